@@ -1,0 +1,36 @@
+// The small interfaces through which logic below the widgets reaches the screen.
+// app/ implements them over the main window; tests pass fakes that record calls.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace model {
+
+// The status line of the main window.
+class StatusSink {
+public:
+    virtual ~StatusSink() = default;
+    virtual void setStatus(const std::string& text) = 0;
+};
+
+// Message boxes. Every box has an empty title.
+class Prompt {
+public:
+    enum class Form { Caution, CautionOkCancel, Information };
+    virtual ~Prompt() = default;
+    // Returns true for OK, false for Cancel (only the OK/Cancel form can return false).
+    virtual bool ask(Form form, const std::string& text) = 0;
+};
+
+// Pending-event processing from inside a handler.
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    // Runs pending events once and returns.
+    virtual void processEvents() = 0;
+    // Runs events for `duration`, sleeping until a timer or an event wakes it; never spins.
+    virtual void wait(std::chrono::milliseconds duration) = 0;
+};
+
+}  // namespace model

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "model/module1.h"
+
+namespace {
+
+TEST(DeviceImage, AreasHoldTheirRecordsAndBlocks)
+{
+    int records = 0;
+    int blocks = 0;
+    for (int area = 0; area < Module1::kAreaCount; ++area) {
+        SCOPED_TRACE(area);
+        EXPECT_EQ(Module1::kLastRecord[area] + 1, Module1::kRecordCount[area]);
+        EXPECT_EQ(Module1::kLastBlock[area] + 1, Module1::blocksPerRecord(area));
+        EXPECT_EQ(Module1::record(area, Module1::kLastRecord[area]).size(),
+                  static_cast<size_t>(Module1::kRecordSize[area]));
+        records += Module1::kRecordCount[area];
+        blocks += Module1::kRecordCount[area] * Module1::blocksPerRecord(area);
+    }
+    EXPECT_EQ(records, Module1::kRecordTotal);
+    EXPECT_EQ(blocks, Module1::kBlockTotal);
+    EXPECT_EQ(Module1::kBlockTotal * 71, Module1::kDataFileSize);
+}
+
+TEST(DeviceImage, BlockAddressesItsRecordBytes)
+{
+    Module1::reset();
+    Module1::block(Module1::AreaPst, 900, 2)[63] = 0xAB;
+    Module1::block(Module1::AreaSys, 3, 1)[0] = 0xCD;
+    EXPECT_EQ(Module1::DataPst[900][191], 0xAB);
+    EXPECT_EQ(Module1::DataSys[3][64], 0xCD);
+    Module1::reset();
+    EXPECT_EQ(Module1::DataPst[900][191], 0);
+}
+
+}  // namespace
