@@ -1,0 +1,46 @@
+// What the pages, the transfer page and the dialogs ask of the main window `Main`.
+// Pages never include each other or app/; they get a MainHub& and go through it.
+// app/ implements it; page tests pass a fake that records the calls.
+#pragma once
+
+#include <string>
+
+namespace model {
+
+class MainHub {
+public:
+    virtual ~MainHub() = default;
+
+    // Device link (per record). Each returns whether it succeeded; on failure nothing
+    // in the device image changed and the failure was already shown to the user.
+    virtual bool DeviceRead(int area, int index) = 0;
+    virtual bool DeviceWrite(int area, int index) = 0;
+    virtual void RecallPst(int preset) = 0;
+
+    // The connection poll `Main.Tmr_Connect`: stop before a transfer, start after.
+    virtual void stopPoll() = 0;
+    virtual void startPoll() = 0;
+
+    // Image-wide refreshes.
+    virtual void DataDefault() = 0;   // factory image into all ten areas
+    virtual void ReadTtl() = 0;       // rebuild every title cache
+    virtual void DisplayNew() = 0;    // after NEW
+    virtual void DisplayLoad() = 0;   // after OPEN, LOAD and DUMP
+
+    // Changes one page passes to the others.
+    virtual void ChangePstTtl(int preset) = 0;
+    virtual void ChangeSetTtl(int setlist) = 0;
+    virtual void ChangeSwTtl(int address) = 0;
+    virtual void ChangeDev() = 0;
+    virtual void ChangeSngPis(int slot) = 0;
+    virtual void ChangePstOdr() = 0;
+
+    // The main window's status line, help line and progress display.
+    virtual void setStatus(const std::string& text) = 0;  // Main.Lbl_Status
+    virtual void setHelp(const std::string& text) = 0;    // Main.Lbl_Help
+    virtual void setProgressValue(int value) = 0;         // Main.ProgressBar, 0..100
+    virtual void setPercentText(const std::string& text) = 0;  // Main.Lbl_percent
+    virtual void EnBtnRr(bool enabled) = 0;  // the navigation buttons
+};
+
+}  // namespace model
