@@ -1,0 +1,240 @@
+// Row texts of the preset page and the layouts of its MIDI and pedal editors.
+#include "pages/preset/preset_texts.h"
+
+#include <utility>
+
+namespace preset {
+
+namespace {
+
+const std::array<std::string, 4> kPcSpecial = {"None", "Inc+", "Dec-", "Same"};
+const std::array<std::string, 2> kPorts = {"MIDI OUT", "USB"};
+const std::array<std::string, 4> kSysRt = {"None", "Start", "Continue", "Stop"};
+
+// The entry of a fixed table, or the code as its number.
+template <size_t N>
+std::string named(const std::array<std::string, N>& names, int64_t code)
+{
+    if (code >= 0 && code < static_cast<int64_t>(N))
+        return names[static_cast<size_t>(code)];
+    return std::to_string(code);
+}
+
+FieldView active(std::string label, std::vector<std::string> rows, int64_t stored)
+{
+    FieldView view;
+    view.active = true;
+    view.label = std::move(label);
+    view.fill = fillFor(std::move(rows), stored);
+    return view;
+}
+
+std::vector<std::string> deviceRows(const Devices& devices)
+{
+    return {devices.titles.begin(), devices.titles.end()};
+}
+
+}  // namespace
+
+std::string digits(int64_t value, int width)
+{
+    std::string text = std::to_string(value < 0 ? -value : value);
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<size_t>(width) - text.size(), '0');
+    return value < 0 ? "-" + text : text;
+}
+
+std::string presetRowLabel(int index)
+{
+    if (index >= 900)
+        return " P.GLB";
+    return " P." + digits(index + 1, 3);
+}
+
+std::string midiRowLabel(int index) { return "MIDI." + digits(index + 1, 2); }
+
+const std::array<std::string, 8>& midiTypeNames()
+{
+    static const std::array<std::string, 8> names = {"None",     "PC",    "CC",    "Note On",
+                                                     "Note Off", "SysRT", "SysEx", "Delay"};
+    return names;
+}
+
+std::string midiTypeName(int64_t type) { return named(midiTypeNames(), type); }
+
+std::string volumeText(int code)
+{
+    const int halves = code - 97;  // half decibels above 0.0 dB
+    if (halves == 0)
+        return " 0.0 dB";
+    const int magnitude = halves < 0 ? -halves : halves;
+    return std::string(halves < 0 ? "-" : "+") + std::to_string(magnitude / 2) +
+           (magnitude % 2 ? ".5 dB" : ".0 dB");
+}
+
+std::vector<std::string> volumeRows()
+{
+    std::vector<std::string> rows;
+    rows.reserve(128);
+    for (int code = 0; code < 128; ++code)
+        rows.push_back(volumeText(code));
+    return rows;
+}
+
+std::vector<std::string> bpmRows()
+{
+    std::vector<std::string> rows;
+    rows.reserve(173);
+    rows.emplace_back("Global");
+    for (int bpm = 40; bpm <= 209; ++bpm)
+        rows.push_back(digits(bpm, 3));
+    rows.emplace_back("Same");
+    rows.emplace_back("None");
+    return rows;
+}
+
+std::vector<std::string> xpdlModeRows() { return {"Global", "Preset"}; }
+
+std::vector<std::string> numberRows(int count)
+{
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<size_t>(count) + 1);
+    for (int n = 0; n < count; ++n)
+        rows.push_back(digits(n, 3));
+    return rows;
+}
+
+PopupFill fillFor(std::vector<std::string> rows, int64_t stored)
+{
+    PopupFill fill;
+    fill.realRows = static_cast<int>(rows.size());
+    fill.rows = std::move(rows);
+    if (stored >= 0 && stored < fill.realRows) {
+        fill.selected = static_cast<int>(stored);
+    } else {
+        fill.rows.push_back(std::to_string(stored));
+        fill.selected = fill.realRows;
+    }
+    return fill;
+}
+
+std::string Devices::title(int64_t device) const
+{
+    if (device >= 0 && device < 16)
+        return titles[static_cast<size_t>(device)];
+    return std::to_string(device);
+}
+
+bool Devices::offset(int64_t device) const
+{
+    return device >= 0 && device < 16 && offsets[static_cast<size_t>(device)] != 0;
+}
+
+std::array<std::string, 4> midiRowTexts(const MidiMessage& message, const Devices& devices)
+{
+    const auto [type, device, value1, value2] = message;
+    std::array<std::string, 4> cells;
+    cells[0] = "Msg (" + midiTypeName(type) + ")";
+    const std::string deviceCell = "Device (" + devices.title(device) + ")";
+    switch (type) {
+    case 1:
+        cells[1] = deviceCell;
+        if (value1 >= 0 && value1 <= 127)
+            cells[2] = "PC# (" + digits(value1 + (devices.offset(device) ? 1 : 0), 3) + ")";
+        else if (value1 >= 128 && value1 <= 130)
+            cells[2] = "PC# (" + kPcSpecial[static_cast<size_t>(value1 - 128)] + ")";
+        else
+            cells[2] = "PC# (Same)";
+        break;
+    case 2:
+        cells[1] = deviceCell;
+        cells[2] = "CC# (" + digits(value1, 3) + ")";
+        cells[3] = "Value (" + digits(value2, 3) + ")";
+        break;
+    case 3:
+    case 4:
+        cells[1] = deviceCell;
+        cells[2] = "Note# (" + digits(value1, 3) + ")";
+        cells[3] = "Velocity (" + digits(value2, 3) + ")";
+        break;
+    case 5:
+        cells[1] = "Port (" + named(kPorts, device) + ")";
+        cells[2] = "Msg (" + named(kSysRt, value1) + ")";
+        break;
+    case 6:
+        cells[2] = value1 == 0 ? std::string("Msg (None)") : "Msg (SysEx." + digits(value1, 2) + ")";
+        break;
+    case 7:
+        cells[2] = "Time (" + digits(value1, 2) + "ms)";
+        break;
+    default:
+        break;
+    }
+    return cells;
+}
+
+MidiEditorView midiEditorView(const MidiMessage& message, const Devices& devices)
+{
+    const auto [type, device, value1, value2] = message;
+    MidiEditorView view;
+    view.type = fillFor({midiTypeNames().begin(), midiTypeNames().end()}, type);
+    auto& [p2, p3, p4] = view.fields;
+    switch (type) {
+    case 1: {
+        p2 = active("Device", deviceRows(devices), device);
+        const int from = devices.offset(device) ? 1 : 0;
+        std::vector<std::string> rows;
+        for (int r = 0; r < 128; ++r)
+            rows.push_back(digits(r + from, 3));
+        rows.insert(rows.end(), kPcSpecial.begin(), kPcSpecial.end());
+        p3 = active("PC#", std::move(rows), value1);
+        break;
+    }
+    case 2:
+    case 3:
+    case 4:
+        p2 = active("Device", deviceRows(devices), device);
+        p3 = active(type == 2 ? "CC#" : "Note#", numberRows(128), value1);
+        p4 = active(type == 2 ? "Value" : "Velocity", numberRows(128), value2);
+        break;
+    case 5:
+        p2 = active("Port", {kPorts.begin(), kPorts.end()}, device);
+        p3 = active("SysRT", {kSysRt.begin(), kSysRt.end()}, value1);
+        break;
+    case 6: {
+        std::vector<std::string> rows{"None"};
+        for (int n = 1; n <= 64; ++n)
+            rows.push_back("SysEx." + digits(n, 2));
+        p3 = active("SysEx", std::move(rows), value1);
+        break;
+    }
+    case 7: {
+        std::vector<std::string> rows;
+        for (int n = 0; n < 100; ++n)
+            rows.push_back(digits(n, 2) + "ms");
+        p3 = active("Time", std::move(rows), value1);
+        break;
+    }
+    default:
+        break;
+    }
+    return view;
+}
+
+XpdlView xpdlView(const std::array<int64_t, 6>& xpdl, const std::array<std::string, 16>& deviceTitles)
+{
+    XpdlView view;
+    view.mode = fillFor(xpdlModeRows(), xpdl[0]);
+    if (xpdl[0] == 0)
+        return view;
+    std::vector<std::string> withNone = numberRows(128);
+    withNone.emplace_back("None");
+    view.fields[0] = active("Device", {deviceTitles.begin(), deviceTitles.end()}, xpdl[1]);
+    view.fields[1] = active("CC#", withNone, xpdl[2]);
+    view.fields[2] = active("Max. Value", numberRows(128), xpdl[3]);
+    view.fields[3] = active("Min. Value", numberRows(128), xpdl[4]);
+    view.fields[4] = active("Beg. Value", std::move(withNone), xpdl[5]);
+    return view;
+}
+
+}  // namespace preset
