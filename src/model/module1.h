@@ -96,4 +96,17 @@ std::span<Byte, kBlockSize> block(int area, int index, int block);
 // Back to program start: every area zero, every cache empty, every flag 0.
 void reset();
 
+// Bit helpers on bits 0..11 of a value; bits 12 and above pass through unchanged. A bit
+// number outside 0..11 tests false and changes nothing.
+bool BitTest(int64_t a, int64_t b);
+int64_t BitSet(int64_t a, int64_t b);
+int64_t BitClear(int64_t a, int64_t b);
+// a with bits 4..7 cleared.
+int64_t NibCapL(int64_t a);
+// Splits a (0..999) into hundreds, tens and units in BcdNum. Outside 0..999 the number is
+// taken modulo 1000 (a negative one as its absolute value), so each element stays one digit.
+void BcdConv(int64_t a);
+// The trimmed title of external device n, decoded from DataDevTtl; empty for n outside 0..15.
+std::string DevTtlRtn(int64_t n);
+
 }  // namespace Module1
