@@ -157,13 +157,10 @@ bool moveRecord(int64_t from, int64_t to)
 
 std::optional<ByteRange> copyRange(int64_t area)
 {
-    switch (area) {
-    case 0: return ByteRange{0, 191};
-    case 1: return ByteRange{0, 103};
-    case 2: return ByteRange{104, 175};
-    case 3: return ByteRange{176, 191};
-    default: return std::nullopt;
-    }
+    const auto range = rec::copyRange(area >= 0 && area <= 3 ? static_cast<int>(area) : -1);
+    if (range.size() <= 0)
+        return std::nullopt;
+    return ByteRange{range.first, range.last};
 }
 
 std::vector<int> copyTargets(int64_t add)

@@ -12,21 +12,23 @@
 #include <vector>
 
 #include "model/module1.h"
+#include "model/preset_record.h"
 #include "pages/preset/preset_texts.h"
 
 namespace preset {
 
-// Offsets inside a 192-byte preset record.
-constexpr int kRecordSize = 192;
-constexpr int kCombNormal = 0;     // 8 little-endian words, page p at 2p, 2p + 1
-constexpr int kCombHold = 16;      // the same for the HOLD layer
-constexpr int kVolumeA = 32;
-constexpr int kVolumeB = 33;
-constexpr int kXpdl = 104;         // mode, device, CC#, max, min, begin
-constexpr int kBpm = 111;
-constexpr int kMidi = 112;         // 16 messages of 4 bytes
-constexpr int kTitle = 176;        // 16 characters, space padded
-constexpr int kTitleSize = 16;
+// Offsets inside a 192-byte preset record (model/preset_record.h).
+namespace rec = model::preset;
+constexpr int kRecordSize = rec::kSize;
+constexpr int kCombNormal = rec::kIaNormal;
+constexpr int kCombHold = rec::kIaHold;
+constexpr int kVolumeA = rec::kVolumeA;
+constexpr int kVolumeB = rec::kVolumeB;
+constexpr int kXpdl = rec::kPedalMode;
+constexpr int kBpm = rec::kTempo;
+constexpr int kMidi = rec::kMessages;
+constexpr int kTitle = rec::kTitle;
+constexpr int kTitleSize = rec::kTitleSize;
 
 // Offsets inside a 128-byte switch record: each half starts with the switch type and
 // its flags byte.

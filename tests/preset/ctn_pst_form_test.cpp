@@ -1,0 +1,83 @@
+// The preset page's form tables: every control has its place, inside its frame.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pages/preset/ctn_pst_form.h"
+
+namespace {
+
+std::vector<std::string> controlNames()
+{
+    std::vector<std::string> names;
+#define PST_ENTRY(name) names.emplace_back(#name);
+#define PST_FRAME PST_ENTRY
+#define PST_OVAL PST_ENTRY
+#define PST_LABEL PST_ENTRY
+#define PST_BUTTON PST_ENTRY
+#define PST_POPUP PST_ENTRY
+#define PST_CANVAS PST_ENTRY
+#define PST_FIELD PST_ENTRY
+#define PST_LIST PST_ENTRY
+#define PST_CHECK PST_ENTRY
+#define PST_TIMER PST_ENTRY
+#include "pages/preset/ctn_pst_controls.def"
+#undef PST_ENTRY
+    return names;
+}
+
+using preset::form::spec;
+
+TEST(PresetForm, EveryControlHasOneSpecInsideItsFrame)
+{
+    const auto names = controlNames();
+    EXPECT_EQ(names.size(), 148u);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    EXPECT_EQ(preset::form::specs().size(), names.size());
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        const auto* s = spec(name);
+        ASSERT_NE(s, nullptr);
+        const auto r = s->rect;
+        EXPECT_LE(r.y + r.h, 660);
+        EXPECT_LE(r.x + r.w, 1150);
+        if (!s->parent.empty()) {
+            const auto* frame = spec(s->parent);
+            ASSERT_NE(frame, nullptr);
+            const auto f = frame->rect;
+            EXPECT_GE(r.x, f.x);
+            EXPECT_GE(r.y, f.y);
+            EXPECT_LE(r.x + r.w, f.x + f.w);
+            EXPECT_LE(r.y + r.h, f.y + f.h);
+        }
+    }
+}
+
+TEST(PresetForm, RoutingStripIsOneBlockWithoutGaps)
+{
+    for (int row = 0; row < 2; ++row) {
+        int x = 299;
+        for (int nn = 1; nn <= 16; ++nn) {
+            const std::string n = (nn < 10 ? "0" : "") + std::to_string(nn);
+            const auto cell = spec("Cv_Lp" + std::to_string(row) + n)->rect;
+            EXPECT_EQ(cell.x, x);
+            EXPECT_EQ(cell.y, row == 0 ? 55 : 105);
+            x += cell.w;
+            if (nn < 16) {
+                const auto gap = spec("Cv_Sg" + std::to_string(row) + n)->rect;
+                EXPECT_EQ(gap.x, x);
+                x += gap.w;
+            }
+        }
+        EXPECT_EQ(x, 1111);
+    }
+    EXPECT_EQ(spec("Lbl_PstSw11")->rect.x, 1033);
+    EXPECT_EQ(spec("Lbl_PstSw12")->rect.x, 1033);
+    EXPECT_EQ(spec("Lbl_SwIaOnly1")->text.size(), 38u);
+    EXPECT_EQ(spec("Lbl_SwIaOnly1")->text.back(), '\r');
+    EXPECT_EQ(spec("Lbl_PresetList4")->rect.h, 0);
+}
+
+}  // namespace
