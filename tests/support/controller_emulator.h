@@ -103,6 +103,8 @@ public:
     void setLatency(std::chrono::microseconds perReport, Clock clock = Clock::Virtual);
     // Virtual clock: time spent in reads and latency since construction.
     std::chrono::microseconds virtualTime() const { return m_now; }
+    // Virtual clock: lets time pass outside any read (a pause, other work).
+    void elapse(std::chrono::microseconds duration) { m_now += duration; }
 
     // --- transcript ---
     const std::vector<Event>& transcript() const { return m_events; }

@@ -1,0 +1,337 @@
+// Connection poll, record read, record write and preset recall.
+#include "device/device_link.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "device/frames.h"
+#include "model/module1.h"
+
+namespace device {
+namespace {
+
+constexpr uint8_t kFirmwareMajor = 3;
+constexpr uint8_t kFirmwareMinorFirst = 70;
+constexpr uint8_t kFirmwareMinorLast = 79;
+constexpr size_t kSecVersionMajor = 16;  // editor version stamp in the security area
+constexpr size_t kSecVersionMinor = 17;
+
+// An exchange whose reply is only waited for: the controller answered if any report
+// came back. `gone` is set when the device failed (unplugged).
+bool answered(const model::Result<std::optional<InReport>>& result, bool& gone)
+{
+    if (!result.ok()) {
+        gone = true;
+        return false;
+    }
+    return result.value().has_value() && result.value()->size > 0;
+}
+
+// The record indexes one read or write moves, in order: area 5 all four records,
+// area 8 (read) record 0 `index + 1` times, any other area the given record.
+std::vector<int> recordsOf(int area, int index, bool reading)
+{
+    if (area == Module1::AreaSys)
+        return {0, 1, 2, 3};
+    if (area == Module1::AreaGlb && reading)
+        return std::vector<int>(static_cast<size_t>(index) + 1, 0);
+    return {index};
+}
+
+bool validAddress(int area, int index, bool reading)
+{
+    if (!Module1::isArea(area))
+        return false;
+    if (area == Module1::AreaSys)
+        return true;  // the index is not used
+    if (area == Module1::AreaGlb && reading)
+        return index == 0 || index == 1;  // number of fetches - 1
+    return Module1::isRecord(area, index);
+}
+
+}  // namespace
+
+void applyEnableRow(TransferEnable& f, int64_t state)
+{
+    switch (state) {
+    case kUpdateMode:
+        f.EnBtnOpenF = true;  // EnBtnUpdate keeps the transfer page's verdict
+        f.EnBtnNew = f.EnBtnOpen = f.EnBtnLoad = f.EnBtnSave = f.EnBtnDump = false;
+        break;
+    case kNormalMode:
+        f.EnBtnOpenF = f.EnBtnUpdate = false;
+        f.EnBtnNew = f.EnBtnOpen = f.EnBtnLoad = f.EnBtnSave = f.EnBtnDump = true;
+        break;
+    default:
+        f.EnBtnOpenF = f.EnBtnUpdate = f.EnBtnLoad = f.EnBtnDump = false;
+        f.EnBtnNew = f.EnBtnOpen = f.EnBtnSave = true;
+        break;
+    }
+}
+
+std::string serialText(uint8_t letter, uint8_t n1, uint8_t n2, uint8_t n3)
+{
+    std::string text;
+    // The letter is a character code; a code that is no printable Latin-1 character
+    // shows as its number.
+    if ((letter >= 32 && letter < 127) || letter >= 160)
+        text += static_cast<char>(letter);
+    else
+        text += std::to_string(letter);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02u%02u%02u", unsigned{n1}, unsigned{n2}, unsigned{n3});
+    return text + digits;
+}
+
+std::string firmwareText(uint8_t major, uint8_t minor)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%u.%02u", unsigned{major}, unsigned{minor});
+    return text;
+}
+
+StatusReading classifyStatus(const std::optional<InReport>& reply)
+{
+    StatusReading reading;
+    if (!reply)
+        return reading;
+    const auto& b = reply->bytes;
+    const bool frameStart = reply->size >= 3 && b[0] == kFrameFromController && b[1] == kCmdRecord;
+    if (frameStart && reply->size >= kStatusUpdaterSize && b[2] == 0x00 && b[7] == kFrameEnd) {
+        reading.state = kUpdateMode;
+        reading.text = "Connected   SN:" + serialText(b[3], b[4], b[5], b[6]) + "  Update Mode";
+    } else if (frameStart && reply->size >= kStatusNormalSize && b[2] == 0x01 && b[12] == kFrameEnd) {
+        if (b[7] == kFirmwareMajor && b[8] >= kFirmwareMinorFirst && b[8] <= kFirmwareMinorLast) {
+            reading.state = kNormalMode;
+            reading.text = "Connected   SN:" + serialText(b[3], b[4], b[5], b[6]) + "  FW: " +
+                           firmwareText(b[7], b[8]);
+        } else {
+            reading.incompatibleFirmware = true;
+        }
+    }
+    return reading;
+}
+
+PollPause::PollPause(PollControl& poll, Redraw redraw) : m_poll(poll), m_redraw(redraw)
+{
+    m_poll.stop();
+}
+
+PollPause::~PollPause()
+{
+    if (m_redraw == Redraw::Request)
+        Module1::ConnectDeviceOld = kNotConnected;
+    m_poll.start();
+}
+
+std::unique_ptr<HidPort> openController(HidBackend& backend)
+{
+    const std::vector<DeviceEntry> entries = backend.enumerate(kVendorId, kProductId);
+    auto match = std::find_if(entries.begin(), entries.end(),
+                              [](const DeviceEntry& e) { return e.product == kProductString; });
+    if (match == entries.end())
+        return nullptr;
+    return backend.open(match->path);
+}
+
+DeviceLink::DeviceLink(HidBackend& backend, LinkDisplay& display, model::Prompt& prompt,
+                       model::EventPump& pump, PollControl& poll, TransferPanel* transfer)
+    : m_backend(backend), m_display(display), m_prompt(prompt), m_pump(pump), m_poll(poll),
+      m_transfer(transfer)
+{
+}
+
+void DeviceLink::Tmr_Connect_Action()
+{
+    // A tick that falls inside a running operation (a restarted timer, a tick during the
+    // firmware box) leaves the link to that operation.
+    auto claim = m_gate.tryClaim();
+    if (!claim)
+        return;
+    Module1::ConnectDevice = kNotConnected;
+    StatusReading reading;
+    if (auto port = openController(m_backend)) {
+        auto reply = exchange(*port, statusQuery(), kStatusTimeout);
+        if (reply.ok())
+            reading = classifyStatus(reply.value());
+    }  // the handle is closed here, before any box
+    if (reading.state != kNotConnected)
+        Module1::OutOfFw = 0;
+    if (reading.incompatibleFirmware && Module1::OutOfFw == 0) {
+        Module1::OutOfFw = 1;
+        m_prompt.ask(model::Prompt::Form::Caution, kFirmwareIncompatible);
+    }
+    Module1::ConnectDevice = reading.state;
+
+    TransferEnable& flags = enableFlags();
+    switch (Module1::ConnectDevice) {
+    case kUpdateMode:
+        m_display.setLamp(kLampUpdate);
+        if (Module1::ConnectDeviceOld != kUpdateMode)
+            m_display.setStatus(reading.text);
+        break;
+    case kNormalMode:
+        m_display.setLamp(kLampNormal);
+        if (Module1::ConnectDeviceOld != kNormalMode)
+            m_display.setStatus(reading.text);
+        break;
+    default:
+        m_display.setLamp(kLampOff);
+        m_display.setStatus(kNotConnectedText);
+        break;
+    }
+    applyEnableRow(flags, Module1::ConnectDevice);
+    if (m_transfer)
+        m_transfer->ControlBtn();
+    Module1::ConnectDeviceOld = Module1::ConnectDevice;
+}
+
+void DeviceLink::ResetConnect()
+{
+    Module1::ConnectDeviceOld = kRedrawRequest;
+    m_poll.start();
+}
+
+void DeviceLink::showFailure(const char* status)
+{
+    m_display.setStatus(status);
+    m_prompt.ask(model::Prompt::Form::Caution, kNoAnswer);
+}
+
+bool DeviceLink::DeviceRead(int area, int index)
+{
+    auto claim = m_gate.tryClaim();
+    if (!claim)
+        return false;  // another operation owns the controller
+    if (!validAddress(area, index, true)) {
+        showFailure(kReadingFailed);
+        return false;
+    }
+    const PollPause pause(m_poll);
+    auto port = openController(m_backend);
+    if (!port) {
+        showFailure(kReadingFailed);
+        return false;
+    }
+    m_pump.wait(kTransferPause);
+
+    bool gone = false;
+    answered(exchange(*port, holdCommand(), kCommandTimeout), gone);
+
+    // Every record lands in a scratch copy first; the image takes it only when every
+    // block arrived.
+    const std::vector<int> records = recordsOf(area, index, true);
+    const int blocks = Module1::blocksPerRecord(area);
+    const size_t size = static_cast<size_t>(Module1::kRecordSize[area]);
+    std::vector<std::vector<uint8_t>> scratch(records.size(), std::vector<uint8_t>(size));
+    bool complete = !gone;
+    for (size_t r = 0; r < records.size() && complete; ++r) {
+        for (int j = 0; j < blocks && complete; ++j) {
+            m_pump.processEvents();
+            const OutReport request = j == 0 ? recordRequest(area, records[r]) : nextBlockRequest();
+            auto reply = exchange(*port, request, kBlockTimeout);
+            if (!reply.ok()) {
+                gone = true;
+                complete = false;
+                break;
+            }
+            auto data = reply.value() ? blockOf(*reply.value()) : std::nullopt;
+            if (!data) {
+                complete = false;
+                break;
+            }
+            std::copy(data->begin(), data->end(), scratch[r].begin() + static_cast<long>(j) * static_cast<long>(kBlockBytes));
+        }
+    }
+    // End the hold whatever happened, so the controller is not left waiting.
+    if (!gone)
+        answered(exchange(*port, releaseCommand(), kCommandTimeout), gone);
+
+    if (!complete) {
+        showFailure(kReadingFailed);
+        return false;
+    }
+    if (area == Module1::AreaSys) {
+        for (size_t r = 0; r < scratch.size(); ++r)
+            std::copy(scratch[r].begin(), scratch[r].end(), Module1::DataSys[r].begin());
+    } else if (area == Module1::AreaPgTtl || area == Module1::AreaGlb) {
+        // The page title table and the global area land in the buffer; callers merge.
+        std::copy(scratch.back().begin(), scratch.back().end(), Module1::BufferData.begin());
+    } else {
+        auto& bytes = scratch.front();
+        if (area == Module1::AreaSec) {
+            bytes[kSecVersionMajor] = static_cast<uint8_t>(Module1::Version[0]);
+            bytes[kSecVersionMinor] = static_cast<uint8_t>(Module1::Version[1]);
+        }
+        std::copy(bytes.begin(), bytes.end(), Module1::record(area, index).begin());
+    }
+    if (!(area == Module1::AreaPgTtl || (area == Module1::AreaGlb && index != 0)))
+        m_display.setStatus(kReadingComplete);
+    return true;
+}
+
+bool DeviceLink::DeviceWrite(int area, int index)
+{
+    auto claim = m_gate.tryClaim();
+    if (!claim)
+        return false;
+    if (!validAddress(area, index, false)) {
+        showFailure(kWritingFailed);
+        return false;
+    }
+    const PollPause pause(m_poll);
+    auto port = openController(m_backend);
+    if (!port) {
+        showFailure(kWritingFailed);
+        return false;
+    }
+    m_pump.wait(kTransferPause);
+
+    bool gone = false;
+    bool ok = answered(exchange(*port, holdCommand(), kCommandTimeout), gone);
+    const int blocks = Module1::blocksPerRecord(area);
+    for (int rec : recordsOf(area, index, false)) {
+        if (!ok)
+            break;
+        m_pump.processEvents();
+        ok = answered(exchange(*port, recordWriteHeader(area, rec), kBlockTimeout), gone);
+        for (int j = 0; j < blocks && ok; ++j) {
+            const auto source = Module1::block(area, rec, j);
+            ok = answered(exchange(*port, blockReport(source), kBlockTimeout), gone);
+        }
+    }
+    // Areas 3 and 6 leave the controller on hold: their callers write area 4 or 7 next,
+    // which ends it. A failed write ends it here, since the caller stops.
+    const bool chained = area == Module1::AreaSw || area == Module1::AreaDevTtl;
+    if (!gone && (!chained || !ok)) {
+        const bool released = answered(exchange(*port, releaseCommand(), kCommandTimeout), gone);
+        ok = ok && released;
+        if (!gone && !send(*port, resetCommand()).ok()) {
+            gone = true;
+            ok = false;
+        }
+    }
+    if (!ok) {
+        showFailure(kWritingFailed);
+        return false;
+    }
+    m_display.setStatus(kWritingComplete);
+    return true;
+}
+
+void DeviceLink::RecallPst(int index)
+{
+    if (Module1::ConnectDevice != kNormalMode || index < 0 || index > Module1::kGlobalPreset)
+        return;
+    auto claim = m_gate.tryClaim();
+    if (!claim)
+        return;
+    auto port = openController(m_backend);
+    if (!port)
+        return;
+    // The reply, or its absence, ends the command; nothing is shown.
+    (void)exchange(*port, presetRecall(index), kCommandTimeout);
+}
+
+}  // namespace device

@@ -1,0 +1,182 @@
+// The link to the controller as the main window uses it: the connection poll, the
+// record read and write of any data area, the preset recall, and the guards that keep
+// one device operation at a time and the poll paused while one runs.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "device/hid_transport.h"
+#include "model/ui_ports.h"
+
+namespace device {
+
+// Lamp colours (24-bit RGB).
+constexpr uint32_t kLampOff = 0x000000;
+constexpr uint32_t kLampUpdate = 0xFF0000;
+constexpr uint32_t kLampNormal = 0x0080FF;
+
+// Connection states, the values of Module1::ConnectDevice.
+constexpr int64_t kNotConnected = 0;
+constexpr int64_t kUpdateMode = 1;
+constexpr int64_t kNormalMode = 2;
+constexpr int64_t kRedrawRequest = 3;  // in Module1::ConnectDeviceOld only
+
+inline constexpr const char* kNotConnectedText = "Not Connected";
+inline constexpr const char* kReadingComplete = "Reading complete.";
+inline constexpr const char* kWritingComplete = "Writing complete.";
+inline constexpr const char* kReadingFailed = "Reading failed.";
+inline constexpr const char* kWritingFailed = "Writing failed.";
+inline constexpr const char* kNoAnswer = "TRISOR X6 did not answer. Nothing was changed.";
+inline constexpr const char* kFirmwareIncompatible =
+    "TRISOR X6 firmware is not compatible with the current editor .";
+
+// The lamp `Main.Rr_Connect` and the status line `Main.Lbl_Status`; the main window
+// implements it.
+class LinkDisplay {
+public:
+    virtual ~LinkDisplay() = default;
+    virtual void setLamp(uint32_t rgb) = 0;
+    virtual void setStatus(const std::string& text) = 0;
+};
+
+// The run mode of the poll timer `Main.Tmr_Connect`: stop is run mode off, start is
+// repeating (the next tick one period later).
+class PollControl {
+public:
+    virtual ~PollControl() = default;
+    virtual void stop() = 0;
+    virtual void start() = 0;
+};
+
+// The seven enable flags of the transfer page's buttons, in the order ControlBtn
+// applies them.
+struct TransferEnable {
+    bool EnBtnOpenF = false;
+    bool EnBtnUpdate = false;
+    bool EnBtnNew = false;
+    bool EnBtnOpen = false;
+    bool EnBtnLoad = false;
+    bool EnBtnSave = false;
+    bool EnBtnDump = false;
+    bool operator==(const TransferEnable&) const = default;
+};
+
+// Sets the row of the transfer enable matrix for `state`; in update mode EnBtnUpdate
+// keeps the value the transfer page gave it.
+void applyEnableRow(TransferEnable& flags, int64_t state);
+
+// The transfer page as the poll sees it: its flags and `Ctn_Trn.ControlBtn`.
+class TransferPanel {
+public:
+    virtual ~TransferPanel() = default;
+    virtual TransferEnable& enableFlags() = 0;
+    virtual void ControlBtn() = 0;
+};
+
+// What one status reply says.
+struct StatusReading {
+    int64_t state = kNotConnected;
+    bool incompatibleFirmware = false;  // normal-mode layout, firmware outside 3.70..3.79
+    std::string text;                   // status line text of state 1 or 2
+};
+// Classifies the reply to the status query (nullopt: no reply).
+StatusReading classifyStatus(const std::optional<InReport>& reply);
+// "L050942": the letter, then three numbers with at least two digits.
+std::string serialText(uint8_t letter, uint8_t n1, uint8_t n2, uint8_t n3);
+// "3.71": major with at least one digit, minor with at least two.
+std::string firmwareText(uint8_t major, uint8_t minor);
+
+// One device operation at a time. A claim is held for the whole operation; a second
+// claim while one is held is refused. The transfer page claims the same gate for its
+// bulk load, dump and firmware update.
+class OperationGate {
+public:
+    class Claim {
+    public:
+        explicit Claim(OperationGate& gate) : m_gate(&gate) { gate.m_busy = true; }
+        Claim(Claim&& other) noexcept : m_gate(other.m_gate) { other.m_gate = nullptr; }
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+        Claim& operator=(Claim&&) = delete;
+        ~Claim() {
+            if (m_gate) m_gate->m_busy = false;
+        }
+
+    private:
+        OperationGate* m_gate;
+    };
+    bool busy() const { return m_busy; }
+    // nullopt when another operation is running.
+    std::optional<Claim> tryClaim() {
+        if (m_busy) return std::nullopt;
+        return std::optional<Claim>(std::in_place, *this);
+    }
+
+private:
+    bool m_busy = false;
+};
+
+// The poll pause: stops `Main.Tmr_Connect` when made and, on every way out, asks for a
+// status redraw (unless told not to) and restarts it.
+class PollPause {
+public:
+    enum class Redraw { Request, Keep };
+    explicit PollPause(PollControl& poll, Redraw redraw = Redraw::Request);
+    ~PollPause();
+    PollPause(const PollPause&) = delete;
+    PollPause& operator=(const PollPause&) = delete;
+
+private:
+    PollControl& m_poll;
+    Redraw m_redraw;
+};
+
+// Finds the controller in the enumeration (product string "TRISOR X6 Controller" on
+// any entry; the whole list is walked) and opens it by that entry's path.
+std::unique_ptr<HidPort> openController(HidBackend& backend);
+
+class DeviceLink {
+public:
+    DeviceLink(HidBackend& backend, LinkDisplay& display, model::Prompt& prompt,
+               model::EventPump& pump, PollControl& poll, TransferPanel* transfer = nullptr);
+
+    // One tick of the connection poll.
+    void Tmr_Connect_Action();
+    // Status redraw request and poll restart.
+    void ResetConnect();
+
+    // Reads the records of `area` (area 5: all four; area 8: record 0, index + 1 times)
+    // into the device image, or Module1::BufferData for areas 4 and 8. Returns whether
+    // every block arrived; on failure nothing changed and the failure was shown.
+    bool DeviceRead(int area, int index);
+    // Writes the records of `area` from the device image. Returns whether the
+    // controller opened, every report was written and every report that expects an
+    // answer got one; on failure the failure was shown.
+    bool DeviceWrite(int area, int index);
+    // Recalls preset `index` (0..900) in normal mode; silent, no result.
+    void RecallPst(int index);
+
+    OperationGate& gate() { return m_gate; }
+    bool busy() const { return m_gate.busy(); }
+    // Flags used when no transfer page is attached (tests, start-up).
+    TransferEnable& enableFlags() { return m_transfer ? m_transfer->enableFlags() : m_flags; }
+    void setTransferPanel(TransferPanel* transfer) { m_transfer = transfer; }
+
+private:
+    void showFailure(const char* status);
+
+    HidBackend& m_backend;
+    LinkDisplay& m_display;
+    model::Prompt& m_prompt;
+    model::EventPump& m_pump;
+    PollControl& m_poll;
+    TransferPanel* m_transfer;
+    TransferEnable m_flags;
+    OperationGate m_gate;
+};
+
+}  // namespace device

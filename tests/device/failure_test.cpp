@@ -1,0 +1,121 @@
+// A controller that withholds, shortens or delays a reply, is absent or goes away:
+// nothing in the image changes, the failure is shown, and the poll runs again.
+#include <functional>
+
+#include "link_fixture.h"
+
+namespace devicetest {
+namespace {
+
+enum class Op { ReadPreset, ReadSysEx, WritePreset, WriteSwitch };
+
+struct Case {
+    const char* name;
+    Op op;
+    std::function<void(ControllerEmulator&)> fault;
+    bool endsHold;  // the release and reset (write) or release (read) still reach the controller
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const Case kCases[] = {
+    {"PresetBlock1Withheld", Op::ReadPreset, [](ControllerEmulator& e) { e.withholdReply(3); }, true},
+    {"TenByteReply", Op::ReadPreset, [](ControllerEmulator& e) { e.shortenReply(2, 10); }, true},
+    {"LateBlockReply", Op::ReadPreset, [](ControllerEmulator& e) { e.delayReply(4, 150ms); }, true},
+    {"AbsentWhenReadStarts", Op::ReadPreset, [](ControllerEmulator& e) { e.setPresent(false); }, false},
+    {"UnpluggedInTheMiddleOfSysExRead", Op::ReadSysEx, [](ControllerEmulator& e) { e.unplugAfter(7); }, false},
+    {"AbsentWhenWriteStarts", Op::WritePreset, [](ControllerEmulator& e) { e.setPresent(false); }, false},
+    {"WriteBlockUnanswered", Op::WritePreset, [](ControllerEmulator& e) { e.withholdReply(4); }, true},
+    {"UnpluggedInTheMiddleOfWrite", Op::WritePreset, [](ControllerEmulator& e) { e.unplugAfter(3); }, false},
+    {"SwitchWriteFailsAndStillEndsTheHold", Op::WriteSwitch, [](ControllerEmulator& e) { e.withholdReply(3); }, true},
+};
+
+class Failure : public LinkTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Failure, ChangesNothingShowsTheFailureAndRestartsThePoll)
+{
+    const Case& c = GetParam();
+    c.fault(emulator);
+    const std::vector<uint8_t> before = imageBytes();
+    const bool reading = c.op == Op::ReadPreset || c.op == Op::ReadSysEx;
+
+    bool ok = true;
+    switch (c.op) {
+    case Op::ReadPreset: ok = link.DeviceRead(0, 5); break;
+    case Op::ReadSysEx: ok = link.DeviceRead(5, 0); break;
+    case Op::WritePreset: ok = link.DeviceWrite(0, 5); break;
+    case Op::WriteSwitch: ok = link.DeviceWrite(3, 17); break;
+    }
+
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(imageBytes() == before) << "the device image changed";
+    EXPECT_EQ(display.status(), reading ? "Reading failed." : "Writing failed.");
+    for (const std::string& text : display.statuses) {
+        EXPECT_NE(text, "Reading complete.");
+        EXPECT_NE(text, "Writing complete.");
+    }
+    ASSERT_EQ(prompt.boxes.size(), 1u);
+    EXPECT_EQ(prompt.boxes[0].form, model::Prompt::Form::Caution);
+    EXPECT_EQ(prompt.boxes[0].text, "TRISOR X6 did not answer. Nothing was changed.");
+    EXPECT_EQ(poll.calls, "stop start ");
+    EXPECT_EQ(Module1::ConnectDeviceOld, 0);  // the next tick redraws the status line
+    if (c.endsHold) {
+        EXPECT_FALSE(emulator.onHold());
+        const auto writes = emulator.writes();
+        ASSERT_FALSE(writes.empty());
+        const auto last = reading ? device::releaseCommand() : device::resetCommand();
+        EXPECT_EQ(writes.back(), last) << emulator.dump();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Link, Failure, ::testing::ValuesIn(kCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(LinkTest, RecallWithoutControllerSendsAndShowsNothing)
+{
+    Module1::ConnectDevice = device::kNormalMode;  // the last tick still saw it
+    emulator.setPresent(false);
+    link.RecallPst(5);
+    EXPECT_TRUE(emulator.writes().empty());
+    EXPECT_TRUE(display.statuses.empty());
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_TRUE(poll.running);
+}
+
+TEST_F(LinkTest, SecondOperationDuringARunningOneIsRefused)
+{
+    connect();
+    int refused = 0;
+    pump.onEvents = [&] {
+        refused += link.DeviceWrite(0, 1) ? 0 : 1;
+        refused += link.DeviceRead(1, 1) ? 0 : 1;
+        link.RecallPst(7);
+        link.Tmr_Connect_Action();  // a poll restarted from inside the events
+    };
+    EXPECT_TRUE(link.DeviceRead(0, 5));
+    EXPECT_GT(refused, 0);
+    pump.onEvents = nullptr;
+    const std::vector<device::OutReport> expected{device::holdCommand(), device::recordRequest(0, 5),
+                                                  device::nextBlockRequest(), device::nextBlockRequest(),
+                                                  device::releaseCommand()};
+    EXPECT_EQ(emulator.writes(), expected) << emulator.dump();
+    EXPECT_EQ(display.statuses, std::vector<std::string>{"Reading complete."});
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_FALSE(link.busy());
+}
+
+TEST_F(LinkTest, InvalidAddressesAreRefusedWithoutTouchingTheController)
+{
+    const std::pair<int, int> reads[] = {{-1, 0}, {10, 0}, {0, 901}, {1, 900}, {8, 2}, {4, 1}};
+    for (auto [area, index] : reads) {
+        SCOPED_TRACE(std::to_string(area) + "/" + std::to_string(index));
+        EXPECT_FALSE(link.DeviceRead(area, index));
+        EXPECT_FALSE(link.DeviceWrite(area, index == 2 ? 1 : index));
+    }
+    link.RecallPst(-1);
+    link.RecallPst(901);
+    EXPECT_TRUE(emulator.writes().empty());
+}
+
+}  // namespace
+}  // namespace devicetest
