@@ -139,8 +139,7 @@ const Case kCases[] = {
      }},
     {"ReadFromAMuteController",
      [](Transcript& t, ControllerEmulator& emu) {
-         for (int n = 1; n <= 10; ++n)
-             emu.withholdReply(n);
+         emu.withholdRepliesFrom(1);
          EXPECT_FALSE(t.theLink().DeviceRead(0, 5));
          EXPECT_EQ(emu.virtualTime(), 500ms);  // each read waited its full time-out
      },
@@ -200,8 +199,7 @@ const Case kCases[] = {
      [](Transcript&, ControllerEmulator& emu) { EXPECT_TRUE(same(emu.record(8, 0), Module1::DataGlb)); }},
     {"WriteToAMuteControllerEndsTheHold",
      [](Transcript& t, ControllerEmulator& emu) {
-         for (int n = 1; n <= 10; ++n)
-             emu.withholdReply(n);
+         emu.withholdRepliesFrom(1);
          EXPECT_FALSE(t.theLink().DeviceWrite(0, 5));
      },
      [] { return std::vector<Step>{hold(), release(), reset()}; },

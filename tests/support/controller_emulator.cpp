@@ -153,6 +153,7 @@ void ControllerEmulator::replaceReply(int report, std::vector<uint8_t> bytes)
 }
 void ControllerEmulator::delayReply(int report, milliseconds delay) { m_delay[report] = delay; }
 void ControllerEmulator::unplugAfter(int reports) { m_unplugAfter = reports; }
+void ControllerEmulator::withholdRepliesFrom(int report) { m_muteFrom = report; }
 void ControllerEmulator::clearFaults()
 {
     m_withhold.clear();
@@ -160,6 +161,7 @@ void ControllerEmulator::clearFaults()
     m_replace.clear();
     m_delay.clear();
     m_unplugAfter.reset();
+    m_muteFrom.reset();
 }
 
 void ControllerEmulator::setLatency(microseconds perReport, Clock clock)
@@ -237,7 +239,6 @@ std::string ControllerEmulator::dump() const
         case Event::Kind::Open: out += "open\n"; break;
         case Event::Kind::OpenFailed: out += "open failed\n"; break;
         case Event::Kind::Close: out += "close\n"; break;
-        case Event::Kind::NonBlocking: break;
         case Event::Kind::Write: {
             device::OutReport r{};
             std::copy_n(e.bytes.begin(), std::min(e.bytes.size(), r.size()), r.begin());
@@ -272,12 +273,15 @@ model::Result<void> ControllerEmulator::portWrite(std::span<const uint8_t, kRepo
     // The report travels and is handled within the latency; its reply is ready after it.
     advanceTo(now() + m_latency);
     std::optional<std::vector<uint8_t>> reply = handle(report);
+    if (onReport)
+        onReport(number);
     if (m_unplugAfter && number >= *m_unplugAfter) {
         m_unplugged = true;
         m_queue.clear();
         return model::success();
     }
-    if (std::find(m_withhold.begin(), m_withhold.end(), number) != m_withhold.end())
+    if (std::find(m_withhold.begin(), m_withhold.end(), number) != m_withhold.end() ||
+        (m_muteFrom && number >= *m_muteFrom))
         return model::success();
     if (auto it = m_replace.find(number); it != m_replace.end())
         reply = it->second;

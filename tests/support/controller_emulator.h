@@ -33,6 +33,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,7 +50,7 @@ public:
     enum class Clock { Virtual, Real };
 
     struct Event {
-        enum class Kind { Enumerate, Open, OpenFailed, Close, NonBlocking, Write, Read };
+        enum class Kind { Enumerate, Open, OpenFailed, Close, Write, Read };
         enum class Outcome { Ok, TimedOut, Failed };
         Kind kind;
         int report = 0;                      // Write: its number (from 1); Read: the last written
@@ -97,6 +98,10 @@ public:
     void replaceReply(int report, std::vector<uint8_t> bytes);
     void delayReply(int report, std::chrono::milliseconds delay);
     void unplugAfter(int reports);           // the controller vanishes after that report
+    void withholdRepliesFrom(int report);    // stops answering from that report on
+    // Runs after each report is handled, with its number (from 1): a test can act in the
+    // middle of a transfer (close the window, change the mode ...).
+    std::function<void(int report)> onReport;
     void clearFaults();
 
     // --- time ---
@@ -165,6 +170,7 @@ private:
     std::map<int, std::chrono::milliseconds> m_delay;
     std::vector<int> m_withhold;
     std::optional<int> m_unplugAfter;
+    std::optional<int> m_muteFrom;
 
     // Time.
     std::chrono::microseconds m_latency{0};
