@@ -35,6 +35,8 @@ void ImageSnapshot::restore() const
 
 std::span<Module1::Byte> ImageSnapshot::record(int area, int index)
 {
+    if (!Module1::isRecord(area, index))
+        return {};
     switch (area) {
     case Module1::AreaPst: return pst[index];
     case Module1::AreaSng: return sng[index];

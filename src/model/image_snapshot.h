@@ -24,7 +24,7 @@ struct ImageSnapshot {
     static ImageSnapshot capture();
     // Replaces the live device image with this copy (the title caches are not touched).
     void restore() const;
-    // Precondition: Module1::isRecord(area, index).
+    // The bytes of one record; an empty span when !Module1::isRecord(area, index).
     std::span<Module1::Byte> record(int area, int index);
     std::span<const Module1::Byte> record(int area, int index) const;
 

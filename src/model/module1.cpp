@@ -5,6 +5,8 @@ namespace Module1 {
 
 std::span<Byte> record(int area, int index)
 {
+    if (!isRecord(area, index))
+        return {};
     switch (area) {
     case AreaPst: return DataPst[index];
     case AreaSng: return DataSng[index];
@@ -22,7 +24,15 @@ std::span<Byte> record(int area, int index)
 
 std::span<Byte, kBlockSize> block(int area, int index, int blockNo)
 {
-    return record(area, index).subspan(static_cast<size_t>(blockNo) * kBlockSize).first<kBlockSize>();
+    const std::span<Byte> rec = record(area, index);
+    if (blockNo < 0 || static_cast<size_t>(blockNo + 1) * kBlockSize > rec.size()) {
+        // An address outside the image lands in a scratch block: it reads as zeros and
+        // keeps nothing, so no table beside the addressed one is ever touched.
+        static std::array<Byte, kBlockSize> scratch{};
+        scratch.fill(0);
+        return scratch;
+    }
+    return rec.subspan(static_cast<size_t>(blockNo) * kBlockSize).first<kBlockSize>();
 }
 
 void reset()

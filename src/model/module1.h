@@ -87,10 +87,11 @@ inline int64_t CopyArea = 0;
 inline int64_t CopyAdd = 0;
 inline int64_t CopyDone = 0;
 
-// The bytes of one record of any area: a view into the table above.
-// Precondition: isRecord(area, index).
+// The bytes of one record of any area: a view into the table above; an empty span when
+// !isRecord(area, index).
 std::span<Byte> record(int area, int index);
-// Block `block` of a record: bytes 64 x block .. 64 x block + 63.
+// Block `block` of a record: bytes 64 x block .. 64 x block + 63. An address outside the
+// image gives a zeroed scratch block that is not part of the image.
 std::span<Byte, kBlockSize> block(int area, int index, int block);
 
 // Back to program start: every area zero, every cache empty, every flag 0.

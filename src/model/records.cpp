@@ -4,6 +4,7 @@
 
 #include "model/codes.h"
 #include "model/global_area.h"
+#include "model/image_snapshot.h"
 #include "model/preset_record.h"
 #include "model/song_record.h"
 #include "model/switch_record.h"
@@ -174,6 +175,12 @@ void cleanSysEx(std::span<Byte> record)
         if (b > kSysExEmpty)
             b = kSysExEmpty;
     }
+}
+
+void cleanSysEx(ImageSnapshot& image)
+{
+    for (auto& rec : image.sys)
+        cleanSysEx(std::span<Byte>(rec));
 }
 
 }  // namespace tables

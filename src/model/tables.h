@@ -9,6 +9,10 @@
 
 #include "model/module1.h"
 
+namespace model {
+struct ImageSnapshot;
+}
+
 namespace model::tables {
 
 using Module1::Byte;
@@ -61,5 +65,7 @@ std::string sysExCellText(int value);
 std::optional<Byte> parseSysExCell(std::string_view text);
 // Bytes above 0x80 become 0x80 (a data file being opened).
 void cleanSysEx(std::span<Byte> record);
+// The same for all four SysEx records of a staged image.
+void cleanSysEx(ImageSnapshot& image);
 
 }  // namespace model::tables

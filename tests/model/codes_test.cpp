@@ -6,6 +6,7 @@
 #include "model/codes.h"
 #include "model/defaults.h"
 #include "model/global_area.h"
+#include "model/image_snapshot.h"
 #include "model/preset_record.h"
 #include "model/song_record.h"
 #include "model/switch_record.h"
@@ -139,6 +140,16 @@ TEST_F(Codes, SysExPlacesAndCells)
     EXPECT_EQ(model::tables::parseSysExCell("--"), Byte{0x80});
     for (const char* bad : {"80", "F0", "7f", "5", "", "---", " 5"})
         EXPECT_FALSE(model::tables::parseSysExCell(bad)) << bad;
+    model::ImageSnapshot image = model::ImageSnapshot::capture();
+    image.sys[2][7] = 0xC5;
+    image.sys[3][255] = 0xFF;
+    image.sys[0][0] = 0x7F;
+    model::tables::cleanSysEx(image);
+    EXPECT_EQ(image.sys[2][7], 0x80);
+    EXPECT_EQ(image.sys[3][255], 0x80);
+    EXPECT_EQ(image.sys[0][0], 0x7F);
+    EXPECT_EQ(model::tables::sysExMessage(16).data(), &Module1::DataSys[1][0]);
+    EXPECT_EQ(model::tables::sysExMessage(63).data(), &Module1::DataSys[3][240]);
 }
 
 TEST_F(Codes, SwitchFlagsAndTypes)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/image_snapshot.h"
 #include "model/module1.h"
 
 namespace {
@@ -31,6 +32,30 @@ TEST(DeviceImage, BlockAddressesItsRecordBytes)
     EXPECT_EQ(Module1::DataSys[3][64], 0xCD);
     Module1::reset();
     EXPECT_EQ(Module1::DataPst[900][191], 0);
+}
+
+TEST(DeviceImage, AddressesOutsideTheImageTouchNoTable)
+{
+    Module1::reset();
+    struct Case {
+        int area, index, block;
+    };
+    constexpr Case kCases[] = {{0, 901, 0}, {0, -1, 0}, {1, 900, 0}, {4, 1, 0}, {10, 0, 0}, {-1, 0, 0},
+                               {0, 900, 3}, {8, 0, 1}, {3, 95, -1}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.area << " " << c.index << " " << c.block);
+        if (!Module1::isRecord(c.area, c.index)) {
+            EXPECT_TRUE(Module1::record(c.area, c.index).empty());
+        }
+        auto b = Module1::block(c.area, c.index, c.block);
+        EXPECT_EQ(b[0], 0);
+        b[0] = 0x5A;
+        EXPECT_EQ(Module1::block(c.area, c.index, c.block)[0], 0);
+    }
+    model::ImageSnapshot image;
+    EXPECT_TRUE(image.record(0, 901).empty());
+    EXPECT_TRUE(image.record(11, 0).empty());
+    EXPECT_TRUE(image == model::ImageSnapshot::capture());
 }
 
 }  // namespace
