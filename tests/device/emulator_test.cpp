@@ -11,7 +11,7 @@ std::optional<device::InReport> ask(device::HidPort& port, const device::OutRepo
     return reply.ok() ? reply.value() : std::nullopt;
 }
 
-TEST(Emulator, UpdaterAcknowledgesRowsAndProgressAndAnswersTheStatusQuery)
+TEST(DeviceEmulator, UpdaterAcknowledgesRowsAndProgressAndAnswersTheStatusQuery)
 {
     ControllerEmulator emulator;
     emulator.setMode(ControllerEmulator::Mode::Update);
@@ -41,7 +41,7 @@ TEST(Emulator, UpdaterAcknowledgesRowsAndProgressAndAnswersTheStatusQuery)
     EXPECT_FALSE(device::isAcknowledge(*nack));
 }
 
-TEST(Emulator, DumpAnnotatesEveryReportAndRead)
+TEST(DeviceEmulator, DumpAnnotatesEveryReportAndRead)
 {
     ControllerEmulator emulator;
     emulator.withholdReply(2);

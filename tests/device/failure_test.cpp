@@ -30,7 +30,7 @@ const Case kCases[] = {
     {"SwitchWriteFailsAndStillEndsTheHold", Op::WriteSwitch, [](ControllerEmulator& e) { e.withholdReply(3); }, true},
 };
 
-class Failure : public LinkTest, public ::testing::WithParamInterface<Case> {};
+class Failure : public DeviceLinkTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(Failure, ChangesNothingShowsTheFailureAndRestartsThePoll)
 {
@@ -68,10 +68,10 @@ TEST_P(Failure, ChangesNothingShowsTheFailureAndRestartsThePoll)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Link, Failure, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(DeviceLink, Failure, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(LinkTest, RecallWithoutControllerSendsAndShowsNothing)
+TEST_F(DeviceLinkTest, RecallWithoutControllerSendsAndShowsNothing)
 {
     Module1::ConnectDevice = device::kNormalMode;  // the last tick still saw it
     emulator.setPresent(false);
@@ -82,7 +82,7 @@ TEST_F(LinkTest, RecallWithoutControllerSendsAndShowsNothing)
     EXPECT_TRUE(poll.running);
 }
 
-TEST_F(LinkTest, SecondOperationDuringARunningOneIsRefused)
+TEST_F(DeviceLinkTest, SecondOperationDuringARunningOneIsRefused)
 {
     connect();
     int refused = 0;
@@ -104,7 +104,7 @@ TEST_F(LinkTest, SecondOperationDuringARunningOneIsRefused)
     EXPECT_FALSE(link.busy());
 }
 
-TEST_F(LinkTest, InvalidAddressesAreRefusedWithoutTouchingTheController)
+TEST_F(DeviceLinkTest, InvalidAddressesAreRefusedWithoutTouchingTheController)
 {
     const std::pair<int, int> reads[] = {{-1, 0}, {10, 0}, {0, 901}, {1, 900}, {8, 2}, {4, 1}};
     for (auto [area, index] : reads) {

@@ -7,7 +7,7 @@
 namespace devicetest {
 namespace {
 
-TEST(Frames, EveryReportIsSixtyFiveBytesWithTheFrameFromByteOne)
+TEST(DeviceFrames, EveryReportIsSixtyFiveBytesWithTheFrameFromByteOne)
 {
     std::array<uint8_t, 64> all7F{};
     all7F.fill(0x7F);
@@ -50,7 +50,7 @@ TEST(Frames, EveryReportIsSixtyFiveBytesWithTheFrameFromByteOne)
     }
 }
 
-TEST(Frames, RepliesCountOnlyWithTheBytesTheCallerReads)
+TEST(DeviceFrames, RepliesCountOnlyWithTheBytesTheCallerReads)
 {
     device::InReport reply;
     reply.bytes[0] = 0xF0;
@@ -67,7 +67,7 @@ TEST(Frames, RepliesCountOnlyWithTheBytesTheCallerReads)
     EXPECT_FALSE(device::isAcknowledge(reply));
 }
 
-TEST(Exchange, DrainsAStaleReplyBeforeTheNextRequest)
+TEST(DeviceExchange, DrainsAStaleReplyBeforeTheNextRequest)
 {
     ControllerEmulator emulator;
     emulator.fillPattern(1);
@@ -89,7 +89,7 @@ TEST(Exchange, DrainsAStaleReplyBeforeTheNextRequest)
     EXPECT_TRUE(std::equal(data->begin(), data->end(), emulator.record(0, 7).begin()));
 }
 
-TEST(Exchange, KeepsTimeOutAndDeviceErrorApart)
+TEST(DeviceExchange, KeepsTimeOutAndDeviceErrorApart)
 {
     ControllerEmulator emulator;
     emulator.withholdReply(1);

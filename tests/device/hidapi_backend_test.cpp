@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 using testsupport::ControllerEmulator;
 namespace fakehid = testsupport::fakehid;
 
-class HidapiLink : public ::testing::Test {
+class DeviceHidapi : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -38,7 +38,7 @@ protected:
     testsupport::RecordingPoll poll;
 };
 
-TEST_F(HidapiLink, InitialisesOnceAndExitsWithTheLastBackend)
+TEST_F(DeviceHidapi, InitialisesOnceAndExitsWithTheLastBackend)
 {
     fakehid::resetCounters();
     {
@@ -50,7 +50,7 @@ TEST_F(HidapiLink, InitialisesOnceAndExitsWithTheLastBackend)
     EXPECT_EQ(fakehid::exitCalls(), 1);
 }
 
-TEST_F(HidapiLink, EnumeratesWithProductStringsAndOpensByPath)
+TEST_F(DeviceHidapi, EnumeratesWithProductStringsAndOpensByPath)
 {
     emulator.setOtherEntries({{"other:0", "Foot Pedal Interface"}});
     device::HidapiBackend backend;
@@ -63,7 +63,7 @@ TEST_F(HidapiLink, EnumeratesWithProductStringsAndOpensByPath)
     EXPECT_NE(backend.open(entries[1].path), nullptr);
 }
 
-TEST_F(HidapiLink, TimeOutAndErrorStayApart)
+TEST_F(DeviceHidapi, TimeOutAndErrorStayApart)
 {
     device::HidapiBackend backend;
     auto port = backend.open(emulator.entry().path);
@@ -84,7 +84,7 @@ TEST_F(HidapiLink, TimeOutAndErrorStayApart)
     EXPECT_FALSE(gone.error().detail.empty());
 }
 
-TEST_F(HidapiLink, PollReadWriteAndRecallRunOverHidapi)
+TEST_F(DeviceHidapi, PollReadWriteAndRecallRunOverHidapi)
 {
     device::HidapiBackend backend;
     device::DeviceLink link(backend, display, prompt, pump, poll);

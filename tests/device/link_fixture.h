@@ -64,7 +64,7 @@ inline void fillImage(uint8_t value)
     Module1::BufferData.fill(value);
 }
 
-class LinkTest : public ::testing::Test {
+class DeviceLinkTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

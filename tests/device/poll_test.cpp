@@ -61,7 +61,7 @@ const Case kCases[] = {
     {"Absent", [](ControllerEmulator& e) { e.setPresent(false); }, 0, false},
 };
 
-class Classification : public LinkTest, public ::testing::WithParamInterface<Case> {};
+class Classification : public DeviceLinkTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(Classification, SetsStateLampStatusFlagsAndBox)
 {
@@ -90,10 +90,10 @@ TEST_P(Classification, SetsStateLampStatusFlagsAndBox)
     EXPECT_EQ(panel.applied, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Poll, Classification, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(DevicePoll, Classification, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST(PollTexts, SerialAndFirmwareDigits)
+TEST(DevicePollTexts, SerialAndFirmwareDigits)
 {
     EXPECT_EQ(device::serialText(76, 5, 9, 42), "L050942");
     EXPECT_EQ(device::serialText(76, 7, 100, 255), "L07100255");
@@ -103,7 +103,7 @@ TEST(PollTexts, SerialAndFirmwareDigits)
     EXPECT_EQ(device::firmwareText(12, 79), "12.79");
 }
 
-TEST_F(LinkTest, NormalTextIsWrittenOnceWhileTheLampIsSetEveryTick)
+TEST_F(DeviceLinkTest, NormalTextIsWrittenOnceWhileTheLampIsSetEveryTick)
 {
     emulator.setFirmware(3, 75);
     for (int i = 0; i < 3; ++i)
@@ -113,7 +113,7 @@ TEST_F(LinkTest, NormalTextIsWrittenOnceWhileTheLampIsSetEveryTick)
     EXPECT_EQ(panel.applied, 3);
 }
 
-TEST_F(LinkTest, ExactStatusTextsAndNotConnectedOnEveryTick)
+TEST_F(DeviceLinkTest, ExactStatusTextsAndNotConnectedOnEveryTick)
 {
     link.Tmr_Connect_Action();
     EXPECT_EQ(display.status(), kNormalText);
@@ -131,7 +131,7 @@ TEST_F(LinkTest, ExactStatusTextsAndNotConnectedOnEveryTick)
     EXPECT_EQ(display.statuses[4], "Not Connected");
 }
 
-TEST_F(LinkTest, UpdateModeKeepsTheUpdateFlag)
+TEST_F(DeviceLinkTest, UpdateModeKeepsTheUpdateFlag)
 {
     emulator.setMode(ControllerEmulator::Mode::Update);
     for (bool verdict : {true, false}) {
@@ -146,7 +146,7 @@ TEST_F(LinkTest, UpdateModeKeepsTheUpdateFlag)
     EXPECT_EQ(display.lamps.back(), 0xFF0000u);
 }
 
-TEST_F(LinkTest, OneMissingReplyShowsOneNotConnectedTick)
+TEST_F(DeviceLinkTest, OneMissingReplyShowsOneNotConnectedTick)
 {
     link.Tmr_Connect_Action();
     emulator.withholdReply(2);
@@ -156,7 +156,7 @@ TEST_F(LinkTest, OneMissingReplyShowsOneNotConnectedTick)
     EXPECT_EQ(display.lamps, (std::vector<uint32_t>{0x0080FF, 0x000000, 0x0080FF}));
 }
 
-TEST_F(LinkTest, CompletionTextStaysUntilTheNextTickRedraws)
+TEST_F(DeviceLinkTest, CompletionTextStaysUntilTheNextTickRedraws)
 {
     connect();
     ASSERT_TRUE(link.DeviceRead(0, 5));
@@ -178,7 +178,7 @@ TEST_F(LinkTest, CompletionTextStaysUntilTheNextTickRedraws)
     EXPECT_EQ(display.status(), "Connected   SN:M010203  FW: 3.71");
 }
 
-TEST_F(LinkTest, IncompatibleFirmwareBoxShowsOnceUntilACompatibleStateIsSeen)
+TEST_F(DeviceLinkTest, IncompatibleFirmwareBoxShowsOnceUntilACompatibleStateIsSeen)
 {
     struct Step {
         const char* what;
@@ -204,7 +204,7 @@ TEST_F(LinkTest, IncompatibleFirmwareBoxShowsOnceUntilACompatibleStateIsSeen)
     EXPECT_EQ(display.status(), "Not Connected");
 }
 
-TEST_F(LinkTest, TickOpensTheMatchingEntryOnceAndClosesIt)
+TEST_F(DeviceLinkTest, TickOpensTheMatchingEntryOnceAndClosesIt)
 {
     emulator.setOtherEntries({{"other:0", "Foot Pedal Interface"}});
     link.Tmr_Connect_Action();

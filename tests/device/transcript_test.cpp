@@ -65,7 +65,7 @@ bool same(std::span<const uint8_t> a, std::span<const uint8_t> b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
-class Transcript : public LinkTest, public ::testing::WithParamInterface<Case> {
+class Transcript : public DeviceLinkTest, public ::testing::WithParamInterface<Case> {
 public:
     testsupport::RecordingDisplay& shown() { return display; }
     testsupport::InstantPump& events() { return pump; }
@@ -263,7 +263,7 @@ TEST_P(Transcript, WritesTheseReportsAndReadsWithTheseTimeOuts)
     EXPECT_TRUE(poll.running);
 }
 
-INSTANTIATE_TEST_SUITE_P(Link, Transcript, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(DeviceLink, Transcript, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
