@@ -1,0 +1,186 @@
+// Control base: placement through frames, hover help, kept presses, contextual menus.
+#include "toolkit/control.h"
+
+#include "toolkit/shapes.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPalette>
+
+namespace toolkit {
+
+MenuItem& MenuItem::addRow(const QString& text)
+{
+    m_children.emplace_back(text);
+    return m_children.back();
+}
+
+void MenuItem::addSeparator()
+{
+    m_children.emplace_back(QStringLiteral("-"));
+}
+
+namespace {
+
+void fillMenu(QMenu& menu, const MenuItem& item, std::vector<std::pair<QAction*, const MenuItem*>>& map)
+{
+    for (const MenuItem& child : item.children()) {
+        if (child.isSeparator()) {
+            menu.addSeparator();
+        } else if (child.count() > 0) {
+            QMenu* sub = menu.addMenu(child.text());
+            sub->setEnabled(child.enabled());
+            fillMenu(*sub, child, map);
+        } else {
+            QAction* action = menu.addAction(child.text());
+            action->setEnabled(child.enabled());
+            map.emplace_back(action, &child);
+        }
+    }
+}
+
+class QMenuRunner : public MenuRunner {
+public:
+    const MenuItem* run(const MenuItem& root, const QPoint& globalPos) override
+    {
+        QMenu menu;
+        std::vector<std::pair<QAction*, const MenuItem*>> map;
+        fillMenu(menu, root, map);
+        QAction* chosen = menu.exec(globalPos);
+        for (const auto& [action, item] : map)
+            if (action == chosen)
+                return item;
+        return nullptr;
+    }
+};
+
+MenuRunner* g_runner = nullptr;
+std::function<void(const QString&)> g_helpLine;
+
+}  // namespace
+
+MenuRunner& menuRunner()
+{
+    static QMenuRunner qmenu;
+    return g_runner ? *g_runner : qmenu;
+}
+
+void setMenuRunner(MenuRunner* runner)
+{
+    g_runner = runner;
+}
+
+void Control::setHelpLine(std::function<void(const QString&)> line)
+{
+    g_helpLine = std::move(line);
+}
+
+void Control::setPageGeometry(int x, int y, int width, int height)
+{
+    QPoint offset;
+    for (QWidget* p = m_self->parentWidget(); p && dynamic_cast<Shape*>(p); p = p->parentWidget())
+        offset += p->pos();
+    m_self->setGeometry(x - offset.x(), y - offset.y(), width, height);
+}
+
+QPoint Control::pagePos() const
+{
+    QPoint pos = m_self->pos();
+    for (QWidget* p = m_self->parentWidget(); p && dynamic_cast<Shape*>(p); p = p->parentWidget())
+        pos += p->pos();
+    return pos;
+}
+
+void Control::setPointingHandCursor(bool pointingHand)
+{
+    if (pointingHand)
+        m_self->setCursor(Qt::PointingHandCursor);
+    else
+        m_self->setCursor(Qt::ArrowCursor);
+}
+
+void Control::setTabStop(bool tabStop)
+{
+    m_self->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Control::mouseEntered()
+{
+    if (!m_helpText.isEmpty() && g_helpLine)
+        g_helpLine(m_helpText);
+    if (onMouseEnter)
+        onMouseEnter();
+}
+
+void Control::mouseExited()
+{
+    if (!m_helpText.isEmpty() && g_helpLine)
+        g_helpLine(QString());
+    if (onMouseExit)
+        onMouseExit();
+}
+
+bool Control::mousePressed(QMouseEvent* event)
+{
+    m_keptPress = false;
+    if (!onMouseDown || event->button() == Qt::RightButton)
+        return false;
+    const QPoint p = event->position().toPoint();
+    m_keptPress = onMouseDown(p.x(), p.y());
+    return m_keptPress;
+}
+
+bool Control::mouseReleased(QMouseEvent* event)
+{
+    if (!m_keptPress)
+        return false;
+    m_keptPress = false;
+    if (onMouseUp) {
+        const QPoint p = event->position().toPoint();
+        onMouseUp(p.x(), p.y());
+    }
+    return true;
+}
+
+bool Control::contextMenuRequested(const QPoint& local, const QPoint& global)
+{
+    if (!onConstructContextualMenu)
+        return false;
+    MenuItem root;
+    onConstructContextualMenu(root, local.x(), local.y());
+    if (root.count() == 0)
+        return true;
+    // The runner may run a nested loop; copy the chosen text before the menu goes.
+    const MenuItem* chosen = menuRunner().run(root, global);
+    if (chosen && onContextualMenuAction) {
+        const QString text = chosen->text();
+        onContextualMenuAction(text);
+    }
+    return true;
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::Text, color);
+        palette.setColor(group, QPalette::ButtonText, color);
+    }
+    widget->setPalette(palette);
+}
+
+void setBackgroundColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QColor rgb(unsigned value)
+{
+    return QColor::fromRgb(static_cast<QRgb>(value & 0xFFFFFFu));
+}
+
+}  // namespace toolkit

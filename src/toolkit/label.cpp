@@ -1,0 +1,47 @@
+// Label: colours, alignment, type style.
+#include "toolkit/label.h"
+
+namespace toolkit {
+
+Label::Label(QWidget* parent, const QString& text) : Widget<QLabel>(parent)
+{
+    setText(text);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setAutoFillBackground(false);
+}
+
+void Label::setTextColor(const QColor& color)
+{
+    toolkit::setTextColor(this, color);
+}
+
+void Label::setBackgroundColor(const QColor& color)
+{
+    toolkit::setBackgroundColor(this, color);
+}
+
+void Label::setTransparent()
+{
+    setAutoFillBackground(false);
+}
+
+void Label::setHorizontalAlignment(Qt::Alignment alignment)
+{
+    setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+}
+
+void Label::setBold(bool bold)
+{
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+void Label::setItalic(bool italic)
+{
+    QFont f = font();
+    f.setItalic(italic);
+    setFont(f);
+}
+
+}  // namespace toolkit

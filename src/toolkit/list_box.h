@@ -1,0 +1,184 @@
+// A list box of rows and columns over QTableWidget, with the behaviour the pages rely on:
+//  - selectedRow() is -1 while no row is selected; onChange runs on every change of the
+//    selected row, by the user or by code (setSelectedRow, removeAll, removeRow), at once,
+//    inside the call that made it;
+//  - setRequiresSelection(true): once a row is selected the user cannot clear the selection
+//    (clicks on empty space or ctrl-clicks on the selected row are refused); code still can;
+//  - per-cell background and text paint hooks;
+//  - row dragging within the list, a drop on a row, a contextual menu built on each
+//    right-click (Control::onConstructContextualMenu), editable cells.
+//
+// Wiring, e.g. on the preset page:
+//     Lbx_PstPst->onChange = [this] { Lbx_PstPst_Change(); };
+//     Lbx_PstPst->onCellBackgroundPaint = [this](QPainter& g, int row, int column,
+//                                                const QRect& cell) {
+//         return Lbx_PstPst_CellBackgroundPaint(g, row, column, cell); };
+//     Lbx_PstPst->onDragReorderRows = [this](int newPosition) {
+//         return Lbx_PstPst_DragReorderRows(newPosition); };
+//
+// Painting a cell: the list paints its own background (base colour, or the highlight on the
+// selected row), then calls onCellBackgroundPaint with the painter translated so the cell's
+// top-left corner is (0, 0) and `cell` = (0, 0, width, height); whatever the hook draws
+// covers the default. Then the painter's pen is set to the list's text colour (the
+// highlighted-text colour on the selected row) and onCellTextPaint runs; unless it returns
+// true (it drew the text itself), the list draws the cell's text in the pen's colour, so a
+// hook that only calls g.setPen(colour) recolours the text.
+//
+// Dragging a row (setRowDragging(true)), in this order:
+//  1. onDragRow(row) when the pointer, pressed on `row`, has moved the drag distance.
+//     Returning true refuses the drag (nothing more happens).
+//  2. onDragEnter() at the start and each time the pointer comes back into the list;
+//     onDragExit() each time it leaves the list (and when Escape cancels the drag).
+//  3. On release inside the list: onDragReorderRows(newPosition), where newPosition is the
+//     row index the dragged row has AFTER the move. The drop indicator sits in a gap between
+//     rows; dropping row `from` into gap g (g = 0 above the first row, g = rowCount() below
+//     the last) gives newPosition = g - 1 when g > from, else g. So dragging row 2 below
+//     row 5 (into the gap between rows 5 and 6) reports 5, and dragging row 4 above row 0
+//     reports 0; dropping a row into either gap next to it reports its own index.
+//     Unless the hook returns true, the list then moves the row's cell texts to newPosition
+//     (the rows between shift one place towards `from`). The selected index is not moved
+//     with the texts; when the hook left the selection on `from`, the list selects
+//     newPosition (reporting onChange).
+//  4. onDropObjectOnRow({this, from, newPosition}).
+//  A release outside the list ends the drag with no reorder and no drop (onDragExit was
+//  already reported). A row of a list with setAcceptsRowDrops(true) can also be dropped
+//  onto it from another list: it gets onDropObjectOnRow({source, sourceRow, rowUnderPointer})
+//  (row -1 below the last row) and nothing moves in either list.
+//
+// Editable cells: setColumnEditable(column, true) lets a double-click (or editCell()) open
+// an editor on a cell of that column; onCellAction(row, column) runs when the edit ends
+// with the text committed (the cell already holds the new text).
+// onCellClick(row, column) runs on a left press on a cell; returning true means the click
+// is dealt with and the list does not change its selection.
+#pragma once
+
+#include "toolkit/control.h"
+
+#include <QTableWidget>
+
+#include <functional>
+#include <vector>
+
+namespace toolkit {
+
+class ListBox;
+
+struct RowDrop {
+    ListBox* source = nullptr;  // the list the row was dragged from
+    int sourceRow = -1;         // the dragged row
+    int row = -1;               // within one list: the new position; else the row under the pointer
+};
+
+class ListBox : public Widget<QTableWidget> {
+public:
+    explicit ListBox(QWidget* parent = nullptr, int columns = 1);
+    ~ListBox() override;
+
+    // Columns.
+    void setColumnCount(int columns);
+    int columnCount() const { return QTableWidget::columnCount(); }
+    // Widths as a comma-separated list ("150,150,250" or "70"); columns without a width
+    // share what is left of the list's inner width.
+    void setColumnWidths(const QString& widths);
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+    void setColumnEditable(int column, bool editable);
+    void setHeaderVisible(bool visible);
+    void setHeading(int column, const QString& text);
+
+    // Rows. Adding rows never selects one.
+    void addRow(const QString& firstCell = QString());
+    void addRow(const QStringList& cells);
+    void insertRow(int row, const QString& firstCell = QString());
+    void removeRow(int row);
+    void removeAll();
+    int rowCount() const { return QTableWidget::rowCount(); }
+    bool isRow(int row) const { return row >= 0 && row < rowCount(); }
+    QString cell(int row, int column) const;  // empty outside the table
+    void setCell(int row, int column, const QString& text);
+    // Moves the texts of row `from` to row `to`, shifting the rows between; selection index
+    // unchanged.
+    void moveRow(int from, int to);
+
+    // Selection. -1 clears; a row that does not exist clears too.
+    int selectedRow() const;
+    void setSelectedRow(int row);
+    void setRequiresSelection(bool required) { m_requiresSelection = required; }
+    bool requiresSelection() const { return m_requiresSelection; }
+
+    // Appearance and scrolling.
+    void setRowHeight(int height);  // 0: automatic height for the font
+    int rowHeight() const { return m_rowHeight; }
+    void scrollToRow(int row);
+    int topRow() const;             // first visible row
+    void setTextColor(const QColor& color);
+    void setBaseColor(const QColor& color);  // background of cells without a paint hook
+    void setListFont(const QFont& font);     // also updates the automatic row height
+    void setRowDragging(bool enabled) { m_rowDragging = enabled; }
+    void setAcceptsRowDrops(bool accept) { m_acceptsDrops = accept; }
+    bool acceptsRowDrops() const { return m_acceptsDrops; }
+
+    // Starts editing a cell from code (the column need not be editable).
+    void editCell(int row, int column);
+
+    std::function<void()> onOpen;  // once, when the list is first shown
+    std::function<void()> onChange;
+    std::function<bool(QPainter& g, int row, int column, const QRect& cell)>
+        onCellBackgroundPaint;
+    std::function<bool(QPainter& g, int row, int column, const QRect& cell)> onCellTextPaint;
+    std::function<bool(int row, int column)> onCellClick;
+    std::function<void(int row, int column)> onCellAction;
+    std::function<bool(int row)> onDragRow;
+    std::function<void()> onDragEnter;
+    std::function<void()> onDragExit;
+    std::function<bool(int newPosition)> onDragReorderRows;
+    std::function<void(const RowDrop& drop)> onDropObjectOnRow;
+
+    // While a row is dragged: the drop gap (0..rowCount()), or -1 outside the list / no drag.
+    int dropGap() const { return m_dragging && m_dragInside ? m_dropGap : -1; }
+    bool isDragging() const { return m_dragging; }
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event = nullptr) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Delegate;
+    friend class Delegate;
+
+    void report();
+    void applyColumnWidths();
+    void updateRowHeights();
+    int gapAt(const QPoint& viewportPos) const;
+    void endDrag(bool dropped, const QPoint& globalPos);
+    QTableWidgetItem* cellItem(int row, int column);
+    Qt::Alignment alignment(int column) const;
+    bool editable(int column) const;
+
+    int m_reported = -1;
+    int m_internal = 0;
+    bool m_requiresSelection = false;
+    bool m_rowDragging = false;
+    bool m_acceptsDrops = false;
+    bool m_opened = false;
+    int m_rowHeight = 0;
+    int m_autoRowHeight = 18;
+    QString m_widths;
+    std::vector<Qt::Alignment> m_alignments;
+    std::vector<bool> m_editable;
+
+    // Drag state.
+    int m_pressRow = -1;
+    QPoint m_pressPos;
+    bool m_dragging = false;
+    bool m_dragInside = false;
+    int m_dropGap = -1;
+};
+
+}  // namespace toolkit

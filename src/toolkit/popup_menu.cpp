@@ -1,0 +1,117 @@
+// Popup menu: no automatic selection, a change report on every change of the selected row.
+#include "toolkit/popup_menu.h"
+
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+// Counts nested internal changes so the combo box's own signals are not reported mid-way.
+struct Internal {
+    explicit Internal(int& depth) : m_depth(depth) { ++m_depth; }
+    ~Internal() { --m_depth; }
+    Internal(const Internal&) = delete;
+    Internal& operator=(const Internal&) = delete;
+    int& m_depth;
+};
+
+}  // namespace
+
+PopupMenu::PopupMenu(QWidget* parent) : Widget<QComboBox>(parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    setMaxVisibleItems(20);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(1);
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (m_internal == 0)
+            report();
+    });
+}
+
+void PopupMenu::report()
+{
+    const int now = selectedRow();
+    if (now == m_reported)
+        return;
+    m_reported = now;
+    if (onSelectionChanged)
+        onSelectionChanged();
+}
+
+void PopupMenu::addRow(const QString& text)
+{
+    insertRow(count(), text);
+}
+
+void PopupMenu::insertRow(int row, const QString& text)
+{
+    row = std::clamp(row, 0, count());
+    {
+        const Internal internal(m_internal);
+        const int before = currentIndex();
+        insertItem(row, text);
+        if (before < 0)
+            setCurrentIndex(-1);  // QComboBox selects the first row added to an empty box
+    }
+    report();
+}
+
+void PopupMenu::removeRow(int row)
+{
+    if (!isRow(row))
+        return;
+    {
+        const Internal internal(m_internal);
+        const int before = currentIndex();
+        removeItem(row);
+        if (before == row)
+            setCurrentIndex(-1);  // the selected row is gone: no row is selected
+        else if (before > row)
+            setCurrentIndex(before - 1);
+    }
+    report();
+}
+
+void PopupMenu::removeAll()
+{
+    {
+        const Internal internal(m_internal);
+        clear();
+    }
+    report();
+}
+
+void PopupMenu::setRowText(int row, const QString& text)
+{
+    if (isRow(row))
+        setItemText(row, text);
+}
+
+QString PopupMenu::text(int row) const
+{
+    return isRow(row) ? itemText(row) : QString();
+}
+
+int PopupMenu::selectedRow() const
+{
+    const int row = currentIndex();
+    return isRow(row) ? row : -1;
+}
+
+void PopupMenu::setSelectedRow(int row)
+{
+    {
+        const Internal internal(m_internal);
+        setCurrentIndex(isRow(row) ? row : -1);
+    }
+    report();
+}
+
+void PopupMenu::setTextColor(const QColor& color)
+{
+    toolkit::setTextColor(this, color);
+}
+
+}  // namespace toolkit
