@@ -155,7 +155,7 @@ int deviceOffset(int index)
 {
     if (!isDevice(index))
         return 0;
-    return Module1::DevOffSet[static_cast<size_t>(index)] == 1 ? 1 : 0;
+    return Module1::DevOffSet[static_cast<size_t>(index)] != 0 ? 1 : 0;
 }
 
 // ---- Port ----
@@ -185,7 +185,7 @@ std::vector<std::string> channelRows()
 std::string pcValueText(int code, int offset)
 {
     if (code >= 0 && code < kPcNone)
-        return digitsText(code + (offset == 1 ? 1 : 0), 3);
+        return digitsText(code + (offset != 0 ? 1 : 0), 3);
     if (code >= kPcNone && code <= kPcSame)
         return std::string(kPcNames[static_cast<size_t>(code - kPcNone)]);
     return numberText(code);
@@ -250,7 +250,8 @@ std::string sysExName(int code)
 {
     if (code == 0)
         return "None";
-    if (code >= 1 && code <= kSysExMessages)
+    // A number above 64 names no stored message but is shown the same way.
+    if (code >= 1)
         return "SysEx." + digitsText(code, 2);
     return numberText(code);
 }
@@ -274,7 +275,8 @@ std::optional<SysExPlace> sysExPlace(int code)
 // ---- Delay ----
 std::string delayText(int code)
 {
-    if (code >= 0 && code < kDelayRows)
+    // Codes above 99 are never written but read as their milliseconds all the same.
+    if (code >= 0)
         return digitsText(code, 2) + "ms";
     return numberText(code);
 }

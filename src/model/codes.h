@@ -61,7 +61,8 @@ constexpr bool isDevice(int index) { return index >= 0 && index < kDeviceCount; 
 std::string deviceTitle(int index);
 // "Device (" + deviceTitle(index) + ")".
 std::string deviceText(int index);
-// The PC# offset of a device (DevOffSet, 0 or 1); 0 for an index outside 0..15.
+// The PC# offset of a device: 1 when its DevOffSet entry is not 0, else 0; 0 for an index
+// outside 0..15.
 int deviceOffset(int index);
 
 // ---- Port code: device info byte 0, byte 1 of a SysRT message ----
@@ -85,7 +86,7 @@ constexpr int kPcInc = 129;
 constexpr int kPcDec = 130;
 constexpr int kPcSame = 131;
 constexpr int kPcRows = 132;
-// 0..127: three digits of code + offset (offset 0 or 1); 128..131 their names.
+// 0..127: three digits of the code, plus 1 when offset is not 0; 128..131 their names.
 std::string pcValueText(int code, int offset);
 // pcValueText with the offset of `device` (DevOffSet).
 std::string pcValueTextFor(int code, int device);
@@ -112,7 +113,7 @@ std::vector<std::string> sysRtRows();
 // ---- SysEx code: 0 none, n = 1..64 message n of the SysEx memory ----
 constexpr int kSysExMessages = 64;
 constexpr int kSysExMessageSize = 16;
-// "None", "SysEx.01".."SysEx.64".
+// "None", "SysEx.01".."SysEx.64" (a code above 64 reads the same way, "SysEx.65").
 std::string sysExName(int code);
 std::vector<std::string> sysExRows();  // 65 rows
 struct SysExPlace {
@@ -124,7 +125,7 @@ std::optional<SysExPlace> sysExPlace(int code);
 
 // ---- Delay code: 0..99 milliseconds ----
 constexpr int kDelayRows = 100;
-// "NNms".
+// "NNms" (at least two digits: 100 reads "100ms").
 std::string delayText(int code);
 // "Time (NNms)".
 std::string delayTimeText(int code);

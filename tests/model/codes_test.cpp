@@ -31,6 +31,8 @@ protected:
 
 TEST_F(Codes, TextsOfTheValueCodes)
 {
+    Module1::DevOffSet[5] = 0;
+    Module1::DevOffSet[6] = 7;  // any offset byte but 0 counts as offset 1
     struct Case {
         std::string got;
         const char* expected;
@@ -50,12 +52,13 @@ TEST_F(Codes, TextsOfTheValueCodes)
         {model::pcValueText(130, 1), "Dec-"}, {model::pcValueText(131, 0), "Same"},
         {model::pcValueText(132, 1), "132"}, {model::pcText(5, 1), "PC# (006)"}, {model::pcText(128, 0), "PC# (None)"},
         {model::pcValueTextFor(9, 0), "010"}, {model::pcValueTextFor(9, 99), "009"},
+        {model::pcValueTextFor(9, 5), "009"}, {model::pcValueTextFor(9, 6), "010"},
         {model::optionalValueText(0), "000"}, {model::optionalValueText(128), "None"},
         {model::optionalValueText(129), "129"}, {model::optionalValueTextOrNone(200), "None"},
         {model::sysRtName(2), "Continue"}, {model::sysRtName(4), "4"},
         {model::sysExName(0), "None"}, {model::sysExName(1), "SysEx.01"}, {model::sysExName(64), "SysEx.64"},
-        {model::sysExName(65), "65"},
-        {model::delayText(0), "00ms"}, {model::delayText(99), "99ms"}, {model::delayText(100), "100"},
+        {model::sysExName(65), "SysEx.65"},
+        {model::delayText(0), "00ms"}, {model::delayText(99), "99ms"}, {model::delayText(100), "100ms"},
         {model::delayTimeText(7), "Time (07ms)"},
         {model::volumeText(0), "-48.5 dB"}, {model::volumeText(96), "-0.5 dB"}, {model::volumeText(97), " 0.0 dB"},
         {model::volumeText(98), "+0.5 dB"}, {model::volumeText(127), "+15.0 dB"}, {model::volumeText(128), "128"},
@@ -275,7 +278,7 @@ TEST_F(Codes, UnknownCodesShowTheirNumber)
     const std::pair<Lookup, int> kFirstUnknown[] = {
         {model::messageTypeName, 8}, {model::portName, 2}, {model::channelText, 17},
         {[](int c) { return model::pcValueText(c, 1); }, 132}, {model::optionalValueText, 129},
-        {model::sysRtName, 4}, {model::sysExName, 65}, {model::delayText, 100}, {model::volumeText, 128},
+        {model::sysRtName, 4}, {model::volumeText, 128},
         {model::switchTypeName, 18}, {model::ledName, 4}, {model::audioTargetName, 24},
         {model::bpmText, 212}, {model::elementName, 32},
     };
