@@ -1,6 +1,12 @@
 // The link to the controller as the main window uses it: the connection poll, the
 // record read and write of any data area, the preset recall, and the guards that keep
 // one device operation at a time and the poll paused while one runs.
+//
+// Wiring in the application: make one HidapiBackend and one DeviceLink over it, with
+// the main window as LinkDisplay (lamp, status line), PollControl (the 2,000 ms timer
+// `Main.Tmr_Connect`, whose tick calls Tmr_Connect_Action), Prompt and EventPump, and
+// the transfer page as TransferPanel. MainHub's DeviceRead, DeviceWrite and RecallPst
+// forward to it; the transfer page claims gate() for its own transfers.
 #pragma once
 
 #include <chrono>
@@ -10,6 +16,7 @@
 #include <string>
 
 #include "device/hid_transport.h"
+#include "model/main_hub.h"
 #include "model/ui_ports.h"
 
 namespace device {
@@ -50,6 +57,17 @@ public:
     virtual ~PollControl() = default;
     virtual void stop() = 0;
     virtual void start() = 0;
+};
+
+// The poll timer as pages reach it, through the main window.
+class HubPoll : public PollControl {
+public:
+    explicit HubPoll(model::MainHub& hub) : m_hub(hub) {}
+    void stop() override { m_hub.stopPoll(); }
+    void start() override { m_hub.startPoll(); }
+
+private:
+    model::MainHub& m_hub;
 };
 
 // The seven enable flags of the transfer page's buttons, in the order ControlBtn
