@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/module1.h"
+#include "model/record_view.h"
 
 namespace model::preset {
 
@@ -105,23 +106,18 @@ inline bool iaSwitch(std::span<const Byte> rec, int layer, int page, int sw)
 }
 void setIaSwitch(std::span<Byte> rec, int layer, int page, int sw, bool on);
 
-inline std::span<Byte, kMessageSize> message(std::span<Byte> rec, int k)
+// The 4 bytes of message k (0..15) of a record (an array row or a span).
+template <class Rec>
+constexpr auto message(Rec&& rec, int k)
 {
-    return rec.subspan(static_cast<size_t>(messageOffset(k))).first<kMessageSize>();
-}
-inline std::span<const Byte, kMessageSize> message(std::span<const Byte> rec, int k)
-{
-    return rec.subspan(static_cast<size_t>(messageOffset(k))).first<kMessageSize>();
+    return bytesAt<kMessageSize>(rec, messageOffset(k));
 }
 // Sets the type of message k and clears its other three bytes.
 void setMessageType(std::span<Byte> rec, int k, int type);
-inline std::span<Byte, kTitleSize> title(std::span<Byte> rec)
+template <class Rec>
+constexpr auto title(Rec&& rec)
 {
-    return rec.subspan(kTitle).first<kTitleSize>();
-}
-inline std::span<const Byte, kTitleSize> title(std::span<const Byte> rec)
-{
-    return rec.subspan(kTitle).first<kTitleSize>();
+    return bytesAt<kTitleSize>(rec, kTitle);
 }
 // Resets bytes 105..109 after a pedal mode is picked, and stores the mode.
 void setPedalMode(std::span<Byte> rec, int mode);

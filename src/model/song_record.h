@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/module1.h"
+#include "model/record_view.h"
 
 namespace model::song {
 
@@ -44,14 +45,16 @@ inline void setSlotTempo(std::span<Byte> rec, int k, int code)
 {
     rec[static_cast<size_t>(slotOffset(k) + kSlotTempo)] = static_cast<Byte>(code & 0xFF);
 }
-inline std::span<Byte, kSlotSize> slot(std::span<Byte> rec, int k)
+// Views of a record (an array row or a span): slot k (0..8), the title.
+template <class Rec>
+constexpr auto slot(Rec&& rec, int k)
 {
-    return rec.subspan(static_cast<size_t>(slotOffset(k))).first<kSlotSize>();
+    return bytesAt<kSlotSize>(rec, slotOffset(k));
 }
-inline std::span<Byte, kTitleSize> title(std::span<Byte> rec) { return rec.subspan(kTitle).first<kTitleSize>(); }
-inline std::span<const Byte, kTitleSize> title(std::span<const Byte> rec)
+template <class Rec>
+constexpr auto title(Rec&& rec)
 {
-    return rec.subspan(kTitle).first<kTitleSize>();
+    return bytesAt<kTitleSize>(rec, kTitle);
 }
 // Number of slots shown for a stored global byte 29, held to 3..9.
 constexpr int slotsShown(int globalByte29)
@@ -88,10 +91,10 @@ inline void setSlotSong(std::span<Byte> rec, int j, int songIndex)
     rec[at] = static_cast<Byte>((songIndex / 256) & 0xFF);
     rec[at + 1] = static_cast<Byte>(songIndex % 256);
 }
-inline std::span<Byte, kTitleSize> title(std::span<Byte> rec) { return rec.subspan(kTitle).first<kTitleSize>(); }
-inline std::span<const Byte, kTitleSize> title(std::span<const Byte> rec)
+template <class Rec>
+constexpr auto title(Rec&& rec)
 {
-    return rec.subspan(kTitle).first<kTitleSize>();
+    return bytesAt<kTitleSize>(rec, kTitle);
 }
 // " = (S.001)  " + title for a slot's song index; an index above 899 shows its number + 1
 // and no title.

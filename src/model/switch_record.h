@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/module1.h"
+#include "model/record_view.h"
 
 namespace model::sw {
 
@@ -56,26 +57,22 @@ constexpr int kHoldLed = kHold + kLed;
 constexpr int audioOffset(int half, int j) { return halfOffset(half) + kAudio + j; }
 constexpr int messageOffset(int half, int j) { return halfOffset(half) + kMessages + kMessageSize * j; }
 
-inline std::span<Byte, kHalfSize> half(std::span<Byte> rec, int h)
+// Views of a record (an array row or a span): half h (HalfNormal / HalfHold), message j
+// (0..7) of half h, the title.
+template <class Rec>
+constexpr auto half(Rec&& rec, int h)
 {
-    return rec.subspan(static_cast<size_t>(halfOffset(h))).first<kHalfSize>();
+    return bytesAt<kHalfSize>(rec, halfOffset(h));
 }
-inline std::span<const Byte, kHalfSize> half(std::span<const Byte> rec, int h)
+template <class Rec>
+constexpr auto message(Rec&& rec, int h, int j)
 {
-    return rec.subspan(static_cast<size_t>(halfOffset(h))).first<kHalfSize>();
+    return bytesAt<kMessageSize>(rec, messageOffset(h, j));
 }
-inline std::span<Byte, kMessageSize> message(std::span<Byte> rec, int h, int j)
+template <class Rec>
+constexpr auto title(Rec&& rec)
 {
-    return rec.subspan(static_cast<size_t>(messageOffset(h, j))).first<kMessageSize>();
-}
-inline std::span<const Byte, kMessageSize> message(std::span<const Byte> rec, int h, int j)
-{
-    return rec.subspan(static_cast<size_t>(messageOffset(h, j))).first<kMessageSize>();
-}
-inline std::span<Byte, kTitleSize> title(std::span<Byte> rec) { return rec.subspan(kTitle).first<kTitleSize>(); }
-inline std::span<const Byte, kTitleSize> title(std::span<const Byte> rec)
-{
-    return rec.subspan(kTitle).first<kTitleSize>();
+    return bytesAt<kTitleSize>(rec, kTitle);
 }
 
 // Stores a new switch type in a half: h + 0 = type, h + 1..h + 55 = 0, h + 2 = 128.

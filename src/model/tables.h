@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/module1.h"
+#include "model/record_view.h"
 
 namespace model {
 struct ImageSnapshot;
@@ -25,13 +26,11 @@ constexpr int kEntries = 16;
 constexpr int kShownPages = 8;
 // Device title table: entry d at 16d, the title of external device d.
 constexpr int titleOffset(int entry) { return kTitleSize * entry; }
-inline std::span<Byte, kTitleSize> titleEntry(std::span<Byte> table, int entry)
+// The 16 bytes of title entry 0..15 of a title table (an array or a span).
+template <class Table>
+constexpr auto titleEntry(Table&& table, int entry)
 {
-    return table.subspan(static_cast<size_t>(titleOffset(entry))).first<kTitleSize>();
-}
-inline std::span<const Byte, kTitleSize> titleEntry(std::span<const Byte> table, int entry)
-{
-    return table.subspan(static_cast<size_t>(titleOffset(entry))).first<kTitleSize>();
+    return bytesAt<kTitleSize>(table, titleOffset(entry));
 }
 
 // Device information: 16 records of 16 bytes, device d at 16d.

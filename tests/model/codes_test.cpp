@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 #include <string>
 
 #include "model/codes.h"
@@ -235,6 +236,24 @@ TEST_F(Codes, RecordLayoutHelpers)
     EXPECT_EQ(glbTo[17], 1);
     EXPECT_EQ(glbTo[24], 1);
     EXPECT_EQ(glbTo[25], 0);
+}
+
+TEST_F(Codes, FieldViewsWorkOnTableRowsAndKeepConstness)
+{
+    auto title = model::preset::title(Module1::DataPst[899]);
+    static_assert(std::is_same_v<decltype(title), std::span<Byte, 16>>);
+    const auto& row = Module1::DataSw[45];
+    auto swTitle = model::sw::title(row);
+    static_assert(std::is_same_v<decltype(swTitle), std::span<const Byte, 16>>);
+    EXPECT_EQ(model::decodeTitle(title), "Preset.900");
+    EXPECT_EQ(model::decodeTitle(swTitle), "Pst.BPM+");
+    EXPECT_EQ(model::sw::message(Module1::DataSw[0], model::sw::HalfHold, 7).data(), &Module1::DataSw[0][107]);
+    EXPECT_EQ(model::preset::message(Module1::DataPst[0], 15).data(), &Module1::DataPst[0][172]);
+    EXPECT_EQ(model::song::slot(Module1::DataSng[0], 8).data(), &Module1::DataSng[0][32]);
+    EXPECT_EQ(model::decodeTitle(model::setlist::title(Module1::DataSet[9])), "Setlist.10");
+    EXPECT_EQ(model::decodeTitle(model::tables::titleEntry(Module1::DataPgTtl, 9)), "Page.:");
+    std::span<Byte> asSpan(Module1::DataDevTtl);
+    EXPECT_EQ(model::decodeTitle(model::tables::titleEntry(asSpan, 9)), "Device.10");
 }
 
 // Every lookup must take any stored byte without reading outside its tables; the
