@@ -1,0 +1,340 @@
+// Bulk load, bulk dump and firmware update over the controller's HID protocol.
+#include "transfer/transfer_session.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "device/frames.h"
+#include "model/image_snapshot.h"
+#include "model/module1.h"
+#include "transfer/dump_areas.h"
+
+namespace transfer {
+
+namespace {
+
+using device::InReport;
+using Form = model::Prompt::Form;
+
+// The poll timer as the poll pause guard sees it.
+class HubPoll : public device::PollControl {
+public:
+    explicit HubPoll(model::MainHub& hub) : m_hub(hub) {}
+    void stop() override { m_hub.stopPoll(); }
+    void start() override { m_hub.startPoll(); }
+
+private:
+    model::MainHub& m_hub;
+};
+
+// What became of one exchange that expects an answer.
+enum class Reply { Answered, Silent, Gone };
+
+Reply classify(const model::Result<std::optional<InReport>>& r)
+{
+    if (!r.ok())
+        return Reply::Gone;
+    return r.value() ? Reply::Answered : Reply::Silent;
+}
+
+std::string counted(int64_t done, int64_t total, const char* what)
+{
+    return std::to_string(done) + " of " + std::to_string(total) + " " + what;
+}
+
+// Byte 16 and 17 of the security area hold the version of the editor that wrote them.
+constexpr size_t kStampMajor = 16;
+constexpr size_t kStampMinor = 17;
+
+}  // namespace
+
+std::string percentText(int percent)
+{
+    return std::to_string(percent) + " %";
+}
+
+void TransferSession::startProgress(int64_t total)
+{
+    TxCnt = 0;
+    PercentOld = 0;
+    TxTotalCnt = total;
+    m_env.hub.setPercentText(percentText(0));
+    m_env.hub.setProgressValue(0);
+}
+
+void TransferSession::progressStep()
+{
+    ++TxCnt;
+    const int64_t percent = TxTotalCnt > 0 ? std::min<int64_t>(TxCnt * 100 / TxTotalCnt, 100) : 100;
+    if (percent != PercentOld) {
+        m_env.hub.setPercentText(percentText(static_cast<int>(percent)));
+        m_env.hub.setProgressValue(static_cast<int>(percent));
+        PercentOld = percent;
+    }
+}
+
+void TransferSession::endProgress()
+{
+    m_env.hub.setPercentText(std::string());
+    m_env.hub.setProgressValue(0);
+}
+
+void TransferSession::lockPage()
+{
+    m_env.boxes.setBoxesEnabled(false);
+    m_env.hub.EnBtnRr(false);
+}
+
+void TransferSession::unlockPage()
+{
+    m_env.boxes.setBoxesEnabled(true);
+    m_env.hub.EnBtnRr(true);
+}
+
+TransferSession::Outcome TransferSession::load()
+{
+    auto claim = m_env.gate.tryClaim();
+    if (!claim)
+        return Outcome::Busy;
+    std::unique_ptr<device::HidPort> port = device::openController(m_env.backend);
+    HubPoll poll(m_env.hub);
+    const device::PollPause pause(poll, device::PollPause::Redraw::Keep);
+    m_env.pump.wait(kStartPause);
+    if (!port || Module1::ConnectDevice != device::kNormalMode)
+        return Outcome::Refused;
+    if (!m_env.prompt.ask(Form::CautionOkCancel, kLoadConfirm))
+        return Outcome::Cancelled;
+
+    lockPage();
+    m_env.hub.setStatus(kLoading);
+    startProgress(Module1::kRecordTotal);
+    HidError = 0;
+
+    // The image is read into a staging copy; the live image takes it only when every
+    // block of every record arrived.
+    auto staged = std::make_unique<model::ImageSnapshot>();
+    Reply failure = classify(device::exchange(*port, device::holdCommand(), device::kCommandTimeout));
+    if (failure != Reply::Gone)
+        failure = Reply::Answered;  // what the hold command gets back is not examined
+
+    for (int area = 0; area < Module1::kAreaCount && failure == Reply::Answered; ++area) {
+        for (int k = 0; k <= Module1::kLastRecord[area] && failure == Reply::Answered; ++k) {
+            if (Module1::ForceQuit == 1) {
+                // The program is ending: leave the controller out of hold, change nothing.
+                (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout);
+                return Outcome::Quit;
+            }
+            const std::span<Module1::Byte> target = staged->record(area, k);
+            for (int j = 0; j <= Module1::kLastBlock[area]; ++j) {
+                m_env.pump.processEvents();
+                const device::OutReport request =
+                    j == 0 ? device::recordRequest(area, k) : device::nextBlockRequest();
+                auto reply = device::exchange(*port, request, device::kBlockTimeout);
+                failure = classify(reply);
+                if (failure != Reply::Answered)
+                    break;
+                const auto block = device::blockOf(*reply.value());
+                if (!block) {  // a reply shorter than a block is no block
+                    failure = Reply::Silent;
+                    break;
+                }
+                std::copy(block->begin(), block->end(),
+                          target.begin() + static_cast<std::ptrdiff_t>(j) * Module1::kBlockSize);
+            }
+            if (failure == Reply::Answered)
+                progressStep();
+        }
+    }
+
+    if (failure != Reply::Gone)
+        (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout);
+    port.reset();
+
+    if (failure != Reply::Answered) {
+        HidError = 1;
+        m_env.hub.setStatus(kLoadFailed);
+        endProgress();
+        const std::string done = counted(TxCnt, TxTotalCnt, "records");
+        m_env.prompt.ask(Form::Caution,
+                         failure == Reply::Gone
+                             ? "TRISOR X6 was disconnected during the data load (after " + done +
+                                   "). Nothing was changed."
+                             : "TRISOR X6 stopped answering during the data load (after " + done +
+                                   "). Nothing was changed.");
+        Module1::ConnectDeviceOld = device::kNotConnected;
+        unlockPage();
+        return Outcome::Failed;
+    }
+
+    staged->sec[kStampMajor] = static_cast<Module1::Byte>(Module1::Version[0] & 0xFF);
+    staged->sec[kStampMinor] = static_cast<Module1::Byte>(Module1::Version[1] & 0xFF);
+    staged->restore();
+    m_env.hub.setStatus(kLoadComplete);
+    m_env.prompt.ask(Form::Information, kLoadComplete);
+    m_env.hub.DisplayLoad();
+    endProgress();
+    Module1::ConnectDeviceOld = device::kNotConnected;
+    unlockPage();
+    return Outcome::Complete;
+}
+
+TransferSession::Outcome TransferSession::dump(int dumpRow, int from, int to)
+{
+    auto claim = m_env.gate.tryClaim();
+    if (!claim)
+        return Outcome::Busy;
+    std::unique_ptr<device::HidPort> port = device::openController(m_env.backend);
+    HubPoll poll(m_env.hub);
+    const device::PollPause pause(poll, device::PollPause::Redraw::Keep);
+    m_env.pump.wait(kStartPause);
+    const std::vector<RecordRange> plan = dumpPlan(dumpRow, from, to);
+    if (!port || Module1::ConnectDevice != device::kNormalMode || plan.empty())
+        return Outcome::Refused;
+    if (!m_env.prompt.ask(Form::CautionOkCancel, kDumpConfirm))
+        return Outcome::Cancelled;
+
+    lockPage();
+    m_env.hub.setStatus(kDumping);
+    startProgress(recordCount(plan));
+
+    Reply failure = classify(device::exchange(*port, device::holdCommand(), device::kCommandTimeout));
+    if (failure != Reply::Gone)
+        failure = Reply::Answered;
+
+    for (const RecordRange& range : plan) {
+        for (int k = range.first; k <= range.last && failure == Reply::Answered; ++k) {
+            if (Module1::ForceQuit == 1) {
+                (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout);
+                return Outcome::Quit;
+            }
+            m_env.pump.processEvents();
+            failure = classify(device::exchange(*port, device::recordWriteHeader(range.area, k),
+                                                device::kBlockTimeout));
+            for (int j = 0; j <= Module1::kLastBlock[range.area] && failure == Reply::Answered; ++j)
+                failure = classify(device::exchange(
+                    *port, device::blockReport(Module1::block(range.area, k, j)), device::kBlockTimeout));
+            if (failure == Reply::Answered)
+                progressStep();
+        }
+        if (failure != Reply::Answered)
+            break;
+    }
+
+    if (failure != Reply::Gone)
+        (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout);
+
+    if (failure != Reply::Answered) {
+        port.reset();
+        m_env.hub.setStatus(kDumpFailed);
+        endProgress();
+        const std::string done = counted(TxCnt, TxTotalCnt, "records");
+        m_env.prompt.ask(Form::Caution,
+                         (failure == Reply::Gone
+                              ? "TRISOR X6 was disconnected during the data dump (after " + done + "). "
+                              : "TRISOR X6 stopped answering during the data dump (after " + done + "). ") +
+                             std::string("It now holds a partial dump: dump again to complete it."));
+        Module1::ConnectDeviceOld = device::kNotConnected;
+        unlockPage();
+        return Outcome::Failed;
+    }
+
+    (void)device::send(*port, device::resetCommand());
+    port.reset();
+    m_env.hub.setStatus(kDumpComplete);
+    m_env.prompt.ask(Form::Information, kDumpComplete);
+    m_env.hub.DisplayLoad();
+    endProgress();
+    Module1::ConnectDeviceOld = device::kNotConnected;
+    unlockPage();
+    return Outcome::Complete;
+}
+
+void TransferSession::notConnectedEnding()
+{
+    m_env.lamp.setLamp(device::kLampOff);
+    m_env.hub.setStatus(device::kNotConnectedText);
+    endProgress();
+    device::TransferEnable& flags = m_env.panel.enableFlags();
+    flags.EnBtnOpenF = false;
+    flags.EnBtnUpdate = false;
+    Module1::ConnectDevice = device::kNotConnected;
+    m_env.panel.ControlBtn();
+}
+
+TransferSession::Outcome TransferSession::update(const FirmwareBuffers& firmware, bool accepted)
+{
+    auto claim = m_env.gate.tryClaim();
+    if (!claim)
+        return Outcome::Busy;
+    std::unique_ptr<device::HidPort> port = device::openController(m_env.backend);
+    HubPoll poll(m_env.hub);
+    const device::PollPause pause(poll, device::PollPause::Redraw::Keep);
+    m_env.pump.wait(kStartPause);
+    const int64_t lastRow = firmware.FirmwareLine;
+    if (!accepted || lastRow < 1 || lastRow > kMaxSendRows - 1)
+        return Outcome::Refused;  // UPDATE is offered only for an accepted file
+    const int64_t step = lastRow / 100;
+    if (!port || Module1::ConnectDevice != device::kUpdateMode) {
+        notConnectedEnding();
+        return Outcome::Refused;
+    }
+    if (!m_env.prompt.ask(Form::CautionOkCancel, kUpdateConfirm))
+        return Outcome::Cancelled;
+
+    lockPage();
+    m_env.hub.setStatus(kUpdating);
+    m_env.hub.setPercentText(percentText(0));
+
+    Reply failure = Reply::Answered;
+    int64_t failedRow = -1;
+    auto acknowledged = [&](const model::Result<std::optional<InReport>>& r) {
+        failure = classify(r);
+        if (failure == Reply::Answered && !device::isAcknowledge(*r.value()))
+            failure = Reply::Silent;
+        return failure == Reply::Answered;
+    };
+    for (int64_t i = 0; i <= lastRow; ++i) {
+        if (Module1::ForceQuit == 1)
+            return Outcome::Quit;
+        m_env.pump.processEvents();
+        const auto row = firmware.row(static_cast<int>(i));
+        if (!acknowledged(device::exchange(*port, device::firmwareRow(row), device::kUpdaterTimeout))) {
+            failedRow = i;
+            break;
+        }
+        if (step >= 1 && i >= 1 && i % step == 0 && i / step <= 100) {
+            const int k = static_cast<int>(i / step);
+            auto reply = device::exchange(*port, device::updateProgress(k), device::kUpdaterTimeout);
+            m_env.hub.setProgressValue(k);
+            m_env.hub.setStatus(kUpdating);
+            m_env.hub.setPercentText(percentText(k));
+            if (!acknowledged(reply)) {
+                failedRow = i;
+                break;
+            }
+        }
+    }
+
+    m_env.pump.wait(kUpdateEndPause);
+    if (failure != Reply::Answered) {
+        port.reset();
+        notConnectedEnding();
+        const std::string where = "row " + std::to_string(failedRow + 1) + " of " + std::to_string(lastRow + 1);
+        m_env.prompt.ask(Form::Caution,
+                         (failure == Reply::Gone ? "Firmware update failed: TRISOR X6 was disconnected at " + where
+                                                 : "Firmware update failed: TRISOR X6 did not acknowledge " + where) +
+                             ". Put TRISOR X6 in update mode again, open the firmware file and update again.");
+        unlockPage();
+        return Outcome::Failed;
+    }
+    m_env.hub.setStatus(kUpdateComplete);
+    m_env.prompt.ask(Form::Information, kUpdateComplete);
+    endProgress();
+    Module1::ConnectDevice = device::kNotConnected;
+    port.reset();  // the one way out that closes the controller on purpose
+    unlockPage();
+    return Outcome::Complete;
+}
+
+}  // namespace transfer

@@ -1,0 +1,96 @@
+// The transfers of the transfer page: the bulk load of the whole device image, the bulk
+// dump of all or part of it, and the firmware update through the controller's updater.
+// Each runs inside the handler that starts it, opens the controller once, pauses the
+// connection poll while it runs and claims the one device-operation gate.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "device/device_link.h"
+#include "device/hid_transport.h"
+#include "model/main_hub.h"
+#include "model/ui_ports.h"
+#include "transfer/firmware_file.h"
+
+namespace transfer {
+
+// The three upper boxes of the page (DATA IN, DATA OUT, FIRMWARE UPDATE); disabling a
+// box disables everything placed in it.
+class TransferBoxes {
+public:
+    virtual ~TransferBoxes() = default;
+    virtual void setBoxesEnabled(bool enabled) = 0;
+};
+
+struct TransferEnv {
+    model::MainHub& hub;            // status line, progress display, navigation, poll, DisplayLoad
+    model::Prompt& prompt;          // message boxes
+    model::EventPump& pump;         // pending events and the pause
+    device::HidBackend& backend;    // the controller
+    device::OperationGate& gate;    // one device operation at a time
+    device::LinkDisplay& lamp;      // the connection lamp
+    device::TransferPanel& panel;   // the page's enable flags and ControlBtn
+    TransferBoxes& boxes;
+};
+
+// User texts.
+inline constexpr const char* kLoadConfirm = "Load all data from TRISOR X6.";
+inline constexpr const char* kLoading = "Loading...";
+inline constexpr const char* kLoadComplete = "Data Load is complete.";
+inline constexpr const char* kLoadFailed = "Data Load failed.";
+inline constexpr const char* kDumpConfirm = "Dump data to TRISOR X6.";
+inline constexpr const char* kDumping = "Dumping...";
+inline constexpr const char* kDumpComplete = "Data Dump is complete.";
+inline constexpr const char* kDumpFailed = "Data Dump failed.";
+inline constexpr const char* kUpdateConfirm = "Start Updating.";
+inline constexpr const char* kUpdating = "Updating...";
+inline constexpr const char* kUpdateComplete = "Firmware Update is complete.";
+
+// The pauses of the transfers.
+constexpr std::chrono::milliseconds kStartPause{300};
+constexpr std::chrono::milliseconds kUpdateEndPause{2000};
+
+// "37 %".
+std::string percentText(int percent);
+
+class TransferSession {
+public:
+    enum class Outcome {
+        Busy,       // another device operation runs: refused, nothing done
+        Refused,    // no controller or the wrong connection state
+        Cancelled,  // Cancel in the confirmation
+        Complete,
+        Failed,     // the controller stopped answering or was unplugged
+        Quit,       // the program is ending (Module1::ForceQuit)
+    };
+
+    explicit TransferSession(TransferEnv env) : m_env(env) {}
+
+    // LOAD: reads all 1,970 records into a staging copy and takes it over only when every
+    // block arrived.
+    Outcome load();
+    // DUMP: sends the records the dump area row (and for rows 1 to 3 the From and To
+    // rows) chooses.
+    Outcome dump(int dumpRow, int from, int to);
+    // UPDATE: sends firmware rows 0 .. FirmwareLine of an accepted file.
+    Outcome update(const FirmwareBuffers& firmware, bool accepted);
+
+    // Progress counters of the running or last bulk transfer.
+    int64_t TxCnt = 0;
+    int64_t TxTotalCnt = 0;
+    int64_t PercentOld = 0;
+    int64_t HidError = 0;
+
+private:
+    void startProgress(int64_t total);
+    void progressStep();
+    void endProgress();
+    void lockPage();
+    void unlockPage();
+    void notConnectedEnding();
+
+    TransferEnv m_env;
+};
+
+}  // namespace transfer

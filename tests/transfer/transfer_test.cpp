@@ -1,0 +1,491 @@
+// Bulk load, bulk dump and firmware update over the controller emulator: whole frame
+// transcripts, the image afterwards, progress texts, and the fault paths.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "controller_emulator.h"
+#include "device/frames.h"
+#include "link_fakes.h"
+#include "model/image_snapshot.h"
+#include "model/module1.h"
+#include "transfer/dump_areas.h"
+#include "transfer/firmware_file.h"
+#include "transfer/transfer_session.h"
+#include "transfer_fakes.h"
+
+namespace {
+
+using transfer::TransferSession;
+using Outcome = TransferSession::Outcome;
+using Form = model::Prompt::Form;
+
+uint8_t imageByte(int area, int index, int offset)
+{
+    return static_cast<uint8_t>(200 + 7 * area + 5 * index + offset);
+}
+
+void fillImage()
+{
+    for (int area = 0; area < Module1::kAreaCount; ++area)
+        for (int k = 0; k < Module1::kRecordCount[area]; ++k) {
+            auto rec = Module1::record(area, k);
+            for (size_t b = 0; b < rec.size(); ++b)
+                rec[b] = imageByte(area, k, static_cast<int>(b));
+        }
+}
+
+std::vector<device::OutReport> loadFrames()
+{
+    std::vector<device::OutReport> frames{device::holdCommand()};
+    for (int area = 0; area < Module1::kAreaCount; ++area)
+        for (int k = 0; k <= Module1::kLastRecord[area]; ++k)
+            for (int j = 0; j <= Module1::kLastBlock[area]; ++j)
+                frames.push_back(j == 0 ? device::recordRequest(area, k) : device::nextBlockRequest());
+    frames.push_back(device::releaseCommand());
+    return frames;
+}
+
+std::vector<device::OutReport> dumpFrames(const std::vector<transfer::RecordRange>& plan)
+{
+    std::vector<device::OutReport> frames{device::holdCommand()};
+    for (const auto& r : plan)
+        for (int k = r.first; k <= r.last; ++k) {
+            frames.push_back(device::recordWriteHeader(r.area, k));
+            for (int j = 0; j <= Module1::kLastBlock[r.area]; ++j)
+                frames.push_back(device::blockReport(Module1::block(r.area, k, j)));
+        }
+    frames.push_back(device::releaseCommand());
+    frames.push_back(device::resetCommand());
+    return frames;
+}
+
+bool anyText(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+class TransferFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Module1::reset();
+        Module1::Version = {3, 71};
+        Module1::ConnectDevice = device::kNormalMode;
+        emu.fillPattern(5);
+        hub.clock = [this] { return emu.reportsWritten(); };
+    }
+    void TearDown() override { Module1::reset(); }
+
+    std::vector<std::string> boxTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& b : prompt.boxes)
+            texts.push_back(b.text);
+        return texts;
+    }
+    // The percent text on screen once `reports` reports were written.
+    std::string shownAfter(int reports) const
+    {
+        std::string shown;
+        for (size_t i = 0; i < hub.percents.size(); ++i)
+            if (hub.percentAt[i] <= reports)
+                shown = hub.percents[i];
+        return shown;
+    }
+
+    testsupport::ControllerEmulator emu;
+    transfertest::FakeHub hub;
+    testsupport::RecordingPrompt prompt;
+    testsupport::InstantPump pump;
+    testsupport::RecordingDisplay lamp;
+    testsupport::FakeTransferPanel panel;
+    transfertest::RecordingBoxes boxes;
+    device::OperationGate gate;
+    TransferSession session{{hub, prompt, pump, emu, gate, lamp, panel, boxes}};
+};
+
+TEST_F(TransferFixture, FullLoadReadsEveryBlockInTableOrderAndStampsTheVersion)
+{
+    ASSERT_EQ(session.load(), Outcome::Complete);
+
+    EXPECT_EQ(emu.writes(), loadFrames());  // hold, 4,081 requests, release; no reset
+    EXPECT_EQ(emu.resets(), 0);
+    EXPECT_FALSE(emu.onHold());
+    EXPECT_EQ(emu.openPorts(), 0);
+    for (int area = 0; area < Module1::kAreaCount; ++area)
+        for (int k = 0; k < Module1::kRecordCount[area]; ++k) {
+            auto rec = Module1::record(area, k);
+            std::vector<uint8_t> expected = emu.record(area, k);
+            if (area == Module1::AreaSec) {
+                expected[16] = 3;
+                expected[17] = 71;
+            }
+            ASSERT_TRUE(std::equal(rec.begin(), rec.end(), expected.begin(), expected.end()))
+                << "area " << area << " record " << k;
+        }
+    EXPECT_EQ(prompt.boxes.front().text, transfer::kLoadConfirm);
+    EXPECT_EQ(prompt.boxes.back().form, Form::Information);
+    EXPECT_EQ(prompt.boxes.back().text, transfer::kLoadComplete);
+    EXPECT_EQ(hub.statuses, (std::vector<std::string>{"Loading...", "Data Load is complete."}));
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"stopPoll", "EnBtnRr(0)", "DisplayLoad", "EnBtnRr(1)",
+                                                   "startPoll"}));
+    EXPECT_EQ(boxes.states, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Module1::ConnectDeviceOld, device::kNotConnected);
+    EXPECT_EQ(pump.waits, (std::vector<std::chrono::milliseconds>{transfer::kStartPause}));
+    EXPECT_EQ(pump.processed, Module1::kBlockTotal);  // once per block request
+}
+
+TEST_F(TransferFixture, LoadPercentChangesOnlyOnWholePercents)
+{
+    ASSERT_EQ(session.load(), Outcome::Complete);
+    // Report 1 is the hold command; record r is done after its last block request.
+    EXPECT_EQ(shownAfter(1), "0 %");
+    EXPECT_EQ(shownAfter(1 + 19 * 3 + 2), "0 %");  // record 20 still under way
+    EXPECT_EQ(shownAfter(1 + 20 * 3), "1 %");
+    EXPECT_EQ(shownAfter(Module1::kBlockTotal), "99 %");  // record 1,969 done
+    EXPECT_EQ(shownAfter(Module1::kBlockTotal + 1), "100 %");
+    std::vector<std::string> expected;
+    for (int p = 0; p <= 100; ++p)
+        expected.push_back(transfer::percentText(p));
+    expected.emplace_back();
+    EXPECT_EQ(hub.percents, expected);  // each percent once, then emptied
+    EXPECT_EQ(hub.bar.back(), 0);
+    EXPECT_EQ(hub.bar.size(), expected.size());
+}
+
+TEST_F(TransferFixture, LoadThatLosesTheControllerChangesNothingAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        std::function<void(testsupport::ControllerEmulator&)> fault;
+        const char* says;
+        bool releaseSent;
+    };
+    const Case cases[] = {
+        {"withheld reply", [](auto& e) { e.withholdReply(2000); }, "stopped answering", true},
+        {"short reply", [](auto& e) { e.shortenReply(2000, 10); }, "stopped answering", true},
+        {"unplugged", [](auto& e) { e.unplugAfter(2000); }, "disconnected", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module1::reset();
+        Module1::ConnectDevice = device::kNormalMode;
+        fillImage();
+        const auto before = std::make_unique<model::ImageSnapshot>(model::ImageSnapshot::capture());
+        testsupport::ControllerEmulator e;
+        e.fillPattern(9);
+        c.fault(e);
+        transfertest::FakeHub h;
+        testsupport::RecordingPrompt p;
+        transfertest::RecordingBoxes b;
+        device::OperationGate g;
+        TransferSession s({h, p, pump, e, g, lamp, panel, b});
+
+        EXPECT_EQ(s.load(), Outcome::Failed);
+        EXPECT_TRUE(*before == model::ImageSnapshot::capture());
+        ASSERT_FALSE(p.boxes.empty());
+        EXPECT_EQ(p.boxes.back().form, Form::Caution);
+        EXPECT_NE(p.boxes.back().text.find(c.says), std::string::npos) << p.boxes.back().text;
+        EXPECT_NE(p.boxes.back().text.find("Nothing was changed."), std::string::npos);
+        EXPECT_EQ(h.status(), transfer::kLoadFailed);
+        EXPECT_FALSE(anyText(h.statuses, transfer::kLoadComplete));
+        for (const auto& box : p.boxes)
+            EXPECT_NE(box.text, transfer::kLoadComplete);
+        EXPECT_EQ(std::count(h.calls.begin(), h.calls.end(), "DisplayLoad"), 0);
+        EXPECT_EQ(b.states, (std::vector<bool>{false, true}));
+        EXPECT_EQ(h.calls.back(), "startPoll");
+        EXPECT_EQ(e.writes().back() == device::releaseCommand(), c.releaseSent);
+        EXPECT_EQ(e.writes().size(), 2000u + (c.releaseSent ? 1 : 0));  // nothing after the fault
+        if (c.releaseSent) {
+            EXPECT_FALSE(e.onHold());
+        }
+    }
+}
+
+TEST_F(TransferFixture, ClosingTheWindowDuringALoadReleasesTheController)
+{
+    fillImage();
+    const auto before = std::make_unique<model::ImageSnapshot>(model::ImageSnapshot::capture());
+    pump.onEvents = [this] {
+        if (pump.processed == 500)
+            Module1::ForceQuit = 1;  // Main's close handler, run from processed events
+    };
+    EXPECT_EQ(session.load(), Outcome::Quit);
+    EXPECT_EQ(emu.writes().back(), device::releaseCommand());
+    EXPECT_FALSE(emu.onHold());
+    EXPECT_EQ(emu.openPorts(), 0);
+    EXPECT_TRUE(*before == model::ImageSnapshot::capture());
+    EXPECT_FALSE(anyText(hub.statuses, transfer::kLoadComplete));
+    EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "DisplayLoad"), 0);
+}
+
+TEST_F(TransferFixture, LoadAndDumpAreRefusedWithoutAControllerOrConsent)
+{
+    struct Case {
+        const char* name;
+        bool present;
+        int64_t state;
+        bool answer;
+        bool busy;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"no controller", false, device::kNormalMode, true, false, Outcome::Refused},
+        {"update mode", true, device::kUpdateMode, true, false, Outcome::Refused},
+        {"cancelled", true, device::kNormalMode, false, false, Outcome::Cancelled},
+        {"another operation", true, device::kNormalMode, true, true, Outcome::Busy},
+    };
+    for (const Case& c : cases)
+        for (const bool dump : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (dump ? " dump" : " load"));
+            testsupport::ControllerEmulator e;
+            e.setPresent(c.present);
+            Module1::ConnectDevice = c.state;
+            prompt.answer = c.answer;
+            prompt.boxes.clear();
+            transfertest::FakeHub h;
+            device::OperationGate g;
+            std::optional<device::OperationGate::Claim> held;
+            if (c.busy)
+                held.emplace(g);
+            TransferSession s({h, prompt, pump, e, g, lamp, panel, boxes});
+            EXPECT_EQ(dump ? s.dump(transfer::DumpAll, 0, 0) : s.load(), c.outcome);
+            EXPECT_EQ(e.reportsWritten(), 0);
+            EXPECT_EQ(prompt.boxes.size(), c.outcome == Outcome::Cancelled ? 1u : 0u);
+            EXPECT_TRUE(h.statuses.empty());
+            if (!c.busy) {
+                EXPECT_EQ(h.calls, (std::vector<std::string>{"stopPoll", "startPoll"}));
+            }
+        }
+}
+
+TEST_F(TransferFixture, DumpSendsTheChosenRecordsThenReleaseAndReset)
+{
+    struct Case {
+        int row, from, to;
+        int records;
+    };
+    const Case cases[] = {
+        {transfer::DumpAll, 0, 0, 1969},
+        {transfer::DumpPresets, 5, 7, 3},
+        {transfer::DumpPresets, 900, 900, 1},
+        {transfer::DumpSwitches, 0, 0, 97},
+        {transfer::DumpAdmin, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row * 10000 + c.from);
+        Module1::reset();
+        Module1::ConnectDevice = device::kNormalMode;
+        fillImage();
+        testsupport::ControllerEmulator e;
+        transfertest::FakeHub h;
+        prompt.boxes.clear();
+        TransferSession s({h, prompt, pump, e, gate, lamp, panel, boxes});
+
+        ASSERT_EQ(s.dump(c.row, c.from, c.to), Outcome::Complete);
+        const auto plan = transfer::dumpPlan(c.row, c.from, c.to);
+        EXPECT_EQ(e.writes(), dumpFrames(plan));
+        EXPECT_EQ(s.TxTotalCnt, c.records);
+        EXPECT_EQ(e.resets(), 1);
+        for (const auto& r : plan)
+            for (int k = r.first; k <= r.last; ++k) {
+                auto rec = Module1::record(r.area, k);
+                ASSERT_TRUE(std::equal(rec.begin(), rec.end(), e.record(r.area, k).begin()));
+            }
+        if (c.row == transfer::DumpAll) {  // "All Data" leaves the security area alone
+            EXPECT_EQ(e.record(Module1::AreaSec, 0), std::vector<uint8_t>(64, 0));
+        }
+        EXPECT_EQ(h.percents.back(), "");
+        EXPECT_EQ(h.percents[h.percents.size() - 2], "100 %");
+        EXPECT_EQ(h.statuses, (std::vector<std::string>{"Dumping...", "Data Dump is complete."}));
+        EXPECT_EQ(prompt.boxes.back().text, transfer::kDumpComplete);
+        EXPECT_EQ(std::count(h.calls.begin(), h.calls.end(), "DisplayLoad"), 1);
+    }
+}
+
+TEST_F(TransferFixture, DumpToAControllerThatVanishesEndsAndSaysItHoldsAPartialDump)
+{
+    struct Case {
+        const char* name;
+        std::function<void(testsupport::ControllerEmulator&)> fault;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"unplugged", [](auto& e) { e.unplugAfter(500); }, "disconnected"},
+        {"silent", [](auto& e) { e.withholdReply(500); }, "stopped answering"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ControllerEmulator e;
+        c.fault(e);
+        transfertest::FakeHub h;
+        prompt.boxes.clear();
+        TransferSession s({h, prompt, pump, e, gate, lamp, panel, boxes});
+        EXPECT_EQ(s.dump(transfer::DumpAll, 0, 0), Outcome::Failed);
+        EXPECT_LE(e.reportsWritten(), 501);  // nothing more after the fault but the release
+        EXPECT_EQ(e.resets(), 0);
+        EXPECT_EQ(prompt.boxes.back().form, Form::Caution);
+        EXPECT_NE(prompt.boxes.back().text.find(c.says), std::string::npos);
+        EXPECT_NE(prompt.boxes.back().text.find("partial dump"), std::string::npos);
+        EXPECT_EQ(h.status(), transfer::kDumpFailed);
+        EXPECT_FALSE(anyText(h.statuses, transfer::kDumpComplete));
+        EXPECT_EQ(h.percents.back(), "");
+    }
+}
+
+// --- firmware update -----------------------------------------------------------------
+
+std::vector<uint8_t> hexRow(uint8_t count, uint16_t address, uint8_t type, uint8_t seed = 0)
+{
+    std::vector<uint8_t> bytes{count, static_cast<uint8_t>(address >> 8),
+                               static_cast<uint8_t>(address & 0xFF), type};
+    for (int i = 0; i < count; ++i)
+        bytes.push_back(static_cast<uint8_t>(seed + i));
+    int sum = 0;
+    for (uint8_t b : bytes)
+        sum += b;
+    bytes.push_back(static_cast<uint8_t>(-sum & 0xFF));
+    std::vector<uint8_t> row{0x01, ':'};
+    static const char* digits = "0123456789ABCDEF";
+    for (uint8_t b : bytes) {
+        row.push_back(static_cast<uint8_t>(digits[b >> 4]));
+        row.push_back(static_cast<uint8_t>(digits[b & 15]));
+    }
+    row.push_back(0xF7);
+    return row;
+}
+
+std::vector<uint8_t> firmwareFile(int dataRows)
+{
+    std::vector<uint8_t> file;
+    for (int i = 0; i < dataRows; ++i) {
+        const auto row = hexRow(16, static_cast<uint16_t>(16 * i), 0, static_cast<uint8_t>(i));
+        file.insert(file.end(), row.begin(), row.end());
+    }
+    const auto eof = hexRow(0, 0, 1);
+    file.insert(file.end(), eof.begin(), eof.end());
+    return file;
+}
+
+class FirmwareUpdate : public TransferFixture {
+protected:
+    void SetUp() override
+    {
+        TransferFixture::SetUp();
+        emu.setMode(testsupport::ControllerEmulator::Mode::Update);
+        Module1::ConnectDevice = device::kUpdateMode;
+        panel.flags.EnBtnOpenF = true;
+        panel.flags.EnBtnUpdate = true;
+    }
+    transfer::FirmwareBuffers fw;
+};
+
+TEST_F(FirmwareUpdate, SendsEveryRowAndProgressReports)
+{
+    struct Case {
+        int dataRows;
+        std::vector<int> progress;
+    };
+    std::vector<int> all(100);
+    for (int k = 0; k < 100; ++k)
+        all[static_cast<size_t>(k)] = k + 1;
+    const Case cases[] = {{2, {}}, {100, all}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataRows);
+        testsupport::ControllerEmulator e;
+        e.setMode(testsupport::ControllerEmulator::Mode::Update);
+        transfertest::FakeHub h;
+        prompt.boxes.clear();
+        TransferSession s({h, prompt, pump, e, gate, lamp, panel, boxes});
+        const auto file = firmwareFile(c.dataRows);
+        ASSERT_TRUE(transfer::readFirmware(file, fw).ok());
+        ASSERT_EQ(fw.FirmwareLine, c.dataRows);
+
+        ASSERT_EQ(s.update(fw, true), Outcome::Complete);
+        std::vector<std::vector<uint8_t>> rows;
+        std::vector<device::OutReport> frames;
+        for (int i = 0; i <= c.dataRows; ++i) {
+            const auto row = fw.row(i);
+            rows.emplace_back(row.begin(), row.end());
+            frames.push_back(device::firmwareRow(row));
+            if (!c.progress.empty() && i >= 1)
+                frames.push_back(device::updateProgress(i));
+        }
+        EXPECT_EQ(e.writes(), frames);
+        EXPECT_EQ(e.progress(), c.progress);
+        std::vector<std::string> percents{"0 %"};
+        for (int k : c.progress)
+            percents.push_back(transfer::percentText(k));
+        percents.emplace_back();
+        EXPECT_EQ(h.percents, percents);
+        EXPECT_EQ(h.statuses.back(), transfer::kUpdateComplete);
+        EXPECT_EQ(prompt.boxes.front().text, transfer::kUpdateConfirm);
+        EXPECT_EQ(prompt.boxes.back().text, transfer::kUpdateComplete);
+        EXPECT_EQ(Module1::ConnectDevice, device::kNotConnected);
+        EXPECT_EQ(e.openPorts(), 0);
+        EXPECT_EQ(pump.waits.back(), transfer::kUpdateEndPause);
+        Module1::ConnectDevice = device::kUpdateMode;
+    }
+}
+
+TEST_F(FirmwareUpdate, AMissingOrWrongAcknowledgeFailsWithACautionBox)
+{
+    struct Case {
+        const char* name;
+        std::function<void(testsupport::ControllerEmulator&)> fault;
+    };
+    const Case cases[] = {
+        {"no reply", [](auto& e) { e.withholdReply(2); }},
+        {"not an acknowledge", [](auto& e) { e.replaceReply(2, {0xF0, 0x06, 0x00}); }},
+        {"unplugged", [](auto& e) { e.unplugAfter(2); }},
+    };
+    ASSERT_TRUE(transfer::readFirmware(firmwareFile(3), fw).ok());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ControllerEmulator e;
+        e.setMode(testsupport::ControllerEmulator::Mode::Update);
+        c.fault(e);
+        Module1::ConnectDevice = device::kUpdateMode;
+        panel.flags.EnBtnOpenF = panel.flags.EnBtnUpdate = true;
+        transfertest::FakeHub h;
+        prompt.boxes.clear();
+        lamp.lamps.clear();
+        TransferSession s({h, prompt, pump, e, gate, lamp, panel, boxes});
+
+        EXPECT_EQ(s.update(fw, true), Outcome::Failed);
+        EXPECT_EQ(e.reportsWritten(), 2);
+        EXPECT_EQ(prompt.boxes.back().form, Form::Caution);
+        EXPECT_NE(prompt.boxes.back().text.find("Firmware update failed"), std::string::npos);
+        EXPECT_NE(prompt.boxes.back().text.find("row 2 of 4"), std::string::npos);
+        EXPECT_FALSE(anyText(h.statuses, transfer::kUpdateComplete));
+        EXPECT_EQ(h.status(), "Not Connected");
+        EXPECT_EQ(lamp.lamps, (std::vector<uint32_t>{device::kLampOff}));
+        EXPECT_FALSE(panel.flags.EnBtnOpenF);
+        EXPECT_FALSE(panel.flags.EnBtnUpdate);
+        EXPECT_EQ(Module1::ConnectDevice, device::kNotConnected);
+        EXPECT_EQ(boxes.states.back(), true);
+    }
+}
+
+TEST_F(FirmwareUpdate, ControllerOutOfUpdateModeGetsNothing)
+{
+    ASSERT_TRUE(transfer::readFirmware(firmwareFile(3), fw).ok());
+    emu.setMode(testsupport::ControllerEmulator::Mode::Normal);
+    Module1::ConnectDevice = device::kNormalMode;
+    const int applied = panel.applied;
+    EXPECT_EQ(session.update(fw, true), Outcome::Refused);
+    EXPECT_EQ(emu.reportsWritten(), 0);
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_EQ(hub.status(), "Not Connected");
+    EXPECT_FALSE(panel.flags.EnBtnUpdate);
+    EXPECT_GT(panel.applied, applied);
+    // A file that was refused is never sent, whatever the flags say.
+    Module1::ConnectDevice = device::kUpdateMode;
+    emu.setMode(testsupport::ControllerEmulator::Mode::Update);
+    EXPECT_EQ(session.update(fw, false), Outcome::Refused);
+    EXPECT_EQ(emu.reportsWritten(), 0);
+}
+
+}  // namespace
