@@ -151,6 +151,11 @@ std::string deviceTitle(int index)
 
 std::string deviceText(int index) { return paren("Device ", deviceTitle(index)); }
 
+std::vector<std::string> deviceRows()
+{
+    return {Module1::TtlDev.begin(), Module1::TtlDev.end()};
+}
+
 int deviceOffset(int index)
 {
     if (!isDevice(index))
@@ -465,6 +470,14 @@ std::vector<std::string> globalSettingRows(int offset)
     case 4: return rowsOf(kClockSendRows);
     case 5: return rowsOf(kClockReceive);
     case 6: return rowsOf(kPedalSource);
+    case 7:
+    case 12: return deviceRows();
+    case 8:
+    case 13:
+    case 14:
+    case 15: return optionalValueRows();
+    case 9:
+    case 10: return valueRows();
     case 11: range(0, 49, [](int c) { return digitsText(c, 2) + "ms"; }); break;
     case 17: return rowsOf(kClickless);
     case 18: return rowsOf(kLoop12Rtn);
@@ -473,7 +486,12 @@ std::vector<std::string> globalSettingRows(int offset)
     case 21:
     case 22: return rowsOf(kFuncSwitch);
     case 23: return rowsOf(kIsoOut);
+    case 27:
+        rows.emplace_back("Preset");
+        rows.insert(rows.end(), Module1::TtlSet.begin(), Module1::TtlSet.end());
+        break;
     case 28: return rowsOf(kSecondPress);
+    case 30: return maxBankSongRows(Module1::DataGlb[27] != 0);
     case 29: range(3, 9, [](int c) { return numberText(c); }); break;
     case 31:
     case 32: range(0, 7, [](int c) { return numberText(c + 1); }); break;
@@ -483,6 +501,15 @@ std::vector<std::string> globalSettingRows(int offset)
     case 36: return rowsOf(kHoldScroll);
     default: break;
     }
+    return rows;
+}
+
+std::vector<std::string> maxBankSongRows(bool setlistMode)
+{
+    std::vector<std::string> rows;
+    const int last = setlistMode ? 119 : 254;
+    for (int code = 0; code <= last; ++code)
+        rows.push_back(digitsText(code + 1, 3));
     return rows;
 }
 

@@ -61,6 +61,8 @@ constexpr bool isDevice(int index) { return index >= 0 && index < kDeviceCount; 
 std::string deviceTitle(int index);
 // "Device (" + deviceTitle(index) + ")".
 std::string deviceText(int index);
+// The sixteen cached device titles in device order (row = device index).
+std::vector<std::string> deviceRows();
 // The PC# offset of a device: 1 when its DevOffSet entry is not 0, else 0; 0 for an index
 // outside 0..15.
 int deviceOffset(int index);
@@ -274,9 +276,12 @@ std::string globalCellText(int offset, int code);
 std::string globalCellName(int offset);
 // The list name of an AUDIO or OTHERS setting ("Clickless", "Operation Mode"); empty otherwise.
 std::string globalSettingName(int offset);
-// The popup rows of a setting with a fixed list (bytes 0..6, 11, 17..23, 28, 29, 31..36),
-// in row order; empty for the others. Byte 4 lists "Disabled", "MIDI OUT", "USB".
+// The popup rows of a setting in row order; empty for a byte that is no setting. Byte 4
+// lists "Disabled", "MIDI OUT", "USB"; 7 and 12 the device titles; 27 "Preset" and the 64
+// setlist titles (TtlSet); 30 the rows of the operation mode now stored in byte 27.
 std::vector<std::string> globalSettingRows(int offset);
+// "Max.BankSong" rows: "001".."255" in preset mode, "001".."120" in setlist mode.
+std::vector<std::string> maxBankSongRows(bool setlistMode);
 
 // ---- Security area ----
 // The serial number "P000900": letter (byte 0) and three numbers with two digits each.

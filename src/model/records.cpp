@@ -133,6 +133,14 @@ std::string deviceRowName(int device) { return "  Dev." + digitsText(device + 1,
 
 std::string maxScrollText(int value, int offset) { return digitsText(value + offset, 3); }
 
+std::vector<std::string> maxScrollRows(int offset)
+{
+    std::vector<std::string> rows;
+    for (int value = 1; value <= 127; ++value)
+        rows.push_back(maxScrollText(value, offset));
+    return rows;
+}
+
 std::span<Byte, kSysExSize> sysExMessage(int m)
 {
     const int msg = std::clamp(m, 0, kSysExMessages - 1);

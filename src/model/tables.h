@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/module1.h"
 #include "model/record_view.h"
@@ -45,6 +46,8 @@ constexpr int infoOffset(int device, int field) { return kInfoSize * device + fi
 std::string deviceRowName(int device);
 // Max. Scroll PC# as shown: value + offset with three digits.
 std::string maxScrollText(int value, int offset);
+// Its popup: the values 1..127 shown plus the offset (row = value - 1).
+std::vector<std::string> maxScrollRows(int offset);
 
 // SysEx memory: 4 records of 256 bytes, 64 messages of 16 bytes; message m (0..63) is record
 // m / 16 at 16 x (m % 16). A byte is data 0x00..0x7F or 0x80, an empty position.

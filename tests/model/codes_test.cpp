@@ -103,6 +103,32 @@ TEST_F(Codes, GlobalAreaTexts)
     EXPECT_EQ(model::globalSettingRows(4), (std::vector<std::string>{"Disabled", "MIDI OUT", "USB"}));
     EXPECT_EQ(model::globalSettingRows(29).front(), "3");
     EXPECT_EQ(model::globalSettingRows(11).size(), 50u);
+    struct RowsCase {
+        int offset;
+        size_t count;
+        const char* first;
+        const char* last;
+    };
+    const RowsCase kRows[] = {
+        {1, 17, "01", "None"}, {7, 16, "Device.01", "Device.16"}, {8, 129, "000", "None"},
+        {9, 128, "000", "127"}, {23, 13, "None", "Out.R"}, {27, 65, "Preset", "Setlist.64"},
+        {30, 255, "001", "255"}, {35, 21, "1000 msec", "3000 msec"}, {34, 10, "0", "9"}, {29, 7, "3", "9"},
+        {31, 8, "1", "8"}, {16, 0, "", ""}, {63, 0, "", ""},
+    };
+    for (const RowsCase& c : kRows) {
+        SCOPED_TRACE(c.offset);
+        const auto rows = model::globalSettingRows(c.offset);
+        ASSERT_EQ(rows.size(), c.count);
+        if (!rows.empty()) {
+            EXPECT_EQ(rows.front(), c.first);
+            EXPECT_EQ(rows.back(), c.last);
+        }
+    }
+    Module1::DataGlb[27] = 3;
+    EXPECT_EQ(model::globalSettingRows(30).size(), 120u);
+    EXPECT_EQ(model::globalSettingRows(30).back(), "120");
+    EXPECT_EQ(model::tables::maxScrollRows(1).back(), "128");
+    EXPECT_EQ(model::tables::maxScrollRows(0).front(), "001");
     EXPECT_EQ(model::serialNumberText(Module1::DataSec), "P000900");
     const std::array<Byte, 4> serial = {'P', 1, 9, 23};
     EXPECT_EQ(model::serialNumberText(serial), "P010923");
