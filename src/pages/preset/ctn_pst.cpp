@@ -1,0 +1,871 @@
+// The preset page: form, handlers and display methods over the preset logic.
+#include "pages/preset/ctn_pst.h"
+
+#include <QPainter>
+
+#include "dialogs/copy_handshake.h"
+#include "dialogs/window_copy.h"
+#include "model/module1.h"
+#include "pages/preset/ctn_pst_form.h"
+#include "toolkit/fonts.h"
+
+namespace {
+
+using preset::form::Spec;
+
+constexpr uint32_t kRowSelected = 0x008000;
+constexpr uint32_t kRowDragging = 0x4F4F4F;
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+constexpr const char* kHelpList = "Click to select a preset. Right-click for copy. Drag and Drop to change the order.";
+constexpr const char* kHelpMidi = "Click to set MIDI of the selected preset.";
+constexpr const char* kHelpTitle = "Enter the title of the selected preset. Up to 16 characters.";
+constexpr const char* kHelpSwitch = "Click to turn this IA switch on/off. IA Switch Only.";
+constexpr const char* kHelpPageDown = "Click to decrease page number.";
+constexpr const char* kHelpPageUp = "Click to increase page number.";
+
+constexpr const char* kMenuRead = "Read from TRISOR X6";
+constexpr const char* kMenuWrite = "Write to TRISOR X6";
+constexpr const char* kMenuDefault = "Set to Default";
+constexpr const char* kMenuCopy = "Copy to";
+
+QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
+QString latin1(const char* text) { return QString::fromLatin1(text); }
+
+const Spec& specOf(const char* name)
+{
+    static const Spec missing;
+    const Spec* s = preset::form::spec(name);
+    return s ? *s : missing;
+}
+
+QFont fontOf(const Spec& s)
+{
+    return toolkit::font(latin1(s.font.face), s.font.size, s.font.bold, s.font.italic);
+}
+
+Qt::Alignment alignmentOf(const Spec& s)
+{
+    switch (s.align) {
+    case preset::form::Align::Center: return Qt::AlignHCenter;
+    case preset::form::Align::Right: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// Cell painting shared by both lists: the whole cell in the row's colour.
+bool fillCell(QPainter& g, const QRect& cell, uint32_t colour)
+{
+    g.fillRect(cell, toolkit::rgb(colour));
+    return false;
+}
+
+}  // namespace
+
+Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent)
+    : toolkit::Container(parent, preset::form::kPageWidth, preset::form::kPageHeight), m_hub(hub)
+{
+    Layout();
+    CreateControls();
+    bindEvents();
+#ifdef ED_HAVE_ROUTING_VIEW
+    m_routingView.attach(routingControls(), {});
+#endif
+    showCopyDialog = [] { WindowCopy::instance().showModal(); };
+}
+
+Ctn_Pst::~Ctn_Pst() = default;
+
+QWidget* Ctn_Pst::control(const QString& name) const { return m_byName.value(name, nullptr); }
+
+void Ctn_Pst::Layout()
+{
+    setObjectName(QStringLiteral("Ctn_Pst"));
+    setFixedSize(preset::form::kPageWidth, preset::form::kPageHeight);
+    setBackgroundColor(toolkit::rgb(kBlack));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QWidget* Ctn_Pst::parentOf(const char* name) const
+{
+    const Spec& s = specOf(name);
+    if (s.parent.empty())
+        return const_cast<Ctn_Pst*>(this);
+    return control(latin1(s.parent));
+}
+
+void Ctn_Pst::place(QWidget* widget, toolkit::Control* ctl, const char* name)
+{
+    const Spec& s = specOf(name);
+    widget->setObjectName(latin1(name));
+    ctl->setPageGeometry(s.rect.x, s.rect.y, s.rect.w, s.rect.h);
+    if (!s.tooltip.empty())
+        widget->setToolTip(latin1(s.tooltip));
+    m_byName.insert(latin1(name), widget);
+}
+
+void Ctn_Pst::CreateControls()
+{
+    // Each control is finished before the next one is made; a frame comes before the
+    // controls inside it, so their page coordinates convert through it.
+    auto frame = [this](const char* name) {
+        const Spec& s = specOf(name);
+        auto* w = new toolkit::RoundRect(parentOf(name));
+        place(w, w, name);
+        w->setCorner(16, 16);
+        w->setBorderColor(toolkit::rgb(kWhite));
+        w->setFillColor(toolkit::rgb(kBlack));
+        w->setBorderWidth(s.border);
+        return w;
+    };
+    auto oval = [this](const char* name) {
+        auto* w = new toolkit::Oval(parentOf(name));
+        place(w, w, name);
+        w->setBorderColor(toolkit::rgb(kWhite));
+        w->setBorderWidth(specOf(name).border);
+        w->setFillColor(toolkit::rgb(kBlack));
+        return w;
+    };
+    auto label = [this](const char* name) {
+        const Spec& s = specOf(name);
+        auto* w = new toolkit::Label(parentOf(name), latin1(s.text));
+        place(w, w, name);
+        w->setFont(fontOf(s));
+        w->setTextColor(toolkit::rgb(s.colour));
+        w->setHorizontalAlignment(alignmentOf(s));
+        w->setTransparent();
+        return w;
+    };
+    auto button = [this](const char* name) {
+        const Spec& s = specOf(name);
+        auto* w = new toolkit::PushButton(parentOf(name), latin1(s.text));
+        place(w, w, name);
+        w->setFont(fontOf(s));
+        w->setDefaultButton(true);
+        w->setCancelButton(false);
+        w->setTabStop(false);
+        return w;
+    };
+    auto popup = [this](const char* name) {
+        const Spec& s = specOf(name);
+        auto* w = new toolkit::PopupMenu(parentOf(name));
+        place(w, w, name);
+        w->setFont(fontOf(s));
+        w->setTabStop(false);
+        if (!s.text.empty()) {
+            w->addRow(latin1(s.text));
+            w->setSelectedRow(0);
+        }
+        return w;
+    };
+    auto canvas = [this](const char* name) {
+        auto* w = new toolkit::Canvas(parentOf(name));
+        place(w, w, name);
+        w->setTabStop(false);
+        return w;
+    };
+    auto field = [this](const char* name) {
+        const Spec& s = specOf(name);
+        auto* w = new toolkit::TextField(parentOf(name));
+        place(w, w, name);
+        w->setFont(fontOf(s));
+        w->setMaximumLength(s.maxLength);
+        w->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        w->setTextColor(toolkit::rgb(kBlack));
+        w->setBaseColor(toolkit::rgb(kWhite));
+        w->setTabStop(false);
+        return w;
+    };
+    auto list = [this](const char* name) {
+        const Spec& s = specOf(name);
+        const bool presets = s.name == "Lbx_PstPst";
+        auto* w = new toolkit::ListBox(parentOf(name), presets ? 2 : 5);
+        place(w, w, name);
+        w->setListFont(fontOf(s));
+        w->setColumnWidths(presets ? QStringLiteral("70") : QStringLiteral("150,150,250,150,150"));
+        w->setHeaderVisible(false);
+        w->setShowGrid(false);
+        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        w->setRowDragging(presets);
+        w->setTabStop(false);
+        return w;
+    };
+    auto check = [this](const char* name) {
+        auto* w = new toolkit::CheckBox(parentOf(name));
+        place(w, w, name);
+        w->setTabStop(true);
+        return w;
+    };
+    auto timer = [this](const char* name) {
+        auto* t = new toolkit::Timer(this, 50, toolkit::Timer::Repeating);
+        t->setObjectName(latin1(name));
+        return t;
+    };
+
+#define PST_FRAME(n) n = frame(#n);
+#define PST_OVAL(n) n = oval(#n);
+#define PST_LABEL(n) n = label(#n);
+#define PST_BUTTON(n) n = button(#n);
+#define PST_POPUP(n) n = popup(#n);
+#define PST_CANVAS(n) n = canvas(#n);
+#define PST_FIELD(n) n = field(#n);
+#define PST_LIST(n) n = list(#n);
+#define PST_CHECK(n) n = check(#n);
+#define PST_TIMER(n) n = timer(#n);
+#include "pages/preset/ctn_pst_controls.def"
+#undef PST_FRAME
+#undef PST_OVAL
+#undef PST_LABEL
+#undef PST_BUTTON
+#undef PST_POPUP
+#undef PST_CANVAS
+#undef PST_FIELD
+#undef PST_LIST
+#undef PST_CHECK
+#undef PST_TIMER
+
+    m_ovals = {Ovl_PstSw01, Ovl_PstSw02, Ovl_PstSw03, Ovl_PstSw04, Ovl_PstSw05, Ovl_PstSw06,
+               Ovl_PstSw07, Ovl_PstSw08, Ovl_PstSw09, Ovl_PstSw10, Ovl_PstSw11, Ovl_PstSw12};
+    m_swLabels = {Lbl_PstSw01, Lbl_PstSw02, Lbl_PstSw03, Lbl_PstSw04, Lbl_PstSw05, Lbl_PstSw06,
+                  Lbl_PstSw07, Lbl_PstSw08, Lbl_PstSw09, Lbl_PstSw10, Lbl_PstSw11, Lbl_PstSw12};
+    m_xpdlPopups = {Dcb_PstXpdl1, Dcb_PstXpdl2, Dcb_PstXpdl3, Dcb_PstXpdl4, Dcb_PstXpdl5, Dcb_PstXpdl6};
+    m_xpdlLabels = {Lbl_PstXpdl1, Lbl_PstXpdl2, Lbl_PstXpdl3, Lbl_PstXpdl4, Lbl_PstXpdl5, Lbl_PstXpdl6};
+    m_midiPopups = {Dcb_PstMidi1, Dcb_PstMidi2, Dcb_PstMidi3, Dcb_PstMidi4};
+    m_midiLabels = {Lbl_PstMidi1, Lbl_PstMidi2, Lbl_PstMidi3, Lbl_PstMidi4};
+    m_popups = {Dcb_PstBpm,   Dcb_PstVol1,  Dcb_PstVol2,  Dcb_PstXpdl1, Dcb_PstXpdl2,
+                Dcb_PstXpdl3, Dcb_PstXpdl4, Dcb_PstXpdl5, Dcb_PstXpdl6, Dcb_PstMidi1,
+                Dcb_PstMidi2, Dcb_PstMidi3, Dcb_PstMidi4};
+    for (int c = 0; c < 16; ++c) {
+        const QString nn = QString::number(c + 1).rightJustified(2, QLatin1Char('0'));
+        m_cellsHi[static_cast<size_t>(c)] = static_cast<toolkit::Canvas*>(control(QStringLiteral("Cv_Lp0") + nn));
+        m_cellsLo[static_cast<size_t>(c)] = static_cast<toolkit::Canvas*>(control(QStringLiteral("Cv_Lp1") + nn));
+        if (c < 15) {
+            m_gapsHi[static_cast<size_t>(c)] = static_cast<toolkit::Canvas*>(control(QStringLiteral("Cv_Sg0") + nn));
+            m_gapsLo[static_cast<size_t>(c)] = static_cast<toolkit::Canvas*>(control(QStringLiteral("Cv_Sg1") + nn));
+        }
+    }
+    m_orderButtons = {Btn_PstRtLeft, Btn_PstRtRight, Btn_PstRtUp, Btn_PstRtDown,
+                      Btn_PstRtSplit, Btn_PstRtCarry, Btn_PstRtMix};
+    // Every popup's creation row stands for no stored value.
+    for (auto* p : m_popups)
+        m_realRows[p] = 0;
+}
+
+void Ctn_Pst::bindEvents()
+{
+    // Bound after every control exists and holds its creation rows, so that selecting a
+    // creation row reaches no handler and writes nothing into the device image.
+    for (int s = 0; s < 12; ++s) {
+        auto* o = m_ovals[static_cast<size_t>(s)];
+        o->onMouseEnter = [this, s] { Ovl_PstSw_MouseEnter(s); };
+        o->onMouseDown = [this, s](int, int) { return Ovl_PstSw_MouseDown(s); };
+        o->onMouseExit = [this, s] { Ovl_PstSw_MouseExit(s); };
+    }
+    Btn_PstPgDw->onAction = [this] { Btn_PstPgDw_Action(); };
+    Btn_PstPgDw->onMouseExit = [this] { Btn_PstPgDw_MouseExit(); };
+    Btn_PstPgDw->onMouseEnter = [this] { Btn_PstPgDw_MouseEnter(); };
+    Btn_PstPgUp->onAction = [this] { Btn_PstPgUp_Action(); };
+    Btn_PstPgUp->onMouseExit = [this] { Btn_PstPgUp_MouseExit(); };
+    Btn_PstPgUp->onMouseEnter = [this] { Btn_PstPgUp_MouseEnter(); };
+    Dcb_PstXpdl1->onSelectionChanged = [this] { Dcb_PstXpdl1_SelectionChanged(); };
+    for (int n = 2; n <= 6; ++n)
+        m_xpdlPopups[static_cast<size_t>(n - 1)]->onSelectionChanged = [this, n] { Dcb_PstXpdl_SelectionChanged(n); };
+    Txf_PstPstTtl->onKeyUp = [this](const QString& key) { Txf_PstPstTtl_KeyUp(key); };
+    Txf_PstPstTtl->onMouseExit = [this] { Txf_PstPstTtl_MouseExit(); };
+    Txf_PstPstTtl->onMouseEnter = [this] { Txf_PstPstTtl_MouseEnter(); };
+    Dcb_PstVol1->onSelectionChanged = [this] { Dcb_PstVol1_SelectionChanged(); };
+    Dcb_PstVol2->onSelectionChanged = [this] { Dcb_PstVol2_SelectionChanged(); };
+    Dcb_PstBpm->onSelectionChanged = [this] { Dcb_PstBpm_SelectionChanged(); };
+    Lbx_PstMidi->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_PstMidi_CellBackgroundPaint(g, row, column, cell);
+    };
+    Lbx_PstMidi->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_PstMidi_CellTextPaint(g, row, column, cell);
+    };
+    Lbx_PstMidi->onChange = [this] { Lbx_PstMidi_Change(); };
+    Lbx_PstMidi->onOpen = [this] { Lbx_PstMidi_Open(); };
+    Lbx_PstMidi->onMouseExit = [this] { Lbx_PstMidi_MouseExit(); };
+    Lbx_PstMidi->onMouseEnter = [this] { Lbx_PstMidi_MouseEnter(); };
+    Dcb_PstMidi1->onSelectionChanged = [this] { Dcb_PstMidi1_SelectionChanged(); };
+    for (int n = 2; n <= 4; ++n)
+        m_midiPopups[static_cast<size_t>(n - 1)]->onSelectionChanged = [this, n] { Dcb_PstMidi_SelectionChanged(n); };
+    Lbx_PstPst->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_PstPst_CellBackgroundPaint(g, row, column, cell);
+    };
+    Lbx_PstPst->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_PstPst_CellTextPaint(g, row, column, cell);
+    };
+    Lbx_PstPst->onChange = [this] { Lbx_PstPst_Change(); };
+    Lbx_PstPst->onConstructContextualMenu = [this](toolkit::MenuItem& root, int x, int y) {
+        return Lbx_PstPst_ConstructContextualMenu(root, x, y);
+    };
+    Lbx_PstPst->onContextualMenuAction = [this](const QString& text) { return Lbx_PstPst_ContextualMenuAction(text); };
+    Lbx_PstPst->onDropObjectOnRow = [this](const toolkit::RowDrop&) { Lbx_PstPst_DropObjectOnRow(); };
+    Lbx_PstPst->onDragRow = [this](int row) { return Lbx_PstPst_DragRow(row); };
+    Lbx_PstPst->onDragReorderRows = [this](int position) { return Lbx_PstPst_DragReorderRows(position); };
+    Lbx_PstPst->onDragExit = [this] { Lbx_PstPst_DragExit(); };
+    Lbx_PstPst->onDragEnter = [this] { Lbx_PstPst_DragEnter(); };
+    Lbx_PstPst->onOpen = [this] { Lbx_PstPst_Open(); };
+    Lbx_PstPst->onMouseExit = [this] { Lbx_PstPst_MouseExit(); };
+    Lbx_PstPst->onMouseEnter = [this] { Lbx_PstPst_MouseEnter(); };
+    Tmr_CopyPst->onAction = [this] { Tmr_CopyPst_Action(); };
+    Cbx_PstHldSw->onAction = [this] { Cbx_PstHldSw_Action(); };
+}
+
+// ---------------------------------------------------------------------------------------
+// Display
+
+void Ctn_Pst::DisplayInitial(int64_t presetIndex)
+{
+    PstDisplaying = 1;
+    RowPst = std::clamp<int64_t>(presetIndex, 0, Module1::kGlobalPreset);
+    RowMidi = 0;
+    ConvPstData(RowPst);
+    Lbx_PstPst->removeAll();
+    Lbx_PstMidi->removeAll();
+    for (auto* p : m_popups) {
+        p->removeAll();
+        m_realRows[p] = 0;
+    }
+    for (int k = 0; k < preset::kMessages; ++k)
+        Lbx_PstMidi->addRow(latin1(preset::midiRowLabel(k)));
+    for (const auto& name : preset::midiTypeNames())
+        Dcb_PstMidi1->addRow(latin1(name));
+    m_realRows[Dcb_PstMidi1] = 8;
+    for (int n = 0; n < Module1::kPresetCount; ++n)
+        Lbx_PstPst->addRow(latin1(preset::presetRowLabel(n)));
+    for (const auto& row : preset::bpmRows())
+        Dcb_PstBpm->addRow(latin1(row));
+    m_realRows[Dcb_PstBpm] = Dcb_PstBpm->rowCount();
+    for (const auto& row : preset::volumeRows()) {
+        Dcb_PstVol1->addRow(latin1(row));
+        Dcb_PstVol2->addRow(latin1(row));
+    }
+    m_realRows[Dcb_PstVol1] = m_realRows[Dcb_PstVol2] = Dcb_PstVol1->rowCount();
+    for (const auto& row : preset::xpdlModeRows())
+        Dcb_PstXpdl1->addRow(latin1(row));
+    m_realRows[Dcb_PstXpdl1] = 2;
+    Cbx_PstHldSw->setChecked(false);
+    FillPstLbx(RowPst);
+    FillBpmVol();
+    FillXpdl();
+    FillMidiLbx();
+    FillMidiDcb();
+    FillComb();
+    routingReload();
+    PstDisplaying = 0;
+}
+
+void Ctn_Pst::FillPstLbx(int64_t presetIndex)
+{
+    for (int n = 0; n < Module1::kPresetCount && n < Lbx_PstPst->rowCount(); ++n)
+        Lbx_PstPst->setCell(n, 1, latin1(Module1::TtlPst[static_cast<size_t>(n)]));
+    const int row = static_cast<int>(std::clamp<int64_t>(presetIndex, 0, Module1::kGlobalPreset));
+    Lbx_PstPst->setSelectedRow(row);
+    Txf_PstPstTtl->setText(latin1(Module1::TtlPst[static_cast<size_t>(row)]));
+}
+
+void Ctn_Pst::ConvPstData(int64_t presetIndex) { preset::ConvPstData(*this, presetIndex); }
+
+void Ctn_Pst::FillBpmVol()
+{
+    const auto r = record();
+    selectStored(Dcb_PstBpm, m_realRows[Dcb_PstBpm], int64_t{r[preset::kBpm]} - 39);
+    selectStored(Dcb_PstVol1, m_realRows[Dcb_PstVol1], r[preset::kVolumeA]);
+    selectStored(Dcb_PstVol2, m_realRows[Dcb_PstVol2], r[preset::kVolumeB]);
+}
+
+void Ctn_Pst::FillXpdl()
+{
+    const auto view = preset::xpdlView(xpdl(), preset::deviceTitleCache());
+    for (size_t k = 1; k < 6; ++k) {
+        m_xpdlPopups[k]->removeAll();
+        m_realRows[m_xpdlPopups[k]] = 0;
+    }
+    for (size_t k = 1; k < 6; ++k)
+        applyField(m_xpdlPopups[k], m_xpdlLabels[k], view.fields[k - 1]);
+    selectStored(Dcb_PstXpdl1, 2, DataPstXpdl[0]);
+}
+
+void Ctn_Pst::FillComb()
+{
+    const auto view = preset::fillComb(*this, Cbx_PstHldSw->isChecked());
+    Lbl_PstPg->setText(latin1(view.pageText));
+    Lbl_PstPgTtl->setText(latin1(view.pageTitle));
+    for (size_t s = 0; s < 12; ++s) {
+        m_swLabels[s]->setText(latin1(view.labels[s]));
+        m_ovals[s]->setBorderColor(toolkit::rgb(view.ovals[s].border));
+        m_ovals[s]->setFillColor(toolkit::rgb(view.ovals[s].fill));
+    }
+}
+
+void Ctn_Pst::MouseEnterSw(int64_t s)
+{
+    if (s < 0 || s >= 12)
+        return;
+    toolkit::setPointingHand(m_ovals[static_cast<size_t>(s)], PressCanSw[static_cast<size_t>(s)] == 1);
+}
+
+void Ctn_Pst::MouseDownSw(int64_t s)
+{
+    if (s < 0 || s >= 12)
+        return;
+    if (const auto fill = preset::mouseDownSw(*this, static_cast<int>(s), Cbx_PstHldSw->isChecked()))
+        m_ovals[static_cast<size_t>(s)]->setFillColor(toolkit::rgb(*fill));
+}
+
+void Ctn_Pst::writeMidiRow(int row)
+{
+    const auto cells = preset::midiRowTexts(message(row), preset::devices());
+    for (int c = 0; c < 4; ++c)
+        Lbx_PstMidi->setCell(row, c + 1, latin1(cells[static_cast<size_t>(c)]));
+}
+
+void Ctn_Pst::FillMidiLbx()
+{
+    const auto devices = preset::devices();
+    for (int k = 0; k < preset::kMessages && k < Lbx_PstMidi->rowCount(); ++k) {
+        const auto cells = preset::midiRowTexts(message(k), devices);
+        for (int c = 0; c < 4; ++c)
+            Lbx_PstMidi->setCell(k, c + 1, latin1(cells[static_cast<size_t>(c)]));
+    }
+    Lbx_PstMidi->setSelectedRow(0);
+}
+
+void Ctn_Pst::PartMidiLbx(int64_t row)
+{
+    if (row >= 0 && row < preset::kMessages)
+        writeMidiRow(static_cast<int>(row));
+}
+
+void Ctn_Pst::FillMidiDcb()
+{
+    const auto view = preset::midiEditorView(message(midiRow()), preset::devices());
+    for (size_t n = 1; n < 4; ++n) {
+        m_midiPopups[n]->removeAll();
+        m_realRows[m_midiPopups[n]] = 0;
+    }
+    Dcb_PstMidi1->setEnabled(true);
+    Lbl_PstMidi1->setText(QStringLiteral("Msg. Type"));
+    Lbl_PstMidi1->setTextColor(toolkit::rgb(preset::kLabelOn));
+    selectStored(Dcb_PstMidi1, 8, DataPstMidi[static_cast<size_t>(midiRow())][0]);
+    for (size_t n = 1; n < 4; ++n)
+        applyField(m_midiPopups[n], m_midiLabels[n], view.fields[n - 1]);
+}
+
+#ifdef ED_HAVE_ROUTING_VIEW
+routing::RoutingControls Ctn_Pst::routingControls() const
+{
+    routing::RoutingControls c;
+    c.cellsHi = m_cellsHi;
+    c.cellsLo = m_cellsLo;
+    c.gapsHi = m_gapsHi;
+    c.gapsLo = m_gapsLo;
+    c.buttons = m_orderButtons;
+    c.defaultButton = Btn_PstRtDefault;
+    return c;
+}
+
+void Ctn_Pst::setRoutingPictures(const routing::RoutingPictures& pictures)
+{
+    m_routingView.attach(routingControls(), pictures);
+    m_routingView.show(preset());
+}
+
+void Ctn_Pst::routingReload() { m_routingView.show(preset()); }
+
+void Ctn_Pst::LoadPresetOrder()
+{
+    m_routingView.routing().RowPst = preset();
+    m_routingView.routing().LoadPresetOrder();
+}
+
+void Ctn_Pst::DisplayLoopOrder()
+{
+    m_routingView.routing().DisplayLoopOrder();
+}
+
+void Ctn_Pst::CheckMoveBtn()
+{
+    m_routingView.routing().CheckMoveBtn();
+}
+#else
+void Ctn_Pst::routingReload() {}
+void Ctn_Pst::LoadPresetOrder() {}
+void Ctn_Pst::DisplayLoopOrder() {}
+void Ctn_Pst::CheckMoveBtn() {}
+#endif
+
+void Ctn_Pst::redisplayPreset()
+{
+    FillBpmVol();
+    FillXpdl();
+    FillMidiLbx();
+    FillMidiDcb();
+    FillComb();
+    routingReload();
+}
+
+void Ctn_Pst::MakeDefault(int64_t presetIndex)
+{
+    if (!Module1::isRecord(Module1::AreaPst, static_cast<int>(presetIndex)))
+        return;
+    m_hub.stopPoll();
+    const auto fresh = preset::defaultPreset(static_cast<int>(presetIndex));
+    std::copy(fresh.begin(), fresh.end(), Module1::DataPst[static_cast<size_t>(presetIndex)].begin());
+    m_hub.ReadTtl();
+    RowMidi = 0;
+    ConvPstData(RowPst);
+    Cbx_PstHldSw->setChecked(false);
+    FillPstLbx(RowPst);
+    redisplayPreset();
+    m_hub.ChangePstTtl(preset());
+    m_hub.setStatus("Default complete.");
+    Module1::ConnectDeviceOld = 0;
+    m_hub.startPoll();
+}
+
+// ---------------------------------------------------------------------------------------
+// Popup helpers
+
+int Ctn_Pst::actingRow(const toolkit::PopupMenu* popup) const
+{
+    const int r = popup->selectedRow();
+    const auto it = m_realRows.find(popup);
+    const int real = it == m_realRows.end() ? 0 : it->second;
+    if (r < 0 || r >= real || PstDisplaying != 0)
+        return -1;
+    return r;
+}
+
+void Ctn_Pst::apply(toolkit::PopupMenu* popup, const preset::PopupFill& fill)
+{
+    for (const auto& row : fill.rows)
+        popup->addRow(latin1(row));
+    m_realRows[popup] = fill.realRows;
+    popup->setSelectedRow(fill.selected);
+}
+
+void Ctn_Pst::selectStored(toolkit::PopupMenu* popup, int realRows, int64_t stored)
+{
+    // A value without a row gets one extra row with its number; it is taken off again
+    // before the next selection, so the fixed rows stay as they were built.
+    while (popup->rowCount() > realRows)
+        popup->removeRow(popup->rowCount() - 1);
+    if (stored >= 0 && stored < realRows) {
+        popup->setSelectedRow(static_cast<int>(stored));
+        return;
+    }
+    popup->addRow(QString::number(stored));
+    popup->setSelectedRow(popup->rowCount() - 1);
+}
+
+void Ctn_Pst::applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field)
+{
+    label->setText(latin1(field.label));
+    label->setTextColor(toolkit::rgb(field.active ? preset::kLabelOn : preset::kLabelOff));
+    if (field.active)
+        apply(popup, field.fill);
+    popup->setEnabled(field.active);
+}
+
+void Ctn_Pst::help(const char* text) { m_hub.setHelp(text); }
+
+void Ctn_Pst::resetConnect()
+{
+    Module1::ConnectDeviceOld = 3;
+    m_hub.startPoll();
+}
+
+// ---------------------------------------------------------------------------------------
+// IA combination
+
+void Ctn_Pst::Ovl_PstSw_MouseEnter(int s)
+{
+    MouseEnterSw(s);
+    help(kHelpSwitch);
+}
+
+bool Ctn_Pst::Ovl_PstSw_MouseDown(int s)
+{
+    MouseDownSw(s);
+    return false;
+}
+
+void Ctn_Pst::Ovl_PstSw_MouseExit(int) { help(""); }
+
+void Ctn_Pst::Btn_PstPgDw_Action()
+{
+    if (page() < 1)
+        return;
+    const preset::BusyGuard busy(PstDisplaying);
+    NrPgOnPst = page() - 1;
+    Cbx_PstHldSw->setChecked(false);
+    FillComb();
+}
+
+void Ctn_Pst::Btn_PstPgUp_Action()
+{
+    if (page() > 6)
+        return;
+    const preset::BusyGuard busy(PstDisplaying);
+    NrPgOnPst = page() + 1;
+    Cbx_PstHldSw->setChecked(false);
+    FillComb();
+}
+
+void Ctn_Pst::Btn_PstPgDw_MouseEnter() { help(kHelpPageDown); }
+void Ctn_Pst::Btn_PstPgDw_MouseExit() { help(""); }
+void Ctn_Pst::Btn_PstPgUp_MouseEnter() { help(kHelpPageUp); }
+void Ctn_Pst::Btn_PstPgUp_MouseExit() { help(""); }
+
+void Ctn_Pst::Cbx_PstHldSw_Action() { FillComb(); }
+
+// ---------------------------------------------------------------------------------------
+// Title, tempo, volumes, pedal
+
+void Ctn_Pst::Txf_PstPstTtl_KeyUp(const QString&)
+{
+    const int p = preset();
+    const std::string title = preset::storeTitle(p, Txf_PstPstTtl->text().toStdU32String());
+    Lbx_PstPst->setCell(p, 1, latin1(title));
+    Module1::TtlPst[static_cast<size_t>(p)] = title;
+    m_hub.ChangePstTtl(p);
+}
+
+void Ctn_Pst::Txf_PstPstTtl_MouseEnter() { help(kHelpTitle); }
+void Ctn_Pst::Txf_PstPstTtl_MouseExit() { help(""); }
+
+void Ctn_Pst::Dcb_PstBpm_SelectionChanged()
+{
+    if (const int r = actingRow(Dcb_PstBpm); r >= 0)
+        preset::storeBpm(*this, r);
+}
+
+void Ctn_Pst::Dcb_PstVol1_SelectionChanged()
+{
+    if (const int r = actingRow(Dcb_PstVol1); r >= 0)
+        preset::storeVolume(*this, 0, r);
+}
+
+void Ctn_Pst::Dcb_PstVol2_SelectionChanged()
+{
+    if (const int r = actingRow(Dcb_PstVol2); r >= 0)
+        preset::storeVolume(*this, 1, r);
+}
+
+void Ctn_Pst::Dcb_PstXpdl1_SelectionChanged()
+{
+    const int r = actingRow(Dcb_PstXpdl1);
+    if (r < 0)
+        return;
+    preset::storeXpdlMode(*this, r);
+    const preset::BusyGuard busy(PstDisplaying);
+    FillXpdl();
+}
+
+void Ctn_Pst::Dcb_PstXpdl_SelectionChanged(int n)
+{
+    if (n < 2 || n > 6)
+        return;
+    if (const int r = actingRow(m_xpdlPopups[static_cast<size_t>(n - 1)]); r >= 0)
+        preset::storeXpdl(*this, n - 1, r);
+}
+
+// ---------------------------------------------------------------------------------------
+// MIDI messages
+
+void Ctn_Pst::Dcb_PstMidi1_SelectionChanged()
+{
+    const int r = actingRow(Dcb_PstMidi1);
+    if (r < 0)
+        return;
+    preset::storeMidiType(*this, r);
+    const preset::BusyGuard busy(PstDisplaying);
+    PartMidiLbx(midiRow());
+    FillMidiDcb();
+}
+
+void Ctn_Pst::Dcb_PstMidi_SelectionChanged(int n)
+{
+    if (n < 2 || n > 4)
+        return;
+    const int r = actingRow(m_midiPopups[static_cast<size_t>(n - 1)]);
+    if (r < 0)
+        return;
+    preset::storeMidiField(*this, n - 1, r);
+    const preset::BusyGuard busy(PstDisplaying);
+    PartMidiLbx(midiRow());
+}
+
+bool Ctn_Pst::Lbx_PstMidi_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
+{
+    return fillCell(g, cell, row == Lbx_PstMidi->selectedRow() ? kRowSelected : kBlack);
+}
+
+bool Ctn_Pst::Lbx_PstMidi_CellTextPaint(QPainter& g, int row, int, const QRect&)
+{
+    g.setPen(toolkit::rgb(row == Lbx_PstMidi->selectedRow() ? kBlack : kWhite));
+    return false;
+}
+
+void Ctn_Pst::Lbx_PstMidi_Change()
+{
+    const int s = Lbx_PstMidi->selectedRow();
+    if (!Lbx_PstMidi->isRow(s) || PstDisplaying != 0)
+        return;
+    const preset::BusyGuard busy(PstDisplaying);
+    RowMidi = s;
+    FillMidiDcb();
+}
+
+void Ctn_Pst::Lbx_PstMidi_Open() { Lbx_PstMidi->setRequiresSelection(true); }
+void Ctn_Pst::Lbx_PstMidi_MouseExit() { help(""); }
+void Ctn_Pst::Lbx_PstMidi_MouseEnter() { help(kHelpMidi); }
+
+// ---------------------------------------------------------------------------------------
+// Preset list
+
+bool Ctn_Pst::Lbx_PstPst_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
+{
+    uint32_t colour = kBlack;
+    if (row == Lbx_PstPst->selectedRow())
+        colour = kRowSelected;
+    else if (DragPstIng != 0)
+        colour = kRowDragging;
+    return fillCell(g, cell, colour);
+}
+
+bool Ctn_Pst::Lbx_PstPst_CellTextPaint(QPainter& g, int row, int, const QRect&)
+{
+    g.setPen(toolkit::rgb(row == Lbx_PstPst->selectedRow() ? kBlack : kWhite));
+    return false;
+}
+
+void Ctn_Pst::Lbx_PstPst_Change()
+{
+    const int r = Lbx_PstPst->selectedRow();
+    if (!Lbx_PstPst->isRow(r) || r > Module1::kGlobalPreset || PstDisplaying != 0)
+        return;
+    const preset::BusyGuard busy(PstDisplaying);
+    RowPst = r;
+    RowMidi = 0;
+    Cbx_PstHldSw->setChecked(false);
+    ConvPstData(RowPst);
+    Txf_PstPstTtl->setText(latin1(Module1::TtlPst[static_cast<size_t>(r)]));
+    if (!Cbx_PstKeep->isChecked())
+        NrPgOnPst = 0;
+    redisplayPreset();
+    m_hub.RecallPst(r);
+}
+
+bool Ctn_Pst::Lbx_PstPst_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
+{
+    if (Module1::ConnectDevice == 2) {
+        root.addRow(latin1(kMenuRead));
+        root.addRow(latin1(kMenuWrite));
+    }
+    root.addRow(latin1(kMenuDefault));
+    root.addRow(latin1(kMenuCopy));
+    return false;
+}
+
+bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
+{
+    if (text == latin1(kMenuCopy)) {
+        dialogs::requestCopy(dialogs::kCopyPreset);
+        if (showCopyDialog)
+            showCopyDialog();
+        Tmr_CopyPst->setPeriod(50);
+        Tmr_CopyPst->setRunMode(toolkit::Timer::Repeating);
+    } else if (text == latin1(kMenuDefault)) {
+        const preset::BusyGuard busy(PstDisplaying);
+        MakeDefault(RowPst);
+    } else if (text == latin1(kMenuRead)) {
+        const int p = preset();
+        // A failed read changed nothing and has been reported; nothing is redrawn.
+        if (!m_hub.DeviceRead(Module1::AreaPst, p))
+            return true;
+        m_hub.ReadTtl();
+        const preset::BusyGuard busy(PstDisplaying);
+        RowMidi = 0;
+        ConvPstData(p);
+        Lbx_PstPst->setCell(p, 1, latin1(Module1::TtlPst[static_cast<size_t>(p)]));
+        Txf_PstPstTtl->setText(latin1(Module1::TtlPst[static_cast<size_t>(p)]));
+        if (!Cbx_PstKeep->isChecked())
+            NrPgOnPst = 0;
+        Cbx_PstHldSw->setChecked(false);
+        redisplayPreset();
+        m_hub.ChangePstTtl(p);
+    } else if (text == latin1(kMenuWrite)) {
+        (void)m_hub.DeviceWrite(Module1::AreaPst, preset());
+    }
+    return true;
+}
+
+bool Ctn_Pst::Lbx_PstPst_DragRow(int row)
+{
+    DragPstIng = 1;
+    PstDisplaying = 1;
+    DragPstRow = row;
+    Lbx_PstPst->viewport()->update();
+    return false;
+}
+
+void Ctn_Pst::Lbx_PstPst_DragEnter()
+{
+    DragPstIng = 1;
+    Lbx_PstPst->viewport()->update();
+}
+
+void Ctn_Pst::Lbx_PstPst_DragExit()
+{
+    DragPstIng = 0;
+    PstDisplaying = 0;
+    Lbx_PstPst->viewport()->update();
+}
+
+bool Ctn_Pst::Lbx_PstPst_DragReorderRows(int newPosition)
+{
+    DropPstRow = newPosition;
+    Lbx_PstPst->setSelectedRow(newPosition);
+    return false;
+}
+
+void Ctn_Pst::Lbx_PstPst_DropObjectOnRow()
+{
+    if (DragPstRow != DropPstRow && preset::moveRecord(DragPstRow, DropPstRow)) {
+        DisplayInitial(DropPstRow);
+        for (int p = 0; p < Module1::kGlobalPreset; ++p)
+            m_hub.ChangePstTtl(p);
+    }
+    DragPstIng = 0;
+    PstDisplaying = 0;
+    Lbx_PstPst->viewport()->update();
+}
+
+void Ctn_Pst::Lbx_PstPst_Open() { Lbx_PstPst->setRequiresSelection(true); }
+void Ctn_Pst::Lbx_PstPst_MouseExit() { help(""); }
+void Ctn_Pst::Lbx_PstPst_MouseEnter() { help(kHelpList); }
+
+void Ctn_Pst::Tmr_CopyPst_Action()
+{
+    const auto step = dialogs::copyTimerTick();
+    if (step == dialogs::TimerStep::Wait)
+        return;
+    Tmr_CopyPst->setRunMode(toolkit::Timer::Off);
+    if (step == dialogs::TimerStep::Stop)
+        return;
+    int source = Lbx_PstPst->selectedRow();
+    if (!Module1::isRecord(Module1::AreaPst, source))
+        source = preset();
+    for (const int t : preset::copyPreset(source, Module1::CopyAdd, Module1::CopyArea)) {
+        Lbx_PstPst->setCell(t, 1, latin1(Module1::TtlPst[static_cast<size_t>(t)]));
+        if (t != Module1::kGlobalPreset)
+            m_hub.ChangePstTtl(t);
+    }
+    m_hub.setStatus("Copy completed");
+    resetConnect();
+}

@@ -1,0 +1,189 @@
+// The preset page `Ctn_Pst`: the 148 controls of its form, their event handlers and the
+// page methods that fill them. The decisions live in preset_logic.h; this class binds
+// them to the controls.
+//
+// The main window creates one instance on its page panel and reaches it through the
+// public state (`RowPst`, `NrPgOnPst`, `RowMidi`, `PstDisplaying`, ...), the controls
+// (named members such as `Ovl_PstSw01` or `Lbx_PstPst`) and the methods named below.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <unordered_map>
+
+#include "model/main_hub.h"
+#include "pages/preset/preset_logic.h"
+#ifdef ED_HAVE_ROUTING_VIEW
+#include "pages/preset/routing_view.h"
+#endif
+#include "toolkit/buttons.h"
+#include "toolkit/canvas.h"
+#include "toolkit/container.h"
+#include "toolkit/label.h"
+#include "toolkit/list_box.h"
+#include "toolkit/popup_menu.h"
+#include "toolkit/shapes.h"
+#include "toolkit/text_field.h"
+#include "toolkit/timer.h"
+
+class QPainter;
+
+class Ctn_Pst : public toolkit::Container, public preset::PstState {
+public:
+    explicit Ctn_Pst(model::MainHub& hub, QWidget* parent = nullptr);
+    ~Ctn_Pst() override;
+
+    // --- controls, in the order of creation ---
+#define PST_FRAME(n) toolkit::RoundRect* n = nullptr;
+#define PST_OVAL(n) toolkit::Oval* n = nullptr;
+#define PST_LABEL(n) toolkit::Label* n = nullptr;
+#define PST_BUTTON(n) toolkit::PushButton* n = nullptr;
+#define PST_POPUP(n) toolkit::PopupMenu* n = nullptr;
+#define PST_CANVAS(n) toolkit::Canvas* n = nullptr;
+#define PST_FIELD(n) toolkit::TextField* n = nullptr;
+#define PST_LIST(n) toolkit::ListBox* n = nullptr;
+#define PST_CHECK(n) toolkit::CheckBox* n = nullptr;
+#define PST_TIMER(n) toolkit::Timer* n = nullptr;
+#include "pages/preset/ctn_pst_controls.def"
+#undef PST_FRAME
+#undef PST_OVAL
+#undef PST_LABEL
+#undef PST_BUTTON
+#undef PST_POPUP
+#undef PST_CANVAS
+#undef PST_FIELD
+#undef PST_LIST
+#undef PST_CHECK
+#undef PST_TIMER
+
+    // A control by its name, nullptr for a name the page does not have.
+    QWidget* control(const QString& name) const;
+    // The rows of controls by index: switch s at s, popups in the order of the
+    // control-index arrays (Bpm, Vol1, Vol2, Xpdl1..6, Midi1..4).
+    const std::array<toolkit::Oval*, 12>& switchOvals() const { return m_ovals; }
+    const std::array<toolkit::Label*, 12>& switchLabels() const { return m_swLabels; }
+    const std::array<toolkit::PopupMenu*, 13>& allPopups() const { return m_popups; }
+    const std::array<toolkit::Canvas*, 16>& cellsHi() const { return m_cellsHi; }
+    const std::array<toolkit::Canvas*, 16>& cellsLo() const { return m_cellsLo; }
+    const std::array<toolkit::Canvas*, 15>& gapsHi() const { return m_gapsHi; }
+    const std::array<toolkit::Canvas*, 15>& gapsLo() const { return m_gapsLo; }
+    // LEFT, RIGHT, UP, DOWN, SPRIT, CARRY-OVER, MIX: the order of the routing enable flags.
+    const std::array<toolkit::PushButton*, 7>& routingButtons() const { return m_orderButtons; }
+
+    // --- page methods ---
+    void DisplayInitial(int64_t preset);
+    void FillPstLbx(int64_t preset);
+    void ConvPstData(int64_t preset);
+    void FillBpmVol();
+    void FillXpdl();
+    void FillComb();
+    void MouseEnterSw(int64_t s);
+    void MouseDownSw(int64_t s);
+    void FillMidiLbx();
+    void FillMidiDcb();
+    void PartMidiLbx(int64_t row);
+    // The routing reload of the shown preset (selection row 0, column 1, then the grid and
+    // the seven buttons), run by the routing editor's view when one is attached.
+    void LoadPresetOrder();
+    void DisplayLoopOrder();
+    void CheckMoveBtn();
+    void MakeDefault(int64_t preset);
+
+#ifdef ED_HAVE_ROUTING_VIEW
+    // The routing editor bound to the 62 canvases and eight routing buttons. The main
+    // window hands it the routing pictures once they are loaded; `Main.ChangePstOdr` is
+    // routingView().ChangePstOdr().
+    routing::RoutingView& routingView() { return m_routingView; }
+    void setRoutingPictures(const routing::RoutingPictures& pictures);
+#endif
+
+    // Shows the copy dialog modally; tests replace it with a scripted answer.
+    std::function<void()> showCopyDialog;
+
+    // --- event handlers ---
+    void Ovl_PstSw_MouseEnter(int s);
+    bool Ovl_PstSw_MouseDown(int s);
+    void Ovl_PstSw_MouseExit(int s);
+    void Btn_PstPgDw_Action();
+    void Btn_PstPgDw_MouseEnter();
+    void Btn_PstPgDw_MouseExit();
+    void Btn_PstPgUp_Action();
+    void Btn_PstPgUp_MouseEnter();
+    void Btn_PstPgUp_MouseExit();
+    void Dcb_PstXpdl1_SelectionChanged();
+    void Dcb_PstXpdl_SelectionChanged(int n);  // Dcb_PstXpdl2 .. Dcb_PstXpdl6
+    void Dcb_PstVol1_SelectionChanged();
+    void Dcb_PstVol2_SelectionChanged();
+    void Dcb_PstBpm_SelectionChanged();
+    void Dcb_PstMidi1_SelectionChanged();
+    void Dcb_PstMidi_SelectionChanged(int n);  // Dcb_PstMidi2 .. Dcb_PstMidi4
+    void Txf_PstPstTtl_KeyUp(const QString& key);
+    void Txf_PstPstTtl_MouseEnter();
+    void Txf_PstPstTtl_MouseExit();
+    bool Lbx_PstMidi_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_PstMidi_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_PstMidi_Change();
+    void Lbx_PstMidi_Open();
+    void Lbx_PstMidi_MouseExit();
+    void Lbx_PstMidi_MouseEnter();
+    bool Lbx_PstPst_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_PstPst_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_PstPst_Change();
+    bool Lbx_PstPst_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y);
+    bool Lbx_PstPst_ContextualMenuAction(const QString& text);
+    void Lbx_PstPst_DropObjectOnRow();
+    bool Lbx_PstPst_DragRow(int row);
+    bool Lbx_PstPst_DragReorderRows(int newPosition);
+    void Lbx_PstPst_DragExit();
+    void Lbx_PstPst_DragEnter();
+    void Lbx_PstPst_Open();
+    void Lbx_PstPst_MouseExit();
+    void Lbx_PstPst_MouseEnter();
+    void Tmr_CopyPst_Action();
+    void Cbx_PstHldSw_Action();
+
+private:
+    void Layout();
+    void CreateControls();
+    void bindEvents();
+    void place(QWidget* widget, toolkit::Control* control, const char* name);
+    QWidget* parentOf(const char* name) const;
+
+    // The shown preset's routing anew: selection row 0, column 1, grid and buttons.
+    void routingReload();
+    // Redisplays the shown preset from its record (after a read from the controller).
+    void redisplayPreset();
+    // A popup row that stands for a stored value, or -1 when the handler must not act.
+    int actingRow(const toolkit::PopupMenu* popup) const;
+    // Rows and selection of a popup from a fill.
+    void apply(toolkit::PopupMenu* popup, const preset::PopupFill& fill);
+    // Selects the stored value in a popup whose first `realRows` rows are fixed.
+    void selectStored(toolkit::PopupMenu* popup, int realRows, int64_t stored);
+    void applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field);
+    void writeMidiRow(int row);
+    void help(const char* text);
+    void resetConnect();
+
+    model::MainHub& m_hub;
+#ifdef ED_HAVE_ROUTING_VIEW
+    routing::RoutingControls routingControls() const;
+    routing::RoutingView m_routingView;
+#endif
+    QHash<QString, QWidget*> m_byName;
+    std::unordered_map<const toolkit::PopupMenu*, int> m_realRows;
+    std::array<toolkit::Oval*, 12> m_ovals{};
+    std::array<toolkit::Label*, 12> m_swLabels{};
+    std::array<toolkit::PopupMenu*, 13> m_popups{};
+    std::array<toolkit::PopupMenu*, 6> m_xpdlPopups{};
+    std::array<toolkit::Label*, 6> m_xpdlLabels{};
+    std::array<toolkit::PopupMenu*, 4> m_midiPopups{};
+    std::array<toolkit::Label*, 4> m_midiLabels{};
+    std::array<toolkit::Canvas*, 16> m_cellsHi{};
+    std::array<toolkit::Canvas*, 16> m_cellsLo{};
+    std::array<toolkit::Canvas*, 15> m_gapsHi{};
+    std::array<toolkit::Canvas*, 15> m_gapsLo{};
+    std::array<toolkit::PushButton*, 7> m_orderButtons{};
+};
