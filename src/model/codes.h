@@ -1,6 +1,7 @@
 // One-byte value codes of the device image and the texts the editor shows for them.
 // Every lookup accepts any int (so any stored byte 0..255); a code without a name
-// comes back as its decimal number.
+// comes back as its decimal number, and numbered texts (delays, SysEx names) keep their
+// format for numbers beyond their list.
 #pragma once
 
 #include <cstdint>
