@@ -4,27 +4,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/defaults.h"
+#include "model/titles.h"
+
 namespace preset {
 
 namespace {
-
-bool isTrimmed(unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
-
-std::string trimmed(std::string text)
-{
-    size_t first = 0;
-    while (first < text.size() && isTrimmed(static_cast<unsigned char>(text[first])))
-        ++first;
-    size_t last = text.size();
-    while (last > first && isTrimmed(static_cast<unsigned char>(text[last - 1])))
-        --last;
-    return text.substr(first, last - first);
-}
-
-std::string titleOf(std::span<const Module1::Byte> bytes)
-{
-    return trimmed(std::string(bytes.begin(), bytes.end()));
-}
 
 int clampIndex(int64_t value, int last) { return static_cast<int>(std::clamp<int64_t>(value, 0, last)); }
 
@@ -62,7 +47,7 @@ void ConvPstData(PstState& st, int64_t preset)
 
 std::string presetTitle(int preset)
 {
-    return titleOf(std::span(Module1::DataPst[static_cast<size_t>(preset)]).subspan(kTitle, kTitleSize));
+    return model::decodeTitle(rec::title(std::span<const Module1::Byte>(Module1::DataPst[static_cast<size_t>(preset)])));
 }
 
 void rebuildPresetTitles()
@@ -73,19 +58,15 @@ void rebuildPresetTitles()
 
 std::string storeTitle(int preset, const std::u32string& typed)
 {
-    auto& r = Module1::DataPst[static_cast<size_t>(preset)];
-    for (int i = 0; i < kTitleSize; ++i) {
-        const char32_t c = i < static_cast<int>(typed.size()) ? typed[static_cast<size_t>(i)] : U' ';
-        r[static_cast<size_t>(kTitle + i)] = (c >= 32 && c <= 122) ? static_cast<Module1::Byte>(c) : '*';
-    }
-    return presetTitle(preset);
+    return model::applyTitleRule(std::u32string_view(typed),
+                                 rec::title(std::span<Module1::Byte>(Module1::DataPst[static_cast<size_t>(preset)])));
 }
 
 Devices devices()
 {
     Devices d;
     for (size_t n = 0; n < 16; ++n) {
-        d.titles[n] = titleOf(std::span(Module1::DataDevTtl).subspan(16 * n, 16));
+        d.titles[n] = Module1::DevTtlRtn(static_cast<int64_t>(n));
         d.offsets[n] = Module1::DevOffSet[n];
     }
     return d;
@@ -197,28 +178,7 @@ std::vector<int> copyPreset(int source, int64_t add, int64_t area)
 std::array<Module1::Byte, kRecordSize> defaultPreset(int index)
 {
     std::array<Module1::Byte, kRecordSize> r{};
-    std::fill(r.begin() + kTitle, r.end(), Module1::Byte{32});
-    std::fill(r.begin() + 40, r.begin() + 104, Module1::Byte{31});
-    for (int c = 0; c <= 13; ++c)
-        r[static_cast<size_t>(56 + c)] = static_cast<Module1::Byte>(c);
-    r[6] = 7;
-    r[8] = 1;
-    r[kVolumeA] = 97;
-    r[kVolumeB] = 97;
-    r[70] = 15;
-    r[85] = 14;
-    r[86] = 16;
-    r[106] = 128;
-    r[107] = 127;
-    r[109] = 128;
-    r[kBpm] = 39;
-    if (index < 128) {
-        r[kMidi] = 1;
-        r[kMidi + 2] = static_cast<Module1::Byte>(index);
-    }
-    const std::string title =
-        index >= Module1::kGlobalPreset ? std::string("Global.Pst") : "Preset." + digits(index + 1, 3);
-    std::memcpy(r.data() + kTitle, title.data(), title.size());
+    model::defaultPreset(index, r);
     return r;
 }
 
