@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "model/defaults.h"
 #include "routing_fixture.h"
 
 namespace routing_test {
@@ -352,6 +353,15 @@ TEST_F(RoutingTest, DefaultRestoresTheFactoryGrid)
             EXPECT_EQ(r.LoopClm, 12);
         }
     }
+}
+
+// DEFAULT writes the routing bytes of the factory preset record.
+TEST_F(RoutingTest, DefaultGridIsTheFactoryRouting)
+{
+    std::array<Module1::Byte, 192> factory{};
+    model::defaultPreset(kPreset, factory);
+    for (int i = 0; i < routing::kGridBytes; ++i)
+        EXPECT_EQ(factory[routing::kGridOffset + i], routing::kDefaultGrid[i]) << i;
 }
 
 // --- Column operations and normalisation -----------------------------------------------

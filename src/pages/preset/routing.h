@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <span>
 
+#include "model/codes.h"
+#include "model/global_area.h"
 #include "model/module1.h"
+#include "model/preset_record.h"
 
 namespace model {
 class Prompt;
@@ -22,26 +25,29 @@ constexpr int kLines = 2;
 constexpr int kColumns = 18;        // 16 stored columns and two spare ones for insertions
 constexpr int kStoredColumns = 16;  // columns 0..15 mirror the preset record
 constexpr int kGaps = 15;           // gap k lies between column k and k + 1
-constexpr int kGridOffset = 56;     // cell (line, column) is record byte 56 + 16 x line + column
+// Cell (line, column) is record byte 56 + 16 x line + column.
+constexpr int kGridOffset = model::preset::kRouting;
 constexpr int kGridBytes = kLines * kStoredColumns;
-constexpr int kLoop12ReturnByte = 18;  // global area: 0 "Mono", 1 "Stereo"
+constexpr int kLoop12ReturnByte = model::glb::kLoop12Return;  // 0 "Mono", 1 "Stereo"
+
+static_assert(model::preset::kRoutingColumns == kStoredColumns && model::preset::kRoutingRows == kLines);
 
 // Element codes of a grid cell.
 namespace code {
-constexpr Cell kIn = 0;
-constexpr Cell kBuffer = 1;
-constexpr Cell kLoop0102 = 2;
-constexpr Cell kLoop3 = 3;
-constexpr Cell kLoop12 = 12;
-constexpr Cell kVolumeA = 13;
-constexpr Cell kVolumeB = 14;
-constexpr Cell kOutputL = 15;
-constexpr Cell kOutputR = 16;
-constexpr Cell kCarryFirst = 18;  // loop 3 marked carry-over
-constexpr Cell kCarryLast = 27;   // loop 12 marked carry-over
-constexpr Cell kCarryShift = 15;  // carry-over code = loop code + 15
-constexpr Cell kConnection = 30;
-constexpr Cell kEmpty = 31;
+constexpr Cell kIn = model::ElInput;
+constexpr Cell kBuffer = model::ElBuffer;
+constexpr Cell kLoop0102 = model::ElLoop12;  // loops 1 and 2, one element
+constexpr Cell kLoop3 = model::ElLoop3;
+constexpr Cell kLoop12 = model::ElLoop12Last;  // loop 12
+constexpr Cell kVolumeA = model::ElVolA;
+constexpr Cell kVolumeB = model::ElVolB;
+constexpr Cell kOutputL = model::ElOutL;
+constexpr Cell kOutputR = model::ElOutR;
+constexpr Cell kCarryFirst = model::ElCarryLoop3;  // loop 3 marked carry-over
+constexpr Cell kCarryLast = model::ElCarryLoop12;  // loop 12 marked carry-over
+constexpr Cell kCarryShift = model::kCarryOffset;  // carry-over code = loop code + 15
+constexpr Cell kConnection = model::ElConnection;
+constexpr Cell kEmpty = model::ElEmpty;
 }  // namespace code
 
 constexpr bool isCarry(Cell v) { return v >= code::kCarryFirst && v <= code::kCarryLast; }
