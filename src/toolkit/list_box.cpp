@@ -105,18 +105,18 @@ ListBox::ListBox(QWidget* parent, int columns) : Widget<QTableWidget>(parent)
     updateRowHeights();
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (m_internal == 0)
-            report();
+            report(true);
     });
 }
 
 ListBox::~ListBox() = default;
 
-void ListBox::report()
+void ListBox::report(bool byUser)
 {
-    int now = selectedRow();
+    const int now = selectedRow();
     if (now == m_reported)
         return;
-    if (now < 0 && m_requiresSelection && m_internal == 0 && isRow(m_reported)) {
+    if (byUser && now < 0 && m_requiresSelection && isRow(m_reported)) {
         // The user found a way to clear the selection: put it back, silently.
         const Internal internal(m_internal);
         selectionModel()->select(model()->index(m_reported, 0),
@@ -281,7 +281,7 @@ void ListBox::insertRow(int row, const QString& firstCell)
             cellItem(row, c);
         cellItem(row, 0)->setText(firstCell);
     }
-    report();
+    report(false);
 }
 
 void ListBox::removeRow(int row)
@@ -292,7 +292,7 @@ void ListBox::removeRow(int row)
         const Internal internal(m_internal);
         QTableWidget::removeRow(row);
     }
-    report();
+    report(false);
 }
 
 void ListBox::removeAll()
@@ -302,7 +302,7 @@ void ListBox::removeAll()
         clearSelection();
         setRowCount(0);
     }
-    report();
+    report(false);
 }
 
 QString ListBox::cell(int row, int column) const
@@ -354,7 +354,7 @@ void ListBox::setSelectedRow(int row)
             selectionModel()->clearSelection();
         }
     }
-    report();
+    report(false);
 }
 
 // --- appearance ----------------------------------------------------------------------------

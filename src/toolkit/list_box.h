@@ -152,7 +152,7 @@ private:
     class Delegate;
     friend class Delegate;
 
-    void report();
+    void report(bool byUser);
     void applyColumnWidths();
     void updateRowHeights();
     int gapAt(const QPoint& viewportPos) const;

@@ -1,0 +1,325 @@
+// List box: change reports, required selection, row dragging, contextual menu, paint hooks.
+#include "toolkit/list_box.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Sends a mouse event straight to the list's viewport, with the buttons held after it.
+void mouse(toolkit::ListBox& list, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
+           Qt::MouseButtons held)
+{
+    QWidget* vp = list.viewport();
+    QMouseEvent event(type, QPointF(pos), QPointF(vp->mapToGlobal(pos)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(vp, &event);
+}
+
+QPoint rowPoint(const toolkit::ListBox& list, int row, double fraction = 0.5)
+{
+    const QRect r = list.visualRect(list.model()->index(row, 0));
+    return QPoint(r.left() + 10, r.top() + static_cast<int>(r.height() * fraction));
+}
+
+class ToolkitListBoxTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        list.resize(200, 400);
+        list.setColumnWidths(QStringLiteral("40"));
+        for (int i = 0; i < 8; ++i)
+            list.addRow(QStringList{QString::number(i), QStringLiteral("row %1").arg(i)});
+        list.onChange = [this] { log.push_back("change " + std::to_string(list.selectedRow())); };
+        list.show();
+        QApplication::processEvents();
+    }
+
+    std::vector<std::string> column1() const
+    {
+        std::vector<std::string> texts;
+        for (int r = 0; r < list.rowCount(); ++r)
+            texts.push_back(list.cell(r, 1).toStdString());
+        return texts;
+    }
+
+    toolkit::ListBox list{nullptr, 2};
+    std::vector<std::string> log;
+};
+
+TEST_F(ToolkitListBoxTest, ChangeIsReportedForCodeSelectionsAndForRemovingTheRows)
+{
+    EXPECT_EQ(list.selectedRow(), -1);  // adding rows selected nothing
+    list.setSelectedRow(3);
+    list.setSelectedRow(3);
+    list.setSelectedRow(-1);
+    list.setSelectedRow(5);
+    list.removeRow(2);  // the selected row moves up to 4
+    list.removeAll();
+    list.removeAll();
+    EXPECT_EQ(log, (std::vector<std::string>{"change 3", "change -1", "change 5", "change 4",
+                                             "change -1"}));
+}
+
+TEST_F(ToolkitListBoxTest, UserClickSelectsAndIsReported)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowPoint(list, 6));
+    EXPECT_EQ(list.selectedRow(), 6);
+    EXPECT_EQ(log, (std::vector<std::string>{"change 6"}));
+}
+
+TEST_F(ToolkitListBoxTest, RequiredSelectionCannotBeClearedByTheUser)
+{
+    list.setRequiresSelection(true);
+    list.setSelectedRow(2);
+    log.clear();
+    const QPoint belowTheRows(10, 390);
+    ASSERT_EQ(list.rowAt(belowTheRows.y()), -1);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, belowTheRows);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, rowPoint(list, 2));
+    list.setFocus();
+    QTest::keyClick(list.viewport(), Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list.selectedRow(), 2);
+    EXPECT_TRUE(log.empty());
+    // Code still can clear it.
+    list.setSelectedRow(-1);
+    EXPECT_EQ(list.selectedRow(), -1);
+}
+
+TEST_F(ToolkitListBoxTest, WithoutRequiredSelectionAClickBelowTheRowsClearsIt)
+{
+    list.setSelectedRow(2);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, rowPoint(list, 2));
+    EXPECT_EQ(list.selectedRow(), -1);
+}
+
+// A drag reports the dragged row, then the row's index after the move, then the drop.
+class ToolkitListBoxDragTest : public ToolkitListBoxTest {
+protected:
+    void SetUp() override
+    {
+        ToolkitListBoxTest::SetUp();
+        list.setRowDragging(true);
+        list.onDragRow = [this](int row) {
+            log.push_back("drag " + std::to_string(row));
+            return false;
+        };
+        list.onDragEnter = [this] { log.push_back("enter"); };
+        list.onDragExit = [this] { log.push_back("exit"); };
+        list.onDragReorderRows = [this](int position) {
+            log.push_back("reorder " + std::to_string(position));
+            return false;
+        };
+        list.onDropObjectOnRow = [this](const toolkit::RowDrop& drop) {
+            log.push_back("drop " + std::to_string(drop.sourceRow) + " " + std::to_string(drop.row));
+        };
+    }
+
+    // Presses on `from`, moves past the drag distance, then to `to` and releases there.
+    void drag(int from, const QPoint& to)
+    {
+        const QPoint start = rowPoint(list, from);
+        mouse(list, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        log.clear();
+        mouse(list, QEvent::MouseMove, start + QPoint(0, QApplication::startDragDistance() + 1),
+              Qt::NoButton, Qt::LeftButton);
+        mouse(list, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        mouse(list, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+};
+
+TEST_F(ToolkitListBoxDragTest, DropReportsTheRowsPlaceAfterTheMove)
+{
+    struct Case {
+        int from;
+        int overRow;
+        double fraction;  // where on that row: < 0.5 the gap above it, else the gap below
+        int position;
+        std::vector<std::string> rows;  // column 1 afterwards, by row number
+    };
+    const std::vector<Case> cases = {
+        {2, 5, 0.75, 5, {"0", "1", "3", "4", "5", "2", "6", "7"}},  // below row 5
+        {2, 5, 0.25, 4, {"0", "1", "3", "4", "2", "5", "6", "7"}},  // above row 5
+        {4, 0, 0.25, 0, {"4", "0", "1", "2", "3", "5", "6", "7"}},
+        {0, 7, 0.75, 7, {"1", "2", "3", "4", "5", "6", "7", "0"}},
+        {3, 3, 0.75, 3, {"0", "1", "2", "3", "4", "5", "6", "7"}},  // next to itself
+        {3, 4, 0.25, 3, {"0", "1", "2", "3", "4", "5", "6", "7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " over " << c.overRow << " at " << c.fraction);
+        for (int r = 0; r < list.rowCount(); ++r)
+            list.setCell(r, 1, QString::number(r));
+        list.setSelectedRow(c.from);
+        drag(c.from, rowPoint(list, c.overRow, c.fraction));
+        const std::string pos = std::to_string(c.position);
+        const std::vector<std::string> expected = {"drag " + std::to_string(c.from), "enter",
+                                                   "reorder " + pos};
+        ASSERT_GE(log.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3), expected);
+        EXPECT_EQ(log.back(), "drop " + std::to_string(c.from) + " " + pos);
+        EXPECT_EQ(column1(), c.rows);
+        EXPECT_EQ(list.selectedRow(), c.position);  // the selection went with the row
+        EXPECT_FALSE(list.isDragging());
+    }
+}
+
+TEST_F(ToolkitListBoxDragTest, SelectionMadeByTheReorderHandlerIsKept)
+{
+    list.onDragReorderRows = [this](int position) {
+        list.setSelectedRow(position);
+        log.push_back("reorder " + std::to_string(position));
+        return false;
+    };
+    list.setSelectedRow(2);
+    drag(2, rowPoint(list, 5, 0.75));
+    // Exactly one change, made inside the reorder handler, before the drop.
+    EXPECT_EQ(log, (std::vector<std::string>{"drag 2", "enter", "change 5", "reorder 5",
+                                             "drop 2 5"}));
+    EXPECT_EQ(list.selectedRow(), 5);
+}
+
+TEST_F(ToolkitListBoxDragTest, LeavingTheListReportsExitAndAReleaseOutsideDropsNothing)
+{
+    const QPoint start = rowPoint(list, 1);
+    mouse(list, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    log.clear();
+    mouse(list, QEvent::MouseMove, start + QPoint(0, 20), Qt::NoButton, Qt::LeftButton);
+    mouse(list, QEvent::MouseMove, QPoint(10, -30), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(list.dropGap(), -1);
+    mouse(list, QEvent::MouseMove, rowPoint(list, 3), Qt::NoButton, Qt::LeftButton);
+    mouse(list, QEvent::MouseMove, QPoint(10, -30), Qt::NoButton, Qt::LeftButton);
+    mouse(list, QEvent::MouseButtonRelease, QPoint(10, -30), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(log, (std::vector<std::string>{"drag 1", "enter", "exit", "enter", "exit"}));
+    EXPECT_EQ(list.cell(1, 1), QStringLiteral("row 1"));
+}
+
+TEST_F(ToolkitListBoxDragTest, RefusedOrDisabledDragMovesNothing)
+{
+    list.onDragRow = [this](int row) {
+        log.push_back("drag " + std::to_string(row));
+        return true;
+    };
+    drag(1, rowPoint(list, 6));
+    EXPECT_EQ(log, (std::vector<std::string>{"drag 1"}));
+    list.setRowDragging(false);
+    drag(1, rowPoint(list, 6));
+    EXPECT_EQ(list.cell(1, 1), QStringLiteral("row 1"));
+    EXPECT_EQ(list.cell(6, 1), QStringLiteral("row 6"));
+}
+
+// Right-clicks build the menu anew each time; the chosen entry's text goes to the action.
+class ScriptedMenu : public toolkit::MenuRunner {
+public:
+    const toolkit::MenuItem* run(const toolkit::MenuItem& root, const QPoint&) override
+    {
+        shown.clear();
+        for (const auto& entry : root.children())
+            shown.push_back(entry.text().toStdString());
+        if (choose < 0 || choose >= root.count())
+            return nullptr;
+        return &root.children()[static_cast<size_t>(choose)];
+    }
+    int choose = -1;
+    std::vector<std::string> shown;
+};
+
+TEST_F(ToolkitListBoxTest, ContextualMenuIsBuiltOnEachRightClick)
+{
+    ScriptedMenu menu;
+    toolkit::setMenuRunner(&menu);
+    int connected = 0;
+    int builds = 0;
+    std::vector<std::string> actions;
+    list.onConstructContextualMenu = [&](toolkit::MenuItem& root, int, int) {
+        ++builds;
+        if (connected)
+            root.addRow(QStringLiteral("Read"));
+        root.addRow(QStringLiteral("Copy to"));
+        return false;
+    };
+    list.onContextualMenuAction = [&](const QString& text) {
+        actions.push_back(text.toStdString());
+        return true;
+    };
+    auto rightClick = [&] {
+        const QPoint pos = rowPoint(list, 1);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, list.viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(list.viewport(), &event);
+    };
+    menu.choose = 0;
+    rightClick();
+    EXPECT_EQ(menu.shown, (std::vector<std::string>{"Copy to"}));
+    connected = 1;
+    rightClick();
+    EXPECT_EQ(menu.shown, (std::vector<std::string>{"Read", "Copy to"}));
+    menu.choose = -1;  // dismissed
+    rightClick();
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(actions, (std::vector<std::string>{"Copy to", "Read"}));
+    toolkit::setMenuRunner(nullptr);
+}
+
+TEST_F(ToolkitListBoxTest, PaintHooksColourTheCellAndItsText)
+{
+    std::vector<int> paintedRows;
+    list.onCellBackgroundPaint = [&](QPainter& g, int row, int, const QRect& cell) {
+        paintedRows.push_back(row);
+        g.fillRect(cell, row == 1 ? QColor(0x00, 0x80, 0x00) : QColor(Qt::black));
+        return false;
+    };
+    list.onCellTextPaint = [&](QPainter& g, int, int, const QRect&) {
+        g.setPen(QColor(Qt::white));
+        return false;
+    };
+    list.setCell(1, 1, QString(40, QChar(0x2588)));  // full blocks: text pixels in the cell
+    const QImage image = list.viewport()->grab().toImage();
+    EXPECT_FALSE(paintedRows.empty());
+    const QRect row1 = list.visualRect(list.model()->index(1, 1));
+    const QRect row2 = list.visualRect(list.model()->index(2, 1));
+    EXPECT_EQ(image.pixelColor(row2.topLeft() + QPoint(1, 1)), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(row1.topLeft() + QPoint(1, 0)), QColor(0x00, 0x80, 0x00));
+    bool whiteText = false;
+    for (int x = row1.left(); x < row1.right(); ++x)
+        whiteText = whiteText || image.pixelColor(x, row1.center().y()) == QColor(Qt::white);
+    EXPECT_TRUE(whiteText);
+}
+
+TEST_F(ToolkitListBoxTest, ColumnWidthsLeaveTheRestToTheLastColumn)
+{
+    toolkit::ListBox midi(nullptr, 5);
+    midi.resize(852, 82);
+    midi.setColumnWidths(QStringLiteral("150,150,250,150,150"));
+    midi.show();
+    QApplication::processEvents();
+    EXPECT_EQ(midi.columnWidth(0), 150);
+    EXPECT_EQ(midi.columnWidth(2), 250);
+    EXPECT_EQ(list.columnWidth(0), 40);
+    EXPECT_EQ(list.columnWidth(0) + list.columnWidth(1), list.viewport()->width());
+}
+
+TEST_F(ToolkitListBoxTest, EditedCellReportsTheEndOfTheEdit)
+{
+    list.setColumnEditable(1, true);
+    std::vector<std::string> edits;
+    list.onCellAction = [&](int row, int column) {
+        edits.push_back(std::to_string(row) + "," + std::to_string(column) + " "
+                        + list.cell(row, column).toStdString());
+    };
+    list.editCell(3, 1);
+    auto* editor = list.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("7F"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the delegate commits on a queued call
+    EXPECT_EQ(edits, (std::vector<std::string>{"3,1 7F"}));
+}
+
+}  // namespace
