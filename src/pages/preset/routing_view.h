@@ -79,10 +79,12 @@ public:
     Routing& routing() { return m_routing; }
     const Routing& routing() const { return m_routing; }
 
-private:
-    void act(int button);
+    // Every canvas from the last DisplayLoopOrder; the seven buttons from `EnBtnOrder`.
     void paint();
     void enableButtons();
+
+private:
+    void act(int button);
 
     Routing m_routing;
     RoutingControls m_controls;
