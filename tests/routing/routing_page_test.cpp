@@ -1,0 +1,122 @@
+// The routing editor on the real preset page (offscreen): a click on a cell and a press of
+// RIGHT change the right canvases' pictures and the shown preset's routing bytes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include "model/defaults.h"
+#include "model/main_hub.h"
+#include "pages/preset/ctn_pst.h"
+#include "routing_fixture.h"
+
+namespace routing_test {
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "routing_page_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* instance = new QApplication(argc, argv);
+    return *instance;
+}
+
+class QuietHub : public model::MainHub {
+public:
+    bool DeviceRead(int, int) override { return false; }
+    bool DeviceWrite(int, int) override { return false; }
+    void RecallPst(int) override {}
+    void stopPoll() override {}
+    void startPoll() override {}
+    void DataDefault() override {}
+    void ReadTtl() override {}
+    void DisplayNew() override {}
+    void DisplayLoad() override {}
+    void ChangePstTtl(int) override {}
+    void ChangeSetTtl(int) override {}
+    void ChangeSwTtl(int) override {}
+    void ChangeDev() override {}
+    void ChangeSngPis(int) override {}
+    void ChangePstOdr() override {}
+    void setStatus(const std::string&) override {}
+    void setHelp(const std::string&) override {}
+    void setProgressValue(int) override {}
+    void setPercentText(const std::string&) override {}
+    void EnBtnRr(bool) override {}
+};
+
+class RoutingPageTest : public ::testing::Test {
+protected:
+    static constexpr int kShown = 3;
+
+    void SetUp() override
+    {
+        app();
+        Module1::reset();
+        model::DataDefault();
+        auto fill = [this](auto& table, int width) {
+            for (auto& p : table) {
+                m_pixmaps.push_back(std::make_unique<QPixmap>(width, 50));
+                m_pixmaps.back()->fill(Qt::darkGray);
+                p = m_pixmaps.back().get();
+            }
+        };
+        fill(m_pictures.normal, 32);
+        fill(m_pictures.selected, 32);
+        fill(m_pictures.small, 32);
+        fill(m_pictures.smallSelected, 32);
+        fill(m_pictures.connectors, 20);
+        m_page = std::make_unique<Ctn_Pst>(m_hub);
+        m_page->setRoutingPictures(m_pictures);
+        m_page->DisplayInitial(kShown);
+        m_page->show();
+    }
+
+    void TearDown() override { m_page.reset(); }
+
+    qint64 key(const toolkit::Canvas* c) const { return c->backdrop().cacheKey(); }
+
+    QuietHub m_hub;
+    routing::RoutingPictures m_pictures;
+    std::vector<std::unique_ptr<QPixmap>> m_pixmaps;
+    std::unique_ptr<Ctn_Pst> m_page;
+};
+
+TEST_F(RoutingPageTest, ClickAndRightChangeCanvasesAndRecord)
+{
+    Ctn_Pst& p = *m_page;
+    EXPECT_EQ(key(p.Cv_Lp002), m_pictures.selected[1]->cacheKey());  // cBF after the display
+    EXPECT_FALSE(p.Btn_PstRtLeft->isEnabled());
+    EXPECT_TRUE(p.Btn_PstRtRight->isEnabled());
+    const auto before = Module1::DataPst;
+
+    QTest::mouseClick(p.Cv_Lp013, Qt::LeftButton);  // loop 12
+    EXPECT_EQ(key(p.Cv_Lp013), m_pictures.selected[12]->cacheKey());
+    EXPECT_EQ(key(p.Cv_Lp002), m_pictures.normal[1]->cacheKey());
+    EXPECT_TRUE(p.Btn_PstRtCarry->isEnabled());
+    EXPECT_EQ(Module1::DataPst, before);
+
+    QTest::mouseClick(p.Btn_PstRtRight, Qt::LeftButton);  // pull-in below loop 12
+    EXPECT_EQ(key(p.Cv_Lp113), m_pictures.normal[14]->cacheKey());  // nVB
+    EXPECT_EQ(key(p.Cv_Lp114), m_pictures.normal[17]->cacheKey());  // nDash
+    EXPECT_EQ(key(p.Cv_Lp115), m_pictures.normal[16]->cacheKey());  // nOR
+    EXPECT_EQ(key(p.Cv_Sg112), m_pictures.connectors[2]->cacheKey());  // branch start
+    EXPECT_EQ(key(p.Cv_Lp013), m_pictures.selected[12]->cacheKey());
+    const auto& rec = Module1::DataPst[kShown];
+    EXPECT_EQ(rec[84], 14);
+    EXPECT_EQ(rec[85], 30);
+    EXPECT_EQ(rec[86], 16);
+    // Nothing else in the image changed.
+    auto expected = before;
+    for (int i = 84; i <= 86; ++i)
+        expected[kShown][i] = rec[i];
+    EXPECT_EQ(Module1::DataPst, expected);
+}
+
+}  // namespace
+}  // namespace routing_test
