@@ -399,7 +399,6 @@ void ListBox::setBaseColor(const QColor& color)
 void ListBox::setListFont(const QFont& font)
 {
     setFont(font);
-    updateRowHeights();
 }
 
 void ListBox::editCell(int row, int column)
@@ -430,6 +429,13 @@ void ListBox::resizeEvent(QResizeEvent* event)
     applyColumnWidths();
 }
 
+void ListBox::changeEvent(QEvent* event)
+{
+    Widget<QTableWidget>::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateRowHeights();
+}
+
 int ListBox::gapAt(const QPoint& viewportPos) const
 {
     if (rowCount() == 0)
@@ -445,6 +451,12 @@ void ListBox::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     m_pressRow = -1;
+    if (event->button() == Qt::RightButton) {
+        // A right-click opens the contextual menu, whose entries act on the selected row:
+        // it must not select the row under the pointer on the way.
+        event->accept();
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         m_pressRow = rowAt(pos.y());
         m_pressPos = pos;

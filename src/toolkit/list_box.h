@@ -6,7 +6,8 @@
 //    (clicks on empty space or ctrl-clicks on the selected row are refused); code still can;
 //  - per-cell background and text paint hooks;
 //  - row dragging within the list, a drop on a row, a contextual menu built on each
-//    right-click (Control::onConstructContextualMenu), editable cells.
+//    right-click (Control::onConstructContextualMenu), editable cells;
+//  - a right-click never changes the selection (menu entries act on the selected row).
 //
 // Wiring, e.g. on the preset page:
 //     Lbx_PstPst->onChange = [this] { Lbx_PstPst_Change(); };
@@ -112,7 +113,7 @@ public:
     int topRow() const;             // first visible row
     void setTextColor(const QColor& color);
     void setBaseColor(const QColor& color);  // background of cells without a paint hook
-    void setListFont(const QFont& font);     // also updates the automatic row height
+    void setListFont(const QFont& font);     // same as setFont(): the automatic row height follows
     void setRowDragging(bool enabled) { m_rowDragging = enabled; }
     void setAcceptsRowDrops(bool accept) { m_acceptsDrops = accept; }
     bool acceptsRowDrops() const { return m_acceptsDrops; }
@@ -147,6 +148,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     class Delegate;

@@ -1,6 +1,8 @@
 // Popup menu: no automatic selection, a change report on every change of the selected row.
 #include "toolkit/popup_menu.h"
 
+#include <QWheelEvent>
+
 #include <algorithm>
 
 namespace toolkit {
@@ -107,6 +109,11 @@ void PopupMenu::setSelectedRow(int row)
         setCurrentIndex(isRow(row) ? row : -1);
     }
     report();
+}
+
+void PopupMenu::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
 }
 
 void PopupMenu::setTextColor(const QColor& color)

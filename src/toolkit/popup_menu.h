@@ -4,6 +4,8 @@
 // Wiring:  Dcb_PstBpm->onSelectionChanged = [this] { Dcb_PstBpm_SelectionChanged(); };
 // The handler runs at once, inside the call that changed the row (setSelectedRow, removeAll,
 // removeRow) or after the user's choice, and reads selectedRow() itself.
+// The mouse wheel does not change the row (it goes to the parent): turning the wheel over a
+// page must not edit a value unseen.
 #pragma once
 
 #include "toolkit/control.h"
@@ -37,6 +39,9 @@ public:
     void setTextColor(const QColor& color);
 
     std::function<void()> onSelectionChanged;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void report();

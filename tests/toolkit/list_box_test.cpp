@@ -214,6 +214,35 @@ TEST_F(ToolkitListBoxDragTest, RefusedOrDisabledDragMovesNothing)
     EXPECT_EQ(list.cell(6, 1), QStringLiteral("row 6"));
 }
 
+TEST_F(ToolkitListBoxDragTest, RowDroppedOnAnotherListReportsTheRowUnderThePointer)
+{
+    QWidget window;
+    window.resize(440, 400);
+    list.setParent(&window);
+    list.setGeometry(0, 0, 200, 400);
+    toolkit::ListBox target(&window, 1);
+    target.setGeometry(220, 0, 200, 400);
+    for (int i = 0; i < 4; ++i)
+        target.addRow(QString::number(i));
+    std::vector<std::string> drops;
+    target.onDropObjectOnRow = [&](const toolkit::RowDrop& drop) {
+        drops.push_back((drop.source == &list ? "list " : "? ") + std::to_string(drop.sourceRow)
+                        + " on " + std::to_string(drop.row));
+    };
+    window.show();
+    QApplication::processEvents();
+    const QPoint over = list.viewport()->mapFromGlobal(
+        target.viewport()->mapToGlobal(rowPoint(target, 2)));
+    drag(1, over);
+    EXPECT_TRUE(drops.empty());  // the target does not take drops yet
+    target.setAcceptsRowDrops(true);
+    drag(1, over);
+    EXPECT_EQ(drops, (std::vector<std::string>{"list 1 on 2"}));
+    EXPECT_EQ(log.back(), "exit");  // no reorder and no drop in the source list
+    EXPECT_EQ(list.cell(1, 1), QStringLiteral("row 1"));
+    list.setParent(nullptr);
+}
+
 // Right-clicks build the menu anew each time; the chosen entry's text goes to the action.
 class ScriptedMenu : public toolkit::MenuRunner {
 public:
@@ -262,6 +291,11 @@ TEST_F(ToolkitListBoxTest, ContextualMenuIsBuiltOnEachRightClick)
     menu.choose = -1;  // dismissed
     rightClick();
     EXPECT_EQ(builds, 3);
+    // A right press on another row leaves the selection where it was.
+    list.setSelectedRow(4);
+    QTest::mousePress(list.viewport(), Qt::RightButton, {}, rowPoint(list, 1));
+    QTest::mouseRelease(list.viewport(), Qt::RightButton, {}, rowPoint(list, 1));
+    EXPECT_EQ(list.selectedRow(), 4);
     EXPECT_EQ(actions, (std::vector<std::string>{"Copy to", "Read"}));
     toolkit::setMenuRunner(nullptr);
 }
