@@ -372,9 +372,9 @@ void Ctn_Pst::ConvPstData(int64_t presetIndex) { preset::ConvPstData(*this, pres
 void Ctn_Pst::FillBpmVol()
 {
     const auto r = record();
-    selectStored(Dcb_PstBpm, m_realRows[Dcb_PstBpm], int64_t{r[preset::kBpm]} - 39);
-    selectStored(Dcb_PstVol1, m_realRows[Dcb_PstVol1], r[preset::kVolumeA]);
-    selectStored(Dcb_PstVol2, m_realRows[Dcb_PstVol2], r[preset::kVolumeB]);
+    selectStored(Dcb_PstBpm, m_realRows[Dcb_PstBpm], int64_t{r[preset::kBpm]} - 39, r[preset::kBpm]);
+    selectStored(Dcb_PstVol1, m_realRows[Dcb_PstVol1], r[preset::kVolumeA], r[preset::kVolumeA]);
+    selectStored(Dcb_PstVol2, m_realRows[Dcb_PstVol2], r[preset::kVolumeB], r[preset::kVolumeB]);
 }
 
 void Ctn_Pst::FillXpdl()
@@ -386,7 +386,7 @@ void Ctn_Pst::FillXpdl()
     }
     for (size_t k = 1; k < 6; ++k)
         applyField(m_xpdlPopups[k], m_xpdlLabels[k], view.fields[k - 1]);
-    selectStored(Dcb_PstXpdl1, 2, DataPstXpdl[0]);
+    selectStored(Dcb_PstXpdl1, 2, DataPstXpdl[0], DataPstXpdl[0]);
 }
 
 void Ctn_Pst::FillComb()
@@ -450,7 +450,8 @@ void Ctn_Pst::FillMidiDcb()
     Dcb_PstMidi1->setEnabled(true);
     Lbl_PstMidi1->setText(QStringLiteral("Msg. Type"));
     Lbl_PstMidi1->setTextColor(toolkit::rgb(preset::kLabelOn));
-    selectStored(Dcb_PstMidi1, 8, DataPstMidi[static_cast<size_t>(midiRow())][0]);
+    const int64_t type = DataPstMidi[static_cast<size_t>(midiRow())][0];
+    selectStored(Dcb_PstMidi1, 8, type, type);
     for (size_t n = 1; n < 4; ++n)
         applyField(m_midiPopups[n], m_midiLabels[n], view.fields[n - 1]);
 }
@@ -530,12 +531,16 @@ void Ctn_Pst::MakeDefault(int64_t presetIndex)
 // ---------------------------------------------------------------------------------------
 // Popup helpers
 
+int Ctn_Pst::storedRows(const toolkit::PopupMenu* popup) const
+{
+    const auto it = m_realRows.find(popup);
+    return it == m_realRows.end() ? 0 : it->second;
+}
+
 int Ctn_Pst::actingRow(const toolkit::PopupMenu* popup) const
 {
     const int r = popup->selectedRow();
-    const auto it = m_realRows.find(popup);
-    const int real = it == m_realRows.end() ? 0 : it->second;
-    if (r < 0 || r >= real || PstDisplaying != 0)
+    if (r < 0 || r >= storedRows(popup) || PstDisplaying != 0)
         return -1;
     return r;
 }
@@ -548,7 +553,7 @@ void Ctn_Pst::apply(toolkit::PopupMenu* popup, const preset::PopupFill& fill)
     popup->setSelectedRow(fill.selected);
 }
 
-void Ctn_Pst::selectStored(toolkit::PopupMenu* popup, int realRows, int64_t stored)
+void Ctn_Pst::selectStored(toolkit::PopupMenu* popup, int realRows, int64_t stored, int64_t shown)
 {
     // A value without a row gets one extra row with its number; it is taken off again
     // before the next selection, so the fixed rows stay as they were built.
@@ -558,7 +563,7 @@ void Ctn_Pst::selectStored(toolkit::PopupMenu* popup, int realRows, int64_t stor
         popup->setSelectedRow(static_cast<int>(stored));
         return;
     }
-    popup->addRow(QString::number(stored));
+    popup->addRow(QString::number(shown));
     popup->setSelectedRow(popup->rowCount() - 1);
 }
 

@@ -73,6 +73,10 @@ public:
     // LEFT, RIGHT, UP, DOWN, SPRIT, CARRY-OVER, MIX: the order of the routing enable flags.
     const std::array<toolkit::PushButton*, 7>& routingButtons() const { return m_orderButtons; }
 
+    // The rows of a popup that stand for stored values; a row past them only shows a
+    // stored value that has no row of its own, and choosing it stores nothing.
+    int storedRows(const toolkit::PopupMenu* popup) const;
+
     // --- page methods ---
     void DisplayInitial(int64_t preset);
     void FillPstLbx(int64_t preset);
@@ -160,8 +164,9 @@ private:
     int actingRow(const toolkit::PopupMenu* popup) const;
     // Rows and selection of a popup from a fill.
     void apply(toolkit::PopupMenu* popup, const preset::PopupFill& fill);
-    // Selects the stored value in a popup whose first `realRows` rows are fixed.
-    void selectStored(toolkit::PopupMenu* popup, int realRows, int64_t stored);
+    // Selects row `stored` of a popup whose first `realRows` rows are fixed; a value without
+    // a row shows as the number `shown` in one extra row.
+    void selectStored(toolkit::PopupMenu* popup, int realRows, int64_t stored, int64_t shown);
     void applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field);
     void writeMidiRow(int row);
     void help(const char* text);

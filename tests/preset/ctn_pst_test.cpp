@@ -1,0 +1,464 @@
+// The preset page under the offscreen platform: rows and texts, selection with its recall
+// over the emulated controller, the device read, drag reordering, copy and stored bytes
+// of any value.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "controller_emulator.h"
+#include "device/device_link.h"
+#include "device/frames.h"
+#include "dialogs/window_copy.h"
+#include "link_fakes.h"
+#include "model/defaults.h"
+#include "model/image_snapshot.h"
+#include "model/main_hub.h"
+#include "model/titles.h"
+#include "pages/preset/ctn_pst.h"
+
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "preset_page_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication instance(argc, argv);
+    return instance;
+}
+
+// The main window as the page sees it: the device link over the emulated controller,
+// everything else recorded.
+class FakeHub : public model::MainHub {
+public:
+    FakeHub() : link(emulator, display, prompt, pump, poll) {}
+
+    bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
+    bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
+    void RecallPst(int p) override { link.RecallPst(p); }
+    void stopPoll() override { poll.stop(); }
+    void startPoll() override { poll.start(); }
+    void DataDefault() override { model::DataDefault(); }
+    void ReadTtl() override { model::ReadTtl(); }
+    void DisplayNew() override {}
+    void DisplayLoad() override {}
+    void ChangePstTtl(int p) override { changedTitles.push_back(p); }
+    void ChangeSetTtl(int) override {}
+    void ChangeSwTtl(int) override {}
+    void ChangeDev() override {}
+    void ChangeSngPis(int) override {}
+    void ChangePstOdr() override {}
+    void setStatus(const std::string& text) override { statuses.push_back(text); }
+    void setHelp(const std::string& text) override { help = text; }
+    void setProgressValue(int) override {}
+    void setPercentText(const std::string&) override {}
+    void EnBtnRr(bool) override {}
+
+    testsupport::ControllerEmulator emulator;
+    testsupport::RecordingDisplay display;
+    testsupport::RecordingPrompt prompt;
+    testsupport::InstantPump pump;
+    testsupport::RecordingPoll poll;
+    device::DeviceLink link;
+    std::vector<int> changedTitles;
+    std::vector<std::string> statuses;
+    std::string help;
+};
+
+QString q(const char* text) { return QString::fromLatin1(text); }
+
+class PresetPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app();
+        Module1::reset();
+        model::DataDefault();
+        model::ReadTtl();
+        page = std::make_unique<Ctn_Pst>(hub);
+        page->Tmr_CopyPst->setRunMode(toolkit::Timer::Off);
+        page->DisplayInitial(0);
+    }
+
+    void select(int row) { page->Lbx_PstPst->setSelectedRow(row); }
+    static void setTitle(int index, const std::string& title)
+    {
+        model::writeTitle(title, std::span(Module1::DataPst[static_cast<size_t>(index)]).subspan(176, 16));
+    }
+
+    FakeHub hub;
+    std::unique_ptr<Ctn_Pst> page;
+};
+
+TEST_F(PresetPage, DisplayFillsEveryListAndPopup)
+{
+    auto& p = *page;
+    ASSERT_EQ(p.Lbx_PstPst->rowCount(), 901);
+    EXPECT_EQ(p.Lbx_PstPst->cell(0, 0), q(" P.001"));
+    EXPECT_EQ(p.Lbx_PstPst->cell(899, 0), q(" P.900"));
+    EXPECT_EQ(p.Lbx_PstPst->cell(900, 0), q(" P.GLB"));
+    EXPECT_EQ(p.Lbx_PstPst->cell(0, 1), q("Preset.001"));
+    EXPECT_EQ(p.Lbx_PstPst->cell(900, 1), q("Global.Pst"));
+    EXPECT_EQ(p.Lbx_PstPst->selectedRow(), 0);
+    EXPECT_EQ(p.Txf_PstPstTtl->text(), q("Preset.001"));
+
+    ASSERT_EQ(p.Lbx_PstMidi->rowCount(), 16);
+    EXPECT_EQ(p.Lbx_PstMidi->cell(15, 0), q("MIDI.16"));
+    EXPECT_EQ(p.Lbx_PstMidi->cell(0, 1), q("Msg (PC)"));
+    EXPECT_EQ(p.Lbx_PstMidi->cell(0, 3), q("PC# (001)"));  // device 1 counts programs from 1
+    EXPECT_EQ(p.Lbx_PstMidi->cell(1, 1), q("Msg (None)"));
+    EXPECT_EQ(p.Lbx_PstMidi->cell(1, 2), QString());
+
+    struct Popup { toolkit::PopupMenu* popup; int rows; const char* shown; bool enabled; };
+    const Popup popups[] = {
+        {p.Dcb_PstBpm, 173, "Global", true},   {p.Dcb_PstVol1, 128, " 0.0 dB", true},
+        {p.Dcb_PstVol2, 128, " 0.0 dB", true}, {p.Dcb_PstXpdl1, 2, "Global", true},
+        {p.Dcb_PstXpdl2, 0, "", false},        {p.Dcb_PstXpdl6, 0, "", false},
+        {p.Dcb_PstMidi1, 8, "PC", true},       {p.Dcb_PstMidi3, 132, "001", true},
+        {p.Dcb_PstMidi4, 0, "", false},
+    };
+    for (const Popup& c : popups) {
+        SCOPED_TRACE(c.popup->objectName().toStdString());
+        EXPECT_EQ(c.popup->rowCount(), c.rows);
+        EXPECT_EQ(c.popup->selectedText(), q(c.shown));
+        EXPECT_EQ(c.popup->isEnabled(), c.enabled);
+    }
+    EXPECT_EQ(p.Lbl_PstXpdl2->text(), q("Null"));
+    EXPECT_EQ(p.Lbl_PstMidi3->text(), q("PC#"));
+    EXPECT_EQ(p.Lbl_PstMidi4->text(), q("Null"));
+    EXPECT_EQ(p.Lbl_PstPg->text(), q("PAGE 1"));
+}
+
+TEST_F(PresetPage, SelectionRedrawsFromTheRecordAndRecallsOnlyInNormalMode)
+{
+    auto& r = Module1::DataPst[5];
+    r[111] = 120;                // BPM 120
+    r[32] = 0;                   // -48.5 dB
+    r[104] = 1;                  // pedal mode Preset
+    r[106] = 7;
+    r[112 + 4] = 2;              // message 2: CC device 3, CC# 74, value 100
+    r[113 + 4] = 3;
+    r[114 + 4] = 74;
+    r[115 + 4] = 100;
+    r[4] = 0x01;                 // normal layer, page 3, switch 1
+    Module1::DataSw[24][0] = 2;  // which is an IA, latched, Link/Pst switch
+    Module1::DataSw[25][0] = 0;  // switch 2 of that page has no type
+    const auto before = model::ImageSnapshot::capture();
+
+    for (const int64_t state : {int64_t{2}, int64_t{0}, int64_t{1}}) {
+        SCOPED_TRACE(state);
+        Module1::ConnectDevice = state;
+        select(0);
+        hub.emulator.clearTranscript();
+        page->NrPgOnPst = 2;
+        page->Cbx_PstKeep->setChecked(true);
+        select(5);
+        const auto writes = hub.emulator.writes();
+        if (state == 2) {
+            ASSERT_EQ(writes.size(), 1u);
+            EXPECT_EQ(std::vector<uint8_t>(writes[0].begin(), writes[0].begin() + 7),
+                      (std::vector<uint8_t>{0, 0xF4, 0x09, 0x00, 0x00, 0x05, 0xF7}));
+        } else {
+            EXPECT_TRUE(writes.empty());
+        }
+        auto& p = *page;
+        EXPECT_EQ(p.RowPst, 5);
+        EXPECT_EQ(p.Dcb_PstBpm->selectedText(), q("120"));
+        EXPECT_EQ(p.Dcb_PstVol1->selectedText(), q("-48.5 dB"));
+        EXPECT_EQ(p.Dcb_PstXpdl3->selectedText(), q("007"));
+        EXPECT_EQ(p.Lbl_PstXpdl3->text(), q("CC#"));
+        EXPECT_EQ(p.Lbx_PstMidi->cell(1, 3), q("CC# (074)"));
+        EXPECT_EQ(p.Lbx_PstMidi->cell(1, 4), q("Value (100)"));
+        EXPECT_EQ(p.Lbl_PstPg->text(), q("PAGE 3"));
+        EXPECT_EQ(p.Ovl_PstSw01->fillColor(), toolkit::rgb(0xFF0000));
+        EXPECT_EQ(p.Ovl_PstSw01->borderColor(), toolkit::rgb(0xAAAAAA));
+        EXPECT_EQ(p.Ovl_PstSw02->borderColor(), toolkit::rgb(0x222222));
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+    }
+
+    // A selection made while the page refills does nothing.
+    Module1::ConnectDevice = 2;
+    hub.emulator.clearTranscript();
+    page->PstDisplaying = 1;
+    select(7);
+    page->PstDisplaying = 0;
+    EXPECT_EQ(page->RowPst, 5);
+    EXPECT_TRUE(hub.emulator.writes().empty());
+}
+
+TEST_F(PresetPage, ReadFromControllerReplacesTheRecordOrChangesNothing)
+{
+    Module1::ConnectDevice = 2;
+    select(7);
+    auto& onDevice = hub.emulator.record(0, 7);
+    std::vector<uint8_t> fresh(192, 0);
+    fresh[111] = 209;
+    const std::string title = "From device     ";
+    std::copy(title.begin(), title.end(), fresh.begin() + 176);
+    onDevice = fresh;
+
+    toolkit::MenuItem menu;
+    page->Lbx_PstPst_ConstructContextualMenu(menu, 0, 0);
+    ASSERT_EQ(menu.count(), 4);
+    EXPECT_EQ(menu.children()[0].text(), q("Read from TRISOR X6"));
+
+    // The reply to the second block request is withheld: nothing changes.
+    const auto before = model::ImageSnapshot::capture();
+    hub.emulator.clearTranscript();
+    hub.emulator.withholdReply(3);  // hold, block 0 request, block 1 request, ...
+    EXPECT_TRUE(page->Lbx_PstPst->onContextualMenuAction(q("Read from TRISOR X6")));
+    EXPECT_EQ(model::ImageSnapshot::capture(), before);
+    EXPECT_EQ(page->Lbx_PstPst->cell(7, 1), q("Preset.008"));
+    EXPECT_EQ(page->Txf_PstPstTtl->text(), q("Preset.008"));
+    EXPECT_TRUE(hub.changedTitles.empty());
+    ASSERT_FALSE(hub.prompt.boxes.empty());
+    EXPECT_EQ(hub.prompt.boxes.back().text, device::kNoAnswer);
+    EXPECT_EQ(hub.display.status(), device::kReadingFailed);
+
+    hub.emulator.clearFaults();
+    EXPECT_TRUE(page->Lbx_PstPst->onContextualMenuAction(q("Read from TRISOR X6")));
+    EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), Module1::DataPst[7].begin()));
+    EXPECT_EQ(page->Lbx_PstPst->cell(7, 1), q("From device"));
+    EXPECT_EQ(page->Txf_PstPstTtl->text(), q("From device"));
+    EXPECT_EQ(page->Dcb_PstBpm->selectedText(), q("209"));
+    EXPECT_EQ(page->Lbx_PstMidi->cell(0, 1), q("Msg (None)"));
+    EXPECT_EQ(hub.changedTitles, std::vector<int>{7});
+
+    // Out of normal mode the menu has no device entries.
+    Module1::ConnectDevice = 1;
+    toolkit::MenuItem offline;
+    page->Lbx_PstPst_ConstructContextualMenu(offline, 0, 0);
+    ASSERT_EQ(offline.count(), 2);
+    EXPECT_EQ(offline.children()[0].text(), q("Set to Default"));
+    EXPECT_EQ(offline.children()[1].text(), q("Copy to"));
+}
+
+TEST_F(PresetPage, DragOfRowTwoBelowRowFiveMovesTheRecords)
+{
+    for (int n = 0; n <= 6; ++n)
+        setTitle(n, "Rec " + std::to_string(n));
+    model::ReadTtl();
+    page->DisplayInitial(0);
+    Module1::ConnectDevice = 2;
+    hub.emulator.clearTranscript();
+
+    auto* list = page->Lbx_PstPst;
+    list->onDragRow(2);
+    list->onDragEnter();
+    EXPECT_EQ(page->PstDisplaying, 1);
+    EXPECT_EQ(page->DragPstIng, 1);
+    list->onDragReorderRows(5);
+    list->onDropObjectOnRow({list, 2, 5});
+
+    const char* titles[] = {"Rec 0", "Rec 1", "Rec 3", "Rec 4", "Rec 5", "Rec 2", "Rec 6"};
+    for (int n = 0; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(Module1::TtlPst[static_cast<size_t>(n)], titles[n]);
+        EXPECT_EQ(list->cell(n, 1), q(titles[n]));
+    }
+    EXPECT_EQ(list->cell(5, 0), q(" P.006"));
+    EXPECT_EQ(list->selectedRow(), 5);
+    EXPECT_EQ(page->RowPst, 5);
+    EXPECT_EQ(page->Txf_PstPstTtl->text(), q("Rec 2"));
+    EXPECT_EQ(page->DragPstIng, 0);
+    EXPECT_EQ(page->PstDisplaying, 0);
+    ASSERT_EQ(hub.changedTitles.size(), 900u);
+    EXPECT_EQ(hub.changedTitles.back(), 899);
+    EXPECT_TRUE(hub.emulator.writes().empty());  // the move is not recalled
+
+    // A drop on its own place moves nothing.
+    hub.changedTitles.clear();
+    list->onDragRow(3);
+    list->onDragReorderRows(3);
+    list->onDropObjectOnRow({list, 3, 3});
+    EXPECT_EQ(Module1::TtlPst[3], "Rec 4");
+    EXPECT_TRUE(hub.changedTitles.empty());
+    EXPECT_EQ(page->PstDisplaying, 0);
+}
+
+TEST_F(PresetPage, CopyTitleToAllPresetsCopiesTheTitleBytesOnly)
+{
+    setTitle(4, "Source");
+    model::ReadTtl();
+    select(4);
+    const auto before = model::ImageSnapshot::capture();
+    page->showCopyDialog = [] {
+        auto& dialog = WindowCopy::instance();
+        dialog.Event_Open();
+        dialog.Label_MouseDown(3);
+        dialog.Lbx_Copy->setSelectedRow(901);
+        dialog.Btn_Copy_Action();
+    };
+    EXPECT_TRUE(page->Lbx_PstPst->onContextualMenuAction(q("Copy to")));
+    EXPECT_TRUE(page->Tmr_CopyPst->isRunning());
+    page->Tmr_CopyPst->onAction();  // the first tick
+    EXPECT_FALSE(page->Tmr_CopyPst->isRunning());
+
+    for (int n = 0; n < Module1::kPresetCount; ++n) {
+        const auto& was = before.pst[static_cast<size_t>(n)];
+        const auto& now = Module1::DataPst[static_cast<size_t>(n)];
+        ASSERT_TRUE(std::equal(was.begin(), was.begin() + 176, now.begin())) << n;
+        ASSERT_TRUE(std::equal(now.begin() + 176, now.end(), before.pst[4].begin() + 176)) << n;
+        ASSERT_EQ(page->Lbx_PstPst->cell(n, 1), q("Source")) << n;
+    }
+    ASSERT_EQ(hub.changedTitles.size(), 900u);
+    EXPECT_EQ(hub.changedTitles.back(), 899);
+    EXPECT_EQ(hub.statuses.back(), "Copy completed");
+    EXPECT_EQ(Module1::ConnectDeviceOld, 3);
+    EXPECT_EQ(Module1::CopyDone, 0);
+
+    // A cancelled dialog copies nothing and says nothing.
+    hub.statuses.clear();
+    const auto unchanged = model::ImageSnapshot::capture();
+    page->showCopyDialog = [] {
+        auto& dialog = WindowCopy::instance();
+        dialog.Event_Open();
+        dialog.Btn_Cancel_Action();
+    };
+    page->Lbx_PstPst->onContextualMenuAction(q("Copy to"));
+    page->Tmr_CopyPst->onAction();
+    EXPECT_FALSE(page->Tmr_CopyPst->isRunning());
+    EXPECT_EQ(model::ImageSnapshot::capture(), unchanged);
+    EXPECT_TRUE(hub.statuses.empty());
+}
+
+TEST_F(PresetPage, StoredBytesOfAnyValueDisplayWithoutChangingAByte)
+{
+    struct Odd { int preset; std::vector<std::pair<int, uint8_t>> bytes; };
+    const Odd odd[] = {
+        {1, {{111, 0}, {32, 128}, {33, 255}}},
+        {2, {{111, 255}, {104, 1}, {105, 200}, {106, 255}, {107, 255}, {108, 255}, {109, 255}}},
+        {3, {{104, 255}, {105, 255}, {106, 129}, {109, 200}}},
+        {4, {{112, 9}, {116, 2}, {117, 200}, {118, 255}, {119, 255}, {120, 1}, {121, 200}, {122, 255},
+             {124, 5}, {125, 200}, {126, 200}, {128, 6}, {130, 255}, {132, 7}, {134, 255}, {136, 255}}},
+    };
+    for (const Odd& o : odd)
+        for (const auto& [at, value] : o.bytes)
+            Module1::DataPst[static_cast<size_t>(o.preset)][static_cast<size_t>(at)] = value;
+    Module1::DataGlb.fill(255);
+    Module1::DataSw[0].fill(255);
+    Module1::DevOffSet.fill(255);
+    const auto before = model::ImageSnapshot::capture();
+
+    int extraRows = 0;
+    for (const Odd& o : odd) {
+        SCOPED_TRACE(o.preset);
+        page->DisplayInitial(o.preset);
+        select(0);
+        select(o.preset);
+        for (int m = 0; m < 16; ++m)
+            page->Lbx_PstMidi->setSelectedRow(m);
+        page->Cbx_PstHldSw->setChecked(true);
+        page->Btn_PstPgUp_Action();
+        // The rows that show an unknown value store nothing when chosen.
+        for (auto* popup : page->allPopups()) {
+            if (popup->rowCount() > page->storedRows(popup)) {
+                ++extraRows;
+                popup->setSelectedRow(-1);
+                popup->setSelectedRow(popup->rowCount() - 1);
+            }
+        }
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+    }
+    EXPECT_GT(extraRows, 3);
+    page->DisplayInitial(1);
+    EXPECT_EQ(page->Dcb_PstBpm->selectedText(), q("0"));
+    EXPECT_EQ(page->Dcb_PstVol2->selectedText(), q("255"));
+    page->DisplayInitial(4);
+    EXPECT_EQ(page->Lbx_PstMidi->cell(0, 1), q("Msg (9)"));
+    EXPECT_EQ(page->Lbx_PstMidi->cell(1, 2), q("Device (200)"));
+    EXPECT_EQ(page->Dcb_PstMidi1->selectedText(), q("9"));
+    EXPECT_FALSE(page->Dcb_PstMidi2->isEnabled());
+    EXPECT_EQ(model::ImageSnapshot::capture(), before);
+}
+
+TEST_F(PresetPage, EditsWriteTheRecordAtOnce)
+{
+    select(900);
+    auto& p = *page;
+    p.Dcb_PstBpm->setSelectedRow(171);
+    EXPECT_EQ(Module1::DataPst[900][111], 210);
+    p.Dcb_PstVol2->setSelectedRow(127);
+    EXPECT_EQ(Module1::DataPst[900][33], 127);
+    p.Dcb_PstXpdl1->setSelectedRow(1);
+    EXPECT_EQ(std::vector<int>(Module1::DataPst[900].begin() + 104, Module1::DataPst[900].begin() + 110),
+              (std::vector<int>{1, 0, 128, 127, 0, 128}));
+    EXPECT_EQ(p.Dcb_PstXpdl6->selectedText(), q("None"));
+    EXPECT_TRUE(p.Dcb_PstXpdl2->isEnabled());
+
+    p.Lbx_PstMidi->setSelectedRow(15);
+    p.Dcb_PstMidi1->setSelectedRow(3);
+    EXPECT_EQ(std::vector<int>(Module1::DataPst[900].begin() + 172, Module1::DataPst[900].begin() + 176),
+              (std::vector<int>{3, 0, 0, 0}));
+    EXPECT_EQ(p.Lbl_PstMidi3->text(), q("Note#"));
+    EXPECT_EQ(p.Lbx_PstMidi->cell(15, 1), q("Msg (Note On)"));
+    p.Dcb_PstMidi4->setSelectedRow(127);
+    EXPECT_EQ(Module1::DataPst[900][175], 127);
+    EXPECT_EQ(p.Lbx_PstMidi->cell(15, 4), q("Velocity (127)"));
+
+    p.Txf_PstPstTtl->setText(QString::fromUtf8("Glob\u00e9"));
+    p.Txf_PstPstTtl_KeyUp(QString());
+    EXPECT_EQ(std::string(Module1::DataPst[900].begin() + 176, Module1::DataPst[900].end()), "Glob*           ");
+    EXPECT_EQ(p.Lbx_PstPst->cell(900, 1), q("Glob*"));
+    EXPECT_EQ(hub.changedTitles.back(), 900);
+
+    // Switch states: a settable switch toggles its bit, the page buttons stop at the ends.
+    Module1::DataSw[0][0] = 2;
+    p.FillComb();
+    p.Ovl_PstSw01->onMouseDown(0, 0);
+    EXPECT_EQ(Module1::DataPst[900][0], 1);
+    p.Btn_PstPgDw_Action();
+    EXPECT_EQ(p.NrPgOnPst, 0);
+    for (int i = 0; i < 9; ++i)
+        p.Btn_PstPgUp_Action();
+    EXPECT_EQ(p.NrPgOnPst, 7);
+    EXPECT_EQ(p.Lbl_PstPg->text(), q("PAGE 8"));
+
+    p.Lbx_PstPst->onContextualMenuAction(q("Set to Default"));
+    EXPECT_EQ(Module1::DataPst[900][0], 0);
+    EXPECT_EQ(Module1::DataPst[900][111], 39);
+    EXPECT_EQ(p.Lbx_PstPst->cell(900, 1), q("Global.Pst"));
+    EXPECT_EQ(hub.statuses.back(), "Default complete.");
+    EXPECT_EQ(p.NrPgOnPst, 7);
+}
+
+TEST(CopyDialog, OpensForEachKindAndAnswers)
+{
+    app();
+    Module1::reset();
+    auto& dialog = WindowCopy::instance();
+    struct Case { int64_t what; const char* title; int rows; bool parts; };
+    for (const Case c : {Case{0, "Copy to Preset", 902, true}, {1, "Copy to Song", 900, false},
+                         {2, "Copy to Setlist", 64, false}, {3, "Copy to Switch", 96, false}}) {
+        SCOPED_TRACE(c.what);
+        Module1::CopyWhat = c.what;
+        Module1::CopyArea = 0;
+        dialog.Event_Open();
+        EXPECT_EQ(dialog.windowTitle(), q(c.title));
+        EXPECT_EQ(dialog.Lbx_Copy->rowCount(), c.rows);
+        EXPECT_EQ(dialog.Lbx_Copy->selectedRow(), 0);
+        EXPECT_EQ(dialog.Rr_PstOnly->isVisibleTo(&dialog), c.parts);
+    }
+    Module1::CopyWhat = 0;
+    dialog.Event_Open();
+    EXPECT_TRUE(dialog.Rb_All->isChecked());
+    dialog.Label_MouseDown(2);
+    EXPECT_TRUE(dialog.Rb_Midi->isChecked());
+    EXPECT_EQ(Module1::CopyArea, 2);
+    dialog.Rb_Aud->setChecked(true);
+    EXPECT_EQ(Module1::CopyArea, 1);
+    EXPECT_EQ(dialog.Lbx_Copy->cell(900, 0), q("  Preset.GLB"));
+    dialog.Lbx_Copy->setSelectedRow(900);
+    dialog.Btn_Copy_Action();
+    EXPECT_EQ(Module1::CopyDone, 2);
+    EXPECT_EQ(Module1::CopyAdd, 900);
+
+    dialog.Event_Open();
+    EXPECT_EQ(Module1::CopyArea, 0);
+    dialog.show();
+    dialog.close();  // the close button
+    EXPECT_EQ(Module1::CopyDone, 1);
+    EXPECT_EQ(Module1::CopyAdd, 900);
+}
+
+}  // namespace
