@@ -150,6 +150,8 @@ TEST_F(RoutingTest, SelectionAndFlagsOnOtherGrids)
         {"a connection", kDefaultFirst, ". . . . . - VB . . . . . . . OR", 1, 5, nullptr},
         {"a carry-over loop on the second line only toggles", "IN BF LL 3 4 6 7 8 9 10 11 12 VA OL",
          ". . . . . *5 VB - - - - - - OR", 1, 5, "C"},
+        {"no swap with a connection above a second path", "IN BF LL 3 4 5 6 7 8 9 10 11 12 - OL",
+         ". . . . . . . . . . . . VA VB OR", 0, 12, "LDS"},
         {"second-line swap needs an element on the left",
          "IN BF LL 3 4 5 6 7 8 9 11 VA - OL", ". . . . . . . . . . VB 10 12 OR", 1, 10, "RU"},
     };
@@ -232,6 +234,10 @@ const MoveCase kMoveCases[] = {
     {"second-line LEFT next to an empty cell", kPathFirst, kPathSecond, 0, 1, 10, Button::Left, nullptr, nullptr, 1, 10},
     {"LEFT on loop 3 without a path below", kD1, kD2, 0, 0, 3, Button::Left, nullptr, nullptr, 0, 3},
     {"RIGHT on loops 1-2", kD1, kD2, 0, 0, 2, Button::Right, nullptr, nullptr, 0, 2},
+    // The normalisation would move the element straight back and leave the selection on
+    // the connection: the press is refused.
+    {"RIGHT onto a connection above a second path", "IN BF LL 3 4 5 6 7 8 9 10 11 12 - OL",
+     ". . . . . . . . . . . . VA VB OR", 0, 0, 12, Button::Right, nullptr, nullptr, 0, 12},
     {"RIGHT onto the chain end", kD1, kD2, 0, 0, 13, Button::Right, nullptr, nullptr, 0, 13},
     // UP and DOWN
     {"DOWN on a loop without a path below", kD1, kD2, 0, 0, 7, Button::Down, nullptr, nullptr, 0, 7},
