@@ -22,17 +22,24 @@ void MenuItem::addSeparator()
 
 namespace {
 
+// An '&' in an entry's text is shown as typed, not taken as a keyboard shortcut marker.
+QString menuText(const QString& text)
+{
+    QString shown = text;
+    return shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 void fillMenu(QMenu& menu, const MenuItem& item, std::vector<std::pair<QAction*, const MenuItem*>>& map)
 {
     for (const MenuItem& child : item.children()) {
         if (child.isSeparator()) {
             menu.addSeparator();
         } else if (child.count() > 0) {
-            QMenu* sub = menu.addMenu(child.text());
+            QMenu* sub = menu.addMenu(menuText(child.text()));
             sub->setEnabled(child.enabled());
             fillMenu(*sub, child, map);
         } else {
-            QAction* action = menu.addAction(child.text());
+            QAction* action = menu.addAction(menuText(child.text()));
             action->setEnabled(child.enabled());
             map.emplace_back(action, &child);
         }

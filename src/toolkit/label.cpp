@@ -5,6 +5,8 @@ namespace toolkit {
 
 Label::Label(QWidget* parent, const QString& text) : Widget<QLabel>(parent)
 {
+    // Titles come from stored bytes: "<b>" in one must show as typed, never as markup.
+    setTextFormat(Qt::PlainText);
     setText(text);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setAutoFillBackground(false);

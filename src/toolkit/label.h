@@ -1,5 +1,7 @@
 // A static text label: text colour, optional background colour (transparent by default),
-// alignment, font, tooltip; mouse enter/exit and press come from Control.
+// alignment, font, tooltip; mouse enter/exit and press come from Control. The text is plain
+// text (no markup). A press the label does not handle goes on to its parent, so a caption
+// placed inside a frame lets the frame's onMouseDown see the press.
 #pragma once
 
 #include "toolkit/control.h"

@@ -15,6 +15,7 @@ bool MessageBoxPrompt::show(Form form, const QString& text)
 {
     QMessageBox box;
     box.setWindowTitle(QString());
+    box.setTextFormat(Qt::PlainText);  // texts may hold stored titles: never markup
     box.setText(text);
     switch (form) {
     case Form::Caution:

@@ -55,6 +55,23 @@ TEST(ToolkitFrame, HidingOrDisablingARoundRectHidesOrDisablesItsControls)
     EXPECT_TRUE(popup->isEnabled());
 }
 
+TEST(ToolkitFrame, PressOnACaptionReachesItsFrame)
+{
+    toolkit::RoundRect button;
+    button.setGeometry(30, 20, 99, 30);
+    auto* caption = new toolkit::Label(&button, QStringLiteral("<b>PRESET</b>"));
+    caption->setPageGeometry(51, 25, 68, 20);
+    int presses = 0;
+    button.onMouseDown = [&](int, int) {
+        ++presses;
+        return false;
+    };
+    button.show();
+    QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(caption->textFormat(), Qt::PlainText);  // a stored "<b>" shows as typed
+}
+
 TEST(ToolkitShape, MouseDownResultDecidesWhetherTheReleaseIsReported)
 {
     for (const bool keep : {false, true}) {
