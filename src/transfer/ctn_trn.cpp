@@ -1,0 +1,553 @@
+// The transfer page: its form from geometry tables, enable state, pause, and handlers.
+#include "transfer/ctn_trn.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+
+#include "device/device_link.h"
+#include "model/module1.h"
+#include "toolkit/file_dialogs.h"
+#include "toolkit/fonts.h"
+#include "transfer/access_codes.h"
+#include "transfer/dump_areas.h"
+
+namespace {
+
+using Form = model::Prompt::Form;
+
+const QColor kBlack = toolkit::rgb(0x000000);
+const QColor kWhite = toolkit::rgb(0xFFFFFF);
+constexpr int kPageWidth = 1160;
+constexpr int kPageHeight = 665;
+constexpr int kWaitPeriod = 500;  // Tmr_Wait's design period; every pause sets its own
+constexpr std::chrono::milliseconds kFirmwareShowPause{2000};
+// A firmware file larger than the buffers can hold is refused; read one byte more so
+// the reader sees it overflow.
+constexpr qint64 kFirmwareReadLimit = qint64{transfer::kFirmwareRows} * transfer::kFirmwareColumns + 1;
+
+QString qs(const char* latin1) { return QString::fromLatin1(latin1); }
+
+enum Box { OnPage, InBox1, InBox2, InBox3, InBox5 };
+
+struct FrameSpec {
+    toolkit::RoundRect* Ctn_Trn::*member;
+    int x, y, w, h;
+    bool visible;
+};
+// Label kinds: box title, explanatory text, popup caption, administrator box label.
+enum class LabelKind { Title, Text, Caption, Admin };
+struct LabelSpec {
+    toolkit::Label* Ctn_Trn::*member;
+    Box box;
+    LabelKind kind;
+    int x, y, w, h;
+    const char* text;
+    bool visible;
+};
+struct ButtonSpec {
+    toolkit::PushButton* Ctn_Trn::*member;
+    Box box;
+    int x, y, w;
+    const char* caption;
+    bool visible;
+};
+struct PopupSpec {
+    toolkit::PopupMenu* Ctn_Trn::*member;
+    Box box;
+    int x, y, w;
+    bool service;  // "Consolas" 14; the dump popups use "Apple Braille" 14
+    bool visible;
+};
+
+constexpr int kButtonHeight = 25;
+constexpr int kPopupHeight = 22;
+
+const FrameSpec kFrames[] = {
+    {&Ctn_Trn::Rr_Trans3, 10, 275, 550, 130, true},
+    {&Ctn_Trn::Rr_Trans1, 10, 35, 550, 156, true},
+    {&Ctn_Trn::Rr_Trans2, 600, 35, 550, 155, true},
+    {&Ctn_Trn::Rr_Trans5, 600, 273, 550, 203, false},
+};
+
+const LabelSpec kLabels[] = {
+    {&Ctn_Trn::Llb_TransBg3, OnPage, LabelKind::Title, 40, 250, 200, 20, "FIRMWARE UPDATE", true},
+    {&Ctn_Trn::Llb_TransMd3, InBox3, LabelKind::Text, 80, 350, 300, 20, "Start updating.", true},
+    {&Ctn_Trn::Llb_TransMd2, InBox3, LabelKind::Text, 80, 305, 300, 20, "Open the new firmware file.", true},
+    {&Ctn_Trn::Llb_TransMd4, InBox1, LabelKind::Text, 80, 55, 300, 20, "Start a new edit with default setting.", true},
+    {&Ctn_Trn::Llb_TransMd5, InBox1, LabelKind::Text, 80, 100, 300, 20, "Open an existing file.", true},
+    {&Ctn_Trn::Llb_TransMd6, InBox1, LabelKind::Text, 80, 145, 300, 22, "Load all data from TRISOR X6.", true},
+    {&Ctn_Trn::Llb_TransMd7, InBox2, LabelKind::Text, 675, 55, 300, 20, "Save the current edit to a file.", true},
+    {&Ctn_Trn::Llb_TransMd8, InBox2, LabelKind::Text, 675, 102, 300, 20, "Dump data to TRISOR X6.", true},
+    {&Ctn_Trn::Llb_TransSm1, InBox2, LabelKind::Caption, 627, 124, 100, 20, "Dump Area", true},
+    {&Ctn_Trn::Llb_TransSm2, InBox2, LabelKind::Caption, 762, 124, 100, 20, "From", true},
+    {&Ctn_Trn::Llb_TransSm3, InBox2, LabelKind::Caption, 898, 124, 100, 20, "To", true},
+    {&Ctn_Trn::Llb_TransBg1, OnPage, LabelKind::Title, 40, 10, 100, 20, "DATA IN", true},
+    {&Ctn_Trn::Llb_TransBg2, OnPage, LabelKind::Title, 630, 10, 100, 20, "DATA OUT", true},
+    {&Ctn_Trn::Llb_TransBg5, OnPage, LabelKind::Title, 630, 248, 134, 20, "ADMINISTRATOR", false},
+    {&Ctn_Trn::Llb_TransPass, InBox5, LabelKind::Admin, 621, 298, 114, 20, "Password", true},
+    {&Ctn_Trn::Llb_TransSerial, InBox5, LabelKind::Admin, 617, 351, 96, 20, "Serial Number", false},
+    {&Ctn_Trn::Llb_TransPower, InBox5, LabelKind::Admin, 624, 391, 88, 20, "Power Ref", false},
+    {&Ctn_Trn::Llb_TransData, InBox5, LabelKind::Admin, 624, 431, 88, 20, "Data Version", false},
+    {&Ctn_Trn::Llb_TransPower1, InBox5, LabelKind::Admin, 803, 431, 88, 20, "Power Check", false},
+};
+
+const ButtonSpec kButtons[] = {
+    {&Ctn_Trn::Btn_TransOpenF, InBox3, 430, 305, 100, "OPEN", true},
+    {&Ctn_Trn::Btn_TransUpdate, InBox3, 430, 350, 100, "UPDATE", true},
+    {&Ctn_Trn::Btn_TransNew, InBox1, 430, 55, 100, "NEW", true},
+    {&Ctn_Trn::Btn_TransOpen, InBox1, 430, 100, 100, "OPEN", true},
+    {&Ctn_Trn::Btn_TransLoad, InBox1, 430, 145, 100, "LOAD", true},
+    {&Ctn_Trn::Btn_TransDump, InBox2, 1030, 145, 100, "DUMP", true},
+    {&Ctn_Trn::Btn_TransSave, InBox2, 1030, 55, 100, "SAVE", true},
+    {&Ctn_Trn::Btn_TransLogin, InBox5, 1039, 293, 80, "LOGIN", true},
+    {&Ctn_Trn::Btn_TransData, InBox5, 1039, 387, 80, "DATA", false},
+};
+
+const PopupSpec kPopups[] = {
+    {&Ctn_Trn::Dcb_Dump1, InBox2, 630, 145, 110, false, true},
+    {&Ctn_Trn::Dcb_Dump3, InBox2, 897, 145, 115, false, true},
+    {&Ctn_Trn::Dcb_Dump2, InBox2, 761, 145, 115, false, true},
+    {&Ctn_Trn::Dcb_TransSerial1, InBox5, 720, 348, 58, true, false},
+    {&Ctn_Trn::Dcb_TransSerial2, InBox5, 790, 348, 58, true, false},
+    {&Ctn_Trn::Dcb_TransSerial3, InBox5, 860, 348, 58, true, false},
+    {&Ctn_Trn::Dcb_TransSerial4, InBox5, 930, 348, 58, true, false},
+    {&Ctn_Trn::Dcb_TransPower1, InBox5, 720, 388, 58, true, false},
+    {&Ctn_Trn::Dcb_TransPower2, InBox5, 790, 388, 58, true, false},
+    {&Ctn_Trn::Dcb_TransData1, InBox5, 720, 428, 58, true, false},
+    {&Ctn_Trn::Dcb_TransPower3, InBox5, 899, 428, 89, true, false},
+};
+
+// Stops the connection poll for a handler's run and restarts it on every way out.
+class PollHold {
+public:
+    explicit PollHold(model::MainHub& hub) : m_hub(hub) { m_hub.stopPoll(); }
+    ~PollHold() { m_hub.startPoll(); }
+    PollHold(const PollHold&) = delete;
+    PollHold& operator=(const PollHold&) = delete;
+
+private:
+    model::MainHub& m_hub;
+};
+
+}  // namespace
+
+// Pending events through the application; the pause on the page's own timer.
+class Ctn_Trn::PagePump : public model::EventPump {
+public:
+    explicit PagePump(Ctn_Trn& page) : m_page(page) {}
+    void processEvents() override { QCoreApplication::processEvents(); }
+    void wait(std::chrono::milliseconds duration) override { m_page.pause(static_cast<int>(duration.count())); }
+
+private:
+    Ctn_Trn& m_page;
+};
+
+Ctn_Trn::Ctn_Trn(Deps deps, QWidget* parent)
+    : toolkit::Container(parent, kPageWidth, kPageHeight), m_hub(deps.hub), m_gate(deps.gate),
+      m_prompt(deps.prompt), m_files(deps.files), m_firmware(std::make_unique<transfer::FirmwareBuffers>()),
+      m_codesPath(transfer::defaultAccessCodesPath())
+{
+    setBackgroundColor(kBlack);
+    makeControls();
+    wireHandlers();
+    SelBtn_Tr = {Btn_TransOpenF, Btn_TransUpdate, Btn_TransNew, Btn_TransOpen,
+                 Btn_TransLoad, Btn_TransSave, Btn_TransDump};
+    model::EventPump* pump = deps.pump;
+    if (!pump) {
+        m_ownPump = std::make_unique<PagePump>(*this);
+        pump = m_ownPump.get();
+    }
+    m_pump = pump;
+    m_session = std::make_unique<transfer::TransferSession>(transfer::TransferEnv{
+        m_hub, m_prompt, *pump, deps.backend, m_gate, deps.lamp, *this, *this});
+    onCloseMain = [this] {
+        if (QWidget* w = window(); w && w != this)
+            w->close();
+    };
+}
+
+Ctn_Trn::~Ctn_Trn() = default;
+
+void Ctn_Trn::makeControls()
+{
+    auto parentOf = [this](Box box) -> QWidget* {
+        switch (box) {
+        case InBox1: return Rr_Trans1;
+        case InBox2: return Rr_Trans2;
+        case InBox3: return Rr_Trans3;
+        case InBox5: return Rr_Trans5;
+        default: return this;
+        }
+    };
+    const QString system = qs("System");
+    // Frames first: every control inside a frame is its child and is drawn over it.
+    for (const FrameSpec& f : kFrames) {
+        auto* frame = new toolkit::RoundRect(this);
+        frame->setPageGeometry(f.x, f.y, f.w, f.h);
+        frame->setFillColor(kBlack);
+        frame->setBorderColor(kWhite);
+        frame->setBorderWidth(0.5);
+        frame->setCorner(16, 16);
+        frame->setVisible(f.visible);
+        this->*f.member = frame;
+    }
+    for (const LabelSpec& l : kLabels) {
+        auto* label = new toolkit::Label(parentOf(l.box), qs(l.text));
+        label->setPageGeometry(l.x, l.y, l.w, l.h);
+        label->setTextColor(kWhite);
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        switch (l.kind) {
+        case LabelKind::Title:
+            label->setFont(toolkit::font(system, 15, true));
+            label->setHorizontalAlignment(Qt::AlignLeft);
+            label->setBackgroundColor(kBlack);
+            break;
+        case LabelKind::Text:
+            label->setFont(toolkit::font(system, 14));
+            label->setHorizontalAlignment(Qt::AlignHCenter);
+            break;
+        case LabelKind::Caption:
+            label->setFont(toolkit::font(system, 13));
+            label->setHorizontalAlignment(Qt::AlignHCenter);
+            break;
+        case LabelKind::Admin:
+            label->setFont(toolkit::font(system, 14));
+            label->setHorizontalAlignment(Qt::AlignRight);
+            break;
+        }
+        label->setVisible(l.visible);
+        this->*l.member = label;
+    }
+    for (const ButtonSpec& b : kButtons) {
+        auto* button = new toolkit::PushButton(parentOf(b.box), qs(b.caption));
+        button->setPageGeometry(b.x, b.y, b.w, kButtonHeight);
+        button->setFont(toolkit::font(system, 13, true));
+        button->setDefaultButton(true);
+        button->setVisible(b.visible);
+        this->*b.member = button;
+    }
+    for (const PopupSpec& p : kPopups) {
+        auto* popup = new toolkit::PopupMenu(parentOf(p.box));
+        popup->setPageGeometry(p.x, p.y, p.w, kPopupHeight);
+        popup->setFont(p.service ? toolkit::font(qs("Consolas"), 14) : toolkit::font(qs("Apple Braille"), 14));
+        popup->setVisible(p.visible);
+        this->*p.member = popup;
+    }
+    Tf_TransPassword = new toolkit::TextField(Rr_Trans5);
+    Tf_TransPassword->setPageGeometry(757, 296, 195, 24);
+    Tf_TransPassword->setPasswordMode(true);
+    Tf_TransPassword->setFont(toolkit::font(system, 13));
+    Tf_TransPassword->setTextColor(kBlack);
+    Tf_TransPassword->setBaseColor(kWhite);
+    Tf_TransPassword->setAlignment(Qt::AlignHCenter);
+    Tf_TransPassword->setFrame(true);
+
+    Tmr_Wait = new toolkit::Timer(this, kWaitPeriod, toolkit::Timer::Off);
+}
+
+void Ctn_Trn::wireHandlers()
+{
+    Btn_TransOpenF->onAction = [this] { Btn_TransOpenF_Action(); };
+    Btn_TransUpdate->onAction = [this] { Btn_TransUpdate_Action(); };
+    Btn_TransNew->onAction = [this] { Btn_TransNew_Action(); };
+    Btn_TransOpen->onAction = [this] { Btn_TransOpen_Action(); };
+    Btn_TransLoad->onAction = [this] { Btn_TransLoad_Action(); };
+    Btn_TransDump->onAction = [this] { Btn_TransDump_Action(); };
+    Dcb_Dump1->onSelectionChanged = [this] { Dcb_Dump1_SelectionChanged(); };
+    Dcb_Dump3->onSelectionChanged = [this] { Dcb_Dump3_SelectionChanged(); };
+    Dcb_Dump2->onSelectionChanged = [this] { Dcb_Dump2_SelectionChanged(); };
+    Btn_TransSave->onAction = [this] { Btn_TransSave_Action(); };
+    Tmr_Wait->onAction = [this] { Tmr_Wait_Action(); };
+    Btn_TransLogin->onAction = [this] { Btn_TransLogin_Action(); };
+    Btn_TransData->onAction = [this] { Btn_TransData_Action(); };
+    Dcb_TransSerial1->onSelectionChanged = [this] { Dcb_TransSerial1_SelectionChanged(); };
+    Dcb_TransSerial2->onSelectionChanged = [this] { Dcb_TransSerial2_SelectionChanged(); };
+    Dcb_TransSerial3->onSelectionChanged = [this] { Dcb_TransSerial3_SelectionChanged(); };
+    Dcb_TransSerial4->onSelectionChanged = [this] { Dcb_TransSerial4_SelectionChanged(); };
+    Dcb_TransPower1->onSelectionChanged = [this] { Dcb_TransPower1_SelectionChanged(); };
+    Dcb_TransPower2->onSelectionChanged = [this] { Dcb_TransPower2_SelectionChanged(); };
+    Dcb_TransData1->onSelectionChanged = [this] { Dcb_TransData1_SelectionChanged(); };
+    Dcb_TransPower3->onSelectionChanged = [this] { Dcb_TransPower3_SelectionChanged(); };
+}
+
+// --- enable state -------------------------------------------------------------------
+
+void Ctn_Trn::ControlBtn()
+{
+    const std::array<bool, 7> flags = {m_enable.EnBtnOpenF, m_enable.EnBtnUpdate, m_enable.EnBtnNew,
+                                       m_enable.EnBtnOpen,  m_enable.EnBtnLoad,   m_enable.EnBtnSave,
+                                       m_enable.EnBtnDump};
+    for (size_t i = 0; i < SelBtn_Tr.size(); ++i)
+        SelBtn_Tr[i]->setEnabled(flags[i]);
+    if (m_enable.EnBtnDump) {
+        Dcb_Dump1->setEnabled(true);
+        const bool range = transfer::hasRange(Dcb_Dump1->selectedRow());
+        Dcb_Dump2->setEnabled(range);
+        Dcb_Dump3->setEnabled(range);
+    } else {
+        Dcb_Dump1->setEnabled(false);
+        Dcb_Dump2->setEnabled(false);
+        Dcb_Dump3->setEnabled(false);
+    }
+}
+
+void Ctn_Trn::DisplayInitial()
+{
+    device::applyEnableRow(m_enable, device::kNotConnected);
+    ControlBtn();
+    if (Dcb_Dump1->rowCount() == 0)
+        for (int r = 0; r < transfer::kDumpRowsAtStart; ++r)
+            Dcb_Dump1->addRow(toolkit::fromLatin1(transfer::kDumpRowTexts[static_cast<size_t>(r)]));
+    Dcb_Dump1->setSelectedRow(transfer::DumpAll);
+    Dcb_Dump2->removeAll();
+    Dcb_Dump3->removeAll();
+    Module1::ConnectDevice = device::kNotConnected;
+    Module1::ConnectDeviceOld = device::kNotConnected;
+}
+
+void Ctn_Trn::setBoxesEnabled(bool enabled)
+{
+    Rr_Trans1->setEnabled(enabled);
+    Rr_Trans2->setEnabled(enabled);
+    Rr_Trans3->setEnabled(enabled);
+}
+
+void Ctn_Trn::revealAdmin()
+{
+    Llb_TransBg5->setVisible(true);
+    Rr_Trans5->setVisible(true);
+}
+
+// --- the pause ------------------------------------------------------------------------
+
+void Ctn_Trn::pause(int ms)
+{
+    TimeOut = 0;
+    Tmr_Wait->setPeriod(ms);
+    Tmr_Wait->setRunMode(toolkit::Timer::Once);
+    // A nested loop sleeps until the timer or an event wakes it. A pause started inside
+    // another shares the one timer: both end when it fires.
+    QEventLoop loop;
+    m_waits.push_back(&loop);
+    while (TimeOut != 1)
+        loop.exec();
+    m_waits.erase(std::find(m_waits.begin(), m_waits.end(), &loop));
+}
+
+void Ctn_Trn::Tmr_Wait_Action()
+{
+    TimeOut = 1;
+    for (QEventLoop* loop : m_waits)
+        loop->quit();
+}
+
+// --- dump area and range ----------------------------------------------------------------
+
+void Ctn_Trn::Dcb_Dump1_SelectionChanged()
+{
+    const int r = Dcb_Dump1->selectedRow();
+    if (!Dcb_Dump1->isRow(r))
+        return;
+    Dcb_Dump2->removeAll();
+    Dcb_Dump3->removeAll();
+    if (!transfer::hasRange(r)) {
+        Dcb_Dump2->setEnabled(false);
+        Dcb_Dump3->setEnabled(false);
+        return;
+    }
+    Dcb_Dump2->setUpdatesEnabled(false);
+    Dcb_Dump3->setUpdatesEnabled(false);
+    for (const std::string& text : transfer::rangeRows(r)) {
+        const QString row = toolkit::fromLatin1(text);
+        Dcb_Dump2->addRow(row);
+        Dcb_Dump3->addRow(row);
+    }
+    Dcb_Dump2->setUpdatesEnabled(true);
+    Dcb_Dump3->setUpdatesEnabled(true);
+    Dcb_Dump2->setSelectedRow(0);
+    Dcb_Dump3->setSelectedRow(0);
+    Dcb_Dump2->setEnabled(true);
+    Dcb_Dump3->setEnabled(true);
+}
+
+void Ctn_Trn::Dcb_Dump2_SelectionChanged()
+{
+    const int from = Dcb_Dump2->selectedRow();
+    if (!Dcb_Dump2->isRow(from))
+        return;
+    const int to = Dcb_Dump3->selectedRow();
+    if (to < from)
+        Dcb_Dump3->setSelectedRow(transfer::toAfterFromMoved(from, to));
+}
+
+void Ctn_Trn::Dcb_Dump3_SelectionChanged()
+{
+    const int to = Dcb_Dump3->selectedRow();
+    if (!Dcb_Dump3->isRow(to))
+        return;
+    const int from = Dcb_Dump2->selectedRow();
+    if (to < from)
+        Dcb_Dump2->setSelectedRow(transfer::fromAfterToMoved(from, to));
+}
+
+// --- transfers ---------------------------------------------------------------------------
+
+void Ctn_Trn::Btn_TransLoad_Action()
+{
+    (void)m_session->load();
+}
+
+void Ctn_Trn::Btn_TransDump_Action()
+{
+    const int row = Dcb_Dump1->selectedRow();
+    const int from = std::max(Dcb_Dump2->selectedRow(), 0);
+    const int to = std::max(Dcb_Dump3->selectedRow(), from);
+    (void)m_session->dump(row, from, to);
+}
+
+void Ctn_Trn::Btn_TransUpdate_Action()
+{
+    (void)m_session->update(*m_firmware, m_firmwareAccepted);
+}
+
+void Ctn_Trn::Btn_TransOpenF_Action()
+{
+    if (m_gate.busy())
+        return;  // a transfer owns the page
+    const PollHold poll(m_hub);
+    if (m_enable.EnBtnOpenF) {
+        const toolkit::FileType type{qs("Vqf File"), qs("vqf"), qs("VQF")};
+        const std::optional<QString> chosen = toolkit::fileChooser().openFile(type);
+        if (chosen && QFileInfo(*chosen).isFile()) {
+            QFile file(*chosen);
+            const QString name = QFileInfo(*chosen).fileName();
+            QByteArray bytes;
+            bool readable = file.open(QIODevice::ReadOnly);
+            if (readable) {
+                bytes = file.read(kFirmwareReadLimit);
+                readable = file.error() == QFileDevice::NoError;
+                file.close();
+            }
+            m_hub.setProgressValue(0);
+            if (!readable) {
+                m_firmware->FirmwareLine = -1;
+                m_firmwareAccepted = false;
+                m_hub.setStatus("Firmware File : " + toolkit::toLatin1(name));
+                m_prompt.ask(Form::Caution, "The firmware file " + toolkit::toLatin1(name) +
+                                                " cannot be read: " + toolkit::toLatin1(file.errorString()));
+            } else {
+                const auto content = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                                           static_cast<size_t>(bytes.size()));
+                const transfer::FirmwareCheck check = transfer::readFirmware(content, *m_firmware, [this](int p) {
+                    m_hub.setProgressValue(p);
+                    m_hub.setPercentText(transfer::percentText(p));
+                });
+                m_firmwareAccepted = check.ok();
+                m_hub.setStatus("Firmware File : " + toolkit::toLatin1(name));
+                if (!check.ok())
+                    m_prompt.ask(Form::Caution, transfer::refusalText(check));
+            }
+        }
+        m_enable.EnBtnUpdate = m_firmwareAccepted;
+        ControlBtn();
+        m_pump->wait(kFirmwareShowPause);  // the result stays on screen
+    }
+    m_hub.setProgressValue(0);
+    m_hub.setPercentText(std::string());
+}
+
+// --- data file buttons -------------------------------------------------------------------
+
+void Ctn_Trn::Btn_TransNew_Action()
+{
+    if (m_files)
+        m_files->Btn_TransNew_Action();
+}
+
+void Ctn_Trn::Btn_TransOpen_Action()
+{
+    if (m_files && !m_gate.busy())
+        m_files->Btn_TransOpen_Action();
+}
+
+void Ctn_Trn::Btn_TransSave_Action()
+{
+    if (m_files && !m_gate.busy())
+        m_files->Btn_TransSave_Action();
+}
+
+// --- login -----------------------------------------------------------------------------
+
+const std::vector<toolkit::PopupMenu*> Ctn_Trn::servicePopups() const
+{
+    // In the order of transfer::ServicePopup.
+    return {Dcb_TransSerial1, Dcb_TransSerial2, Dcb_TransSerial3, Dcb_TransSerial4,
+            Dcb_TransData1,   Dcb_TransPower1,  Dcb_TransPower2,  Dcb_TransPower3};
+}
+
+void Ctn_Trn::fillServicePopups()
+{
+    for (toolkit::PopupMenu* popup : {Dcb_TransSerial1, Dcb_TransSerial2, Dcb_TransSerial3, Dcb_TransSerial4,
+                                      Dcb_TransPower1, Dcb_TransPower2, Dcb_TransPower3, Dcb_TransData1})
+        popup->removeAll();
+    const auto popups = servicePopups();
+    for (int p = 0; p < transfer::kServicePopupCount; ++p)
+        for (const std::string& row : transfer::serviceRows(p))
+            popups[static_cast<size_t>(p)]->addRow(toolkit::fromLatin1(row));
+}
+
+void Ctn_Trn::storeServiceByte(int popup, toolkit::PopupMenu* menu)
+{
+    if (const auto b = transfer::serviceValue(popup, menu->selectedRow()))
+        Module1::DataSec[static_cast<size_t>(b->offset)] = b->value;
+}
+
+void Ctn_Trn::adminSteps()
+{
+    Dcb_Dump2->removeAll();
+    Dcb_Dump3->removeAll();
+    Dcb_Dump2->setEnabled(false);
+    Dcb_Dump3->setEnabled(false);
+    if (Module1::AddDumpArea == 0) {
+        Module1::AddDumpArea = 1;
+        Dcb_Dump1->addRow(toolkit::fromLatin1(transfer::kDumpRowTexts[transfer::DumpAdmin]));
+    }
+    Dcb_Dump1->setSelectedRow(transfer::DumpAll);
+    Module1::Admin = 1;
+}
+
+void Ctn_Trn::Btn_TransLogin_Action()
+{
+    fillServicePopups();
+    // The entered text is taken out of the field at once and wiped after the check.
+    QByteArray entered = Tf_TransPassword->text().toUtf8();
+    Tf_TransPassword->clear();
+    const transfer::Login login = transfer::AccessCodes::load(m_codesPath).check(entered);
+    entered.fill('\0');
+    switch (login) {
+    case transfer::Login::Service:
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 Btn_TransData, Llb_TransSerial, Llb_TransPower, Llb_TransPower1, Llb_TransData,
+                 Dcb_TransPower1, Dcb_TransPower2, Dcb_TransPower3, Dcb_TransData1, Dcb_TransSerial1,
+                 Dcb_TransSerial2, Dcb_TransSerial3, Dcb_TransSerial4})
+            w->setVisible(true);
+        adminSteps();
+        break;
+    case transfer::Login::Admin:
+        adminSteps();
+        break;
+    case transfer::Login::Wrong:
+        Module1::ForceQuit = 1;
+        if (onCloseMain)
+            onCloseMain();
+        break;
+    }
+}
+
+void Ctn_Trn::Btn_TransData_Action()
+{
+    if (onShowServiceData)
+        onShowServiceData();
+}

@@ -1,0 +1,307 @@
+// The transfer page under the offscreen platform: its form, enable state, dump popups,
+// login and firmware file refusal.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "controller_emulator.h"
+#include "link_fakes.h"
+#include "model/module1.h"
+#include "toolkit/file_dialogs.h"
+#include "transfer/access_codes.h"
+#include "transfer/ctn_trn.h"
+#include "transfer/dump_areas.h"
+#include "transfer_fakes.h"
+
+namespace {
+
+QString qs(const char* text) { return QString::fromLatin1(text); }
+
+// One QApplication for every test of this executable, deleted at the end.
+class QtApplication : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "transfer_page_test";
+        static char* argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_app;
+};
+const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new QtApplication);
+
+class ScriptedChooser : public toolkit::FileChooser {
+public:
+    std::optional<QString> openFile(const toolkit::FileType& type) override
+    {
+        asked = type.filter();
+        return path;
+    }
+    std::optional<QString> saveFile(const toolkit::FileType&, const QString&) override { return std::nullopt; }
+    std::optional<QString> path;
+    QString asked;
+};
+
+class TransferPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Module1::reset();
+        Module1::Version = {3, 71};
+        page = std::make_unique<Ctn_Trn>(Ctn_Trn::Deps{hub, emu, gate, lamp, prompt, nullptr, &pump});
+        page->setAccessCodesPath(dir.filePath(qs("access-codes.ini")));
+        page->onCloseMain = [this] { ++closed; };
+    }
+    void TearDown() override { Module1::reset(); }
+    void writeCodes()
+    {
+        ASSERT_TRUE(transfer::saveAccessCodes(dir.filePath(qs("access-codes.ini")),
+                                              transfer::makeDigest("12345678", 1000),
+                                              transfer::makeDigest("4321", 1000))
+                        .ok());
+    }
+    void login(const char* text)
+    {
+        page->Tf_TransPassword->setText(qs(text));
+        page->Btn_TransLogin->click();
+    }
+
+    QTemporaryDir dir;
+    testsupport::ControllerEmulator emu;
+    transfertest::FakeHub hub;
+    testsupport::RecordingPrompt prompt;
+    testsupport::InstantPump pump;
+    testsupport::RecordingDisplay lamp;
+    device::OperationGate gate;
+    std::unique_ptr<Ctn_Trn> page;
+    int closed = 0;
+};
+
+TEST_F(TransferPage, FormPlacesEveryControlInItsBoxWithItsCaption)
+{
+    struct Case {
+        QWidget* widget;
+        QWidget* frame;
+        int x, y, w, h;
+        const char* text;
+    };
+    Ctn_Trn& p = *page;
+    const Case cases[] = {
+        {p.Llb_TransBg1, &p, 40, 10, 100, 20, "DATA IN"},
+        {p.Btn_TransNew, p.Rr_Trans1, 430, 55, 100, 25, "NEW"},
+        {p.Btn_TransOpen, p.Rr_Trans1, 430, 100, 100, 25, "OPEN"},
+        {p.Btn_TransLoad, p.Rr_Trans1, 430, 145, 100, 25, "LOAD"},
+        {p.Llb_TransMd6, p.Rr_Trans1, 80, 145, 300, 22, "Load all data from TRISOR X6."},
+        {p.Btn_TransSave, p.Rr_Trans2, 1030, 55, 100, 25, "SAVE"},
+        {p.Btn_TransDump, p.Rr_Trans2, 1030, 145, 100, 25, "DUMP"},
+        {p.Dcb_Dump1, p.Rr_Trans2, 630, 145, 110, 22, ""},
+        {p.Dcb_Dump2, p.Rr_Trans2, 761, 145, 115, 22, ""},
+        {p.Dcb_Dump3, p.Rr_Trans2, 897, 145, 115, 22, ""},
+        {p.Llb_TransSm2, p.Rr_Trans2, 762, 124, 100, 20, "From"},
+        {p.Btn_TransOpenF, p.Rr_Trans3, 430, 305, 100, 25, "OPEN"},
+        {p.Btn_TransUpdate, p.Rr_Trans3, 430, 350, 100, 25, "UPDATE"},
+        {p.Llb_TransMd3, p.Rr_Trans3, 80, 350, 300, 20, "Start updating."},
+        {p.Tf_TransPassword, p.Rr_Trans5, 757, 296, 195, 24, ""},
+        {p.Btn_TransLogin, p.Rr_Trans5, 1039, 293, 80, 25, "LOGIN"},
+        {p.Dcb_TransPower3, p.Rr_Trans5, 899, 428, 89, 22, ""},
+        {p.Llb_TransPower1, p.Rr_Trans5, 803, 431, 88, 20, "Power Check"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.widget->parentWidget(), c.frame);
+        EXPECT_EQ(c.widget->mapTo(&p, QPoint(0, 0)), QPoint(c.x, c.y));
+        EXPECT_EQ(c.widget->size(), QSize(c.w, c.h));
+        if (auto* b = dynamic_cast<QPushButton*>(c.widget)) {
+            EXPECT_EQ(b->text(), qs(c.text));
+            EXPECT_TRUE(b->isEnabled());
+        }
+        if (auto* l = dynamic_cast<QLabel*>(c.widget)) {
+            EXPECT_EQ(l->text(), qs(c.text));
+        }
+        if (auto* m = dynamic_cast<toolkit::PopupMenu*>(c.widget)) {
+            EXPECT_EQ(m->rowCount(), 0);
+            EXPECT_EQ(m->selectedRow(), -1);
+        }
+    }
+    // The administrator box and everything in it stay out of sight until revealed.
+    EXPECT_FALSE(p.Tf_TransPassword->isVisibleTo(&p));
+    EXPECT_EQ(p.Tf_TransPassword->echoMode(), QLineEdit::Password);
+    p.revealAdmin();
+    EXPECT_TRUE(p.Tf_TransPassword->isVisibleTo(&p));
+    EXPECT_TRUE(p.Btn_TransLogin->isVisibleTo(&p));
+    EXPECT_FALSE(p.Btn_TransData->isVisibleTo(&p));
+    EXPECT_FALSE(p.Dcb_TransSerial1->isVisibleTo(&p));
+}
+
+TEST_F(TransferPage, EnableFlagsAndDumpPopupsFollowTheState)
+{
+    Ctn_Trn& p = *page;
+    p.DisplayInitial();
+    auto enabled = [&] {
+        std::string s;
+        for (auto* b : p.SelBtn_Tr)
+            s += b->isEnabled() ? '1' : '0';
+        for (auto* m : {p.Dcb_Dump1, p.Dcb_Dump2, p.Dcb_Dump3})
+            s += m->isEnabled() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(enabled(), "0011010000");  // NEW, data OPEN, SAVE
+    EXPECT_EQ(p.Dcb_Dump1->rowCount(), 6);
+    EXPECT_EQ(p.Dcb_Dump1->selectedText(), qs("All Data"));
+
+    device::applyEnableRow(p.enableFlags(), device::kNormalMode);
+    p.ControlBtn();
+    EXPECT_EQ(enabled(), "0011111100");
+    p.Dcb_Dump1->setSelectedRow(transfer::DumpPresets);
+    p.ControlBtn();
+    EXPECT_EQ(enabled(), "0011111111");
+    ASSERT_EQ(p.Dcb_Dump2->rowCount(), 901);
+    EXPECT_EQ(p.Dcb_Dump3->text(900), qs("Global Pst"));
+    EXPECT_EQ(p.Dcb_Dump2->selectedRow(), 0);
+    EXPECT_EQ(p.Dcb_Dump3->selectedRow(), 0);
+    p.Dcb_Dump2->setSelectedRow(19);
+    EXPECT_EQ(p.Dcb_Dump3->selectedRow(), 19);  // From past To drags To along
+    p.Dcb_Dump3->setSelectedRow(9);
+    EXPECT_EQ(p.Dcb_Dump2->selectedRow(), 9);   // To before From drags From along
+
+    device::applyEnableRow(p.enableFlags(), device::kUpdateMode);
+    p.enableFlags().EnBtnUpdate = true;
+    p.ControlBtn();
+    EXPECT_EQ(enabled(), "1100000000");
+
+    p.DisplayInitial();  // again, as after the service data window's apply
+    EXPECT_EQ(p.Dcb_Dump1->rowCount(), 6);
+    EXPECT_EQ(p.Dcb_Dump1->selectedRow(), 0);
+    EXPECT_EQ(p.Dcb_Dump2->rowCount(), 0);
+    EXPECT_EQ(enabled(), "0011010000");
+}
+
+TEST_F(TransferPage, LoginAcceptsOnlyTheExactCodes)
+{
+    struct Case {
+        const char* text;
+        bool withFile;
+        bool admin;
+        bool service;
+    };
+    const Case cases[] = {
+        {"12345678", true, true, false}, {"4321", true, true, true},
+        {" 12345678", true, false, false}, {"12345678 ", true, false, false},
+        {"123456789", true, false, false}, {"", true, false, false},
+        {"12345678", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.withFile ? "" : " without settings"));
+        SetUp();
+        if (c.withFile)
+            writeCodes();
+        else
+            QFile::remove(dir.filePath(qs("access-codes.ini")));
+        page->DisplayInitial();
+        page->revealAdmin();
+        login(c.text);
+        EXPECT_TRUE(page->Tf_TransPassword->text().isEmpty());
+        EXPECT_EQ(Module1::Admin, c.admin ? 1 : 0);
+        EXPECT_EQ(Module1::ForceQuit, c.admin ? 0 : 1);
+        EXPECT_EQ(closed, c.admin ? 0 : 1);
+        EXPECT_EQ(page->Btn_TransData->isVisibleTo(page.get()), c.service);
+        EXPECT_EQ(page->Dcb_Dump1->rowCount(), c.admin ? 7 : 6);
+        closed = 0;
+    }
+}
+
+TEST_F(TransferPage, RepeatedLoginsListAdminOnceAndServicePopupsWriteTheSecurityArea)
+{
+    writeCodes();
+    Ctn_Trn& p = *page;
+    p.DisplayInitial();
+    p.Dcb_Dump1->setSelectedRow(transfer::DumpPresets);
+    login("4321");
+    login("12345678");
+    EXPECT_EQ(p.Dcb_Dump1->rowCount(), 7);
+    EXPECT_EQ(p.Dcb_Dump1->text(6), qs("Admin"));
+    EXPECT_EQ(p.Dcb_Dump1->selectedRow(), 0);
+    EXPECT_EQ(p.Dcb_Dump2->rowCount(), 0);
+    EXPECT_FALSE(p.Dcb_Dump2->isEnabled());
+    EXPECT_FALSE(p.Btn_TransData->isHidden());  // service rows stay after an admin login
+    for (auto* m : {p.Dcb_TransSerial1, p.Dcb_TransPower2, p.Dcb_TransPower3})
+        EXPECT_EQ(m->selectedRow(), -1);
+    p.Dcb_TransSerial1->setSelectedRow(4);
+    p.Dcb_TransPower2->setSelectedRow(255);
+    p.Dcb_TransPower3->setSelectedRow(1);
+    EXPECT_EQ(Module1::DataSec[0], 80);
+    EXPECT_EQ(Module1::DataSec[6], 255);
+    EXPECT_EQ(Module1::DataSec[7], 1);
+}
+
+TEST_F(TransferPage, FirmwareFileIsCheckedBeforeUpdateIsOffered)
+{
+    struct Case {
+        const char* name;
+        QByteArray rows;
+        bool accepted;
+        const char* says;
+    };
+    const QByteArray data = "\x01:10010000214601360121470136007EFE09D2190140\xF7";
+    const QByteArray eof = "\x01:00000001FF\xF7";
+    const Case cases[] = {
+        {"valid", data + eof, true, nullptr},
+        {"bad checksum", data + "\x01:10010000214601360121470136007EFE09D2190141\xF7" + eof, false, "row 2"},
+        {"no end-of-file", data + data, false, "end-of-file"},
+        {"non-hex", "\x01:1001000021460136012147013600ZZFE09D2190140\xF7" + eof, false, "row 1"},
+    };
+    ScriptedChooser chooser;
+    toolkit::ScopedFileChooser scoped(&chooser);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(qs("update.vqf"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.rows);
+        f.close();
+        chooser.path = path;
+        prompt.boxes.clear();
+        device::applyEnableRow(page->enableFlags(), device::kUpdateMode);
+        page->ControlBtn();
+        page->Btn_TransOpenF->click();
+        EXPECT_EQ(chooser.asked, qs("Vqf File (*.vqf)"));
+        EXPECT_EQ(hub.status(), "Firmware File : update.vqf");
+        EXPECT_EQ(page->firmwareAccepted(), c.accepted);
+        EXPECT_EQ(page->Btn_TransUpdate->isEnabled(), c.accepted);
+        if (c.says) {
+            ASSERT_EQ(prompt.boxes.size(), 1u);
+            EXPECT_EQ(prompt.boxes[0].form, model::Prompt::Form::Caution);
+            EXPECT_NE(prompt.boxes[0].text.find(c.says), std::string::npos) << prompt.boxes[0].text;
+        } else {
+            EXPECT_TRUE(prompt.boxes.empty());
+        }
+        EXPECT_EQ(pump.waits.back(), std::chrono::milliseconds(2000));
+        EXPECT_EQ(hub.percents.back(), "");
+    }
+}
+
+TEST_F(TransferPage, LoadButtonDisablesTheBoxesWhileItRuns)
+{
+    Ctn_Trn& p = *page;
+    Module1::ConnectDevice = device::kNormalMode;
+    bool lockedDuring = false;
+    pump.onEvents = [&] {
+        if (pump.processed == 100)
+            lockedDuring = !p.Rr_Trans1->isEnabled() && !p.Rr_Trans2->isEnabled() && !p.Rr_Trans3->isEnabled() &&
+                           !p.Btn_TransLoad->isEnabledTo(&p) && gate.busy();
+    };
+    p.Btn_TransLoad->click();
+    EXPECT_TRUE(lockedDuring);
+    EXPECT_TRUE(p.Rr_Trans1->isEnabled());
+    EXPECT_EQ(hub.status(), "Data Load is complete.");
+    EXPECT_EQ(emu.reportsWritten(), Module1::kBlockTotal + 2);
+}
+
+}  // namespace
