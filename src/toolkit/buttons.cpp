@@ -1,8 +1,7 @@
 // Check box, radio button, push button (default and cancel flags), progress bar.
 #include "toolkit/buttons.h"
 
-#include <QDialog>
-#include <QKeyEvent>
+#include <QKeySequence>
 
 namespace toolkit {
 
@@ -44,34 +43,30 @@ PushButton::PushButton(QWidget* parent, const QString& caption) : Widget<QPushBu
     });
 }
 
+QShortcut* PushButton::addKey(Qt::Key key)
+{
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this] {
+        if (isVisible() && isEnabled())
+            click();
+    });
+    return shortcut;
+}
+
 void PushButton::setDefaultButton(bool isDefault)
 {
     setDefault(isDefault);
+    delete m_return;
+    delete m_enter;
+    m_return = isDefault ? addKey(Qt::Key_Return) : nullptr;
+    m_enter = isDefault ? addKey(Qt::Key_Enter) : nullptr;
 }
 
-void PushButton::showEvent(QShowEvent* event)
+void PushButton::setCancelButton(bool isCancel)
 {
-    Widget<QPushButton>::showEvent(event);
-    // Return and Escape are watched in the window holding the button; a QDialog already
-    // handles Return for its default button.
-    if (!m_filtering && window() != this) {
-        window()->installEventFilter(this);
-        m_filtering = true;
-    }
-}
-
-bool PushButton::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && isVisible() && isEnabled()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        const bool inDialog = qobject_cast<QDialog*>(window()) != nullptr;
-        if ((enter && isDefault() && !inDialog) || (key->key() == Qt::Key_Escape && m_cancel)) {
-            click();
-            return true;
-        }
-    }
-    return Widget<QPushButton>::eventFilter(watched, event);
+    delete m_escape;
+    m_escape = isCancel ? addKey(Qt::Key_Escape) : nullptr;
 }
 
 ProgressBar::ProgressBar(QWidget* parent) : Widget<QProgressBar>(parent)

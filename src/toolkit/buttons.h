@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <functional>
 
@@ -36,18 +37,18 @@ class PushButton : public Widget<QPushButton> {
 public:
     explicit PushButton(QWidget* parent = nullptr, const QString& caption = QString());
     // The default button answers Return, the cancel button Escape, in the window holding it.
+    // Only a visible, enabled button answers, so buttons on hidden pages stay quiet.
     void setDefaultButton(bool isDefault);
-    void setCancelButton(bool isCancel) { m_cancel = isCancel; }
-    bool isCancelButton() const { return m_cancel; }
+    void setCancelButton(bool isCancel);
+    bool isCancelButton() const { return m_escape != nullptr; }
     std::function<void()> onAction;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
-    bool m_cancel = false;
-    bool m_filtering = false;
+    QShortcut* addKey(Qt::Key key);
+
+    QShortcut* m_return = nullptr;
+    QShortcut* m_enter = nullptr;
+    QShortcut* m_escape = nullptr;
 };
 
 class ProgressBar : public Widget<QProgressBar> {

@@ -139,6 +139,28 @@ TEST(ToolkitTextField, KeyUpReportsTheReleasedKey)
     EXPECT_EQ(field.text(), QStringLiteral("ab"));
 }
 
+TEST(ToolkitPushButton, DefaultAndCancelButtonsAnswerReturnAndEscape)
+{
+    toolkit::Container window(nullptr, 300, 100);
+    auto* ok = new toolkit::PushButton(&window, QStringLiteral("OK"));
+    auto* cancel = new toolkit::PushButton(&window, QStringLiteral("Cancel"));
+    auto* field = new toolkit::TextField(&window);
+    ok->setDefaultButton(true);
+    cancel->setCancelButton(true);
+    std::vector<std::string> pressed;
+    ok->onAction = [&] { pressed.push_back("ok"); };
+    cancel->onAction = [&] { pressed.push_back("cancel"); };
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_Escape);
+    ok->setEnabled(false);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"ok", "cancel"}));
+}
+
 TEST(ToolkitTimer, OnceFiresOneTimeAndTurnsItselfOff)
 {
     toolkit::Timer timer(nullptr, 1);
