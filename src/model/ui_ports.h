@@ -21,6 +21,9 @@ public:
     virtual ~Prompt() = default;
     // Returns true for OK, false for Cancel (only the OK/Cancel form can return false).
     virtual bool ask(Form form, const std::string& text) = 0;
+    // The plain box: the text and an OK button, no icon (used when a data file is opened).
+    // Implementations that have no plain form fall back to the caution box.
+    virtual void plain(const std::string& text) { (void)ask(Form::Caution, text); }
 };
 
 // Pending-event processing from inside a handler.

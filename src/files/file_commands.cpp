@@ -1,0 +1,153 @@
+// NEW, SAVE and OPEN of the transfer page.
+#include "files/file_commands.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+#include "files/data_file.h"
+#include "model/main_hub.h"
+#include "model/ui_ports.h"
+
+namespace files {
+
+namespace {
+
+// The connection poll stays stopped while a command works on the image or a file; every
+// way out asks for a status redraw and starts it again.
+class PollPause {
+public:
+    explicit PollPause(model::MainHub& hub) : m_hub(hub) { m_hub.stopPoll(); }
+    ~PollPause()
+    {
+        Module1::ConnectDeviceOld = 0;
+        m_hub.startPoll();
+    }
+    PollPause(const PollPause&) = delete;
+    PollPause& operator=(const PollPause&) = delete;
+
+private:
+    model::MainHub& m_hub;
+};
+
+std::string shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toLatin1().toStdString();
+}
+
+// 289751 -> "289,751".
+std::string grouped(qint64 n)
+{
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), 1, ',');
+    return n < 0 ? '-' + digits : digits;
+}
+
+}  // namespace
+
+std::string saveFailedText(const QString& path, const std::string& reason)
+{
+    return "The data file could not be saved to \"" + shown(path) + "\": " + reason +
+           ". Any file already there was left unchanged.";
+}
+
+std::string wrongLengthText(const QString& path, qint64 length)
+{
+    return "\"" + shown(path) + "\" is not a data file: it is " + grouped(length) +
+           " bytes long, a data file is " + grouped(kFileSize) + " bytes. Nothing was changed.";
+}
+
+std::string readFailedText(const QString& path, const std::string& reason)
+{
+    return "\"" + shown(path) + "\" could not be read: " + reason + ". Nothing was changed.";
+}
+
+FileCommands::FileCommands(model::MainHub& hub, model::Prompt& prompt, FileDialogs& dialogs,
+                           FileAccess& access)
+    : m_hub(hub), m_prompt(prompt), m_dialogs(dialogs), m_access(access)
+{
+}
+
+void FileCommands::newEdit()
+{
+    if (m_prompt.ask(model::Prompt::Form::CautionOkCancel, kNewConfirm))
+        m_hub.DisplayNew();
+}
+
+void FileCommands::save()
+{
+    const PollPause pause(m_hub);
+    // The file image is taken before the dialog: the file holds the image as it stood
+    // when SAVE was pressed.
+    FileMake();
+    const std::optional<QString> path = m_dialogs.askSavePath(FileFilter{});
+    if (!path)
+        return;
+    const auto written = m_access.write(*path, std::span<const Byte>(Module1::BufferOut));
+    if (!written) {
+        m_prompt.ask(model::Prompt::Form::Caution, saveFailedText(*path, written.error().detail));
+        return;
+    }
+    m_hub.setStatus(kSaved);
+}
+
+void FileCommands::open()
+{
+    const PollPause pause(m_hub);
+    const std::optional<QString> path = m_dialogs.askOpenPath(FileFilter{});
+    Module1::ChkBitError = kReadGood;
+    if (!path)
+        return;
+    const std::optional<qint64> length = m_access.size(*path);
+    if (!length)
+        return;
+    if (*length != kFileSize) {
+        Module1::ChkBitError = kReadBad;
+        m_prompt.plain(wrongLengthText(*path, *length));
+        return;
+    }
+    // Read into a fresh buffer, one byte more than a data file so that a file that grew
+    // since its length was taken shows; BufferIn only ever holds a whole file.
+    const auto bytes = m_access.read(*path, kFileSize + 1);
+    if (!bytes) {
+        Module1::ChkBitError = kReadBad;
+        m_prompt.plain(readFailedText(*path, bytes.error().detail));
+        return;
+    }
+    if (bytes.value().size() != kFileSize) {
+        Module1::ChkBitError = kReadBad;
+        m_prompt.plain(readFailedText(*path, "the file changed while it was being read"));
+        return;
+    }
+    std::copy_n(reinterpret_cast<const Byte*>(bytes.value().constData()), kFileSize,
+                Module1::BufferIn.begin());
+
+    FileArrange(m_errorString);
+    if (Module1::ChkBitError == kReadBad) {
+        m_prompt.plain(m_errorString);
+        return;
+    }
+    // An older file taken as it is in admin mode keeps its modes and its stamp.
+    if (Module1::ChkBitError == kReadOlder && Module1::Admin == 0)
+        convertOlderFile();
+    m_hub.DisplayLoad();
+    m_hub.setStatus(kOpened);
+}
+
+void FileCommands::convertOlderFile()
+{
+    // A function switch mode of 2 in a file of an older editor is taken as 3 ("Tempo Sync").
+    bool changed = false;
+    for (int i = kFuncSwitchFirst; i <= kFuncSwitchLast; ++i)
+        if (Module1::DataGlb[i] == 2) {
+            Module1::DataGlb[i] = 3;
+            changed = true;
+        }
+    if (changed)
+        m_prompt.plain(kConverted);
+    Module1::DataSec[kStampMajor] = static_cast<Byte>(Module1::Version[0] & 0xFF);
+    Module1::DataSec[kStampMinor] = static_cast<Byte>(Module1::Version[1] & 0xFF);
+}
+
+}  // namespace files
