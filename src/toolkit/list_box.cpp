@@ -164,6 +164,10 @@ void ListBox::setColumnWidths(const QString& widths)
 void ListBox::applyColumnWidths()
 {
     const int columns = columnCount();
+    if (m_widths.isEmpty()) {
+        horizontalHeader()->setStretchLastSection(true);
+        return;
+    }
     std::vector<int> given(static_cast<size_t>(columns), -1);
     const QStringList parts = m_widths.split(QLatin1Char(','));
     for (int c = 0; c < columns && c < parts.size(); ++c) {
@@ -434,6 +438,14 @@ void ListBox::changeEvent(QEvent* event)
     Widget<QTableWidget>::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         updateRowHeights();
+}
+
+void ListBox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Moving on to the next cell would edit a cell the page did not open.
+    if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)
+        hint = QAbstractItemDelegate::SubmitModelCache;
+    Widget<QTableWidget>::closeEditor(editor, hint);
 }
 
 int ListBox::gapAt(const QPoint& viewportPos) const

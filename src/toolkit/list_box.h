@@ -48,7 +48,8 @@
 //
 // Editable cells: setColumnEditable(column, true) lets a double-click (or editCell()) open
 // an editor on a cell of that column; onCellAction(row, column) runs when the edit ends
-// with the text committed (the cell already holds the new text).
+// with the text committed (the cell already holds the new text). Tab ends the edit like
+// Return: it never moves the editor, or the selection, to another cell.
 // onCellClick(row, column) runs on a left press on a cell; returning true means the click
 // is dealt with and the list does not change its selection.
 #pragma once
@@ -79,7 +80,8 @@ public:
     void setColumnCount(int columns);
     int columnCount() const { return QTableWidget::columnCount(); }
     // Widths as a comma-separated list ("150,150,250" or "70"); columns without a width
-    // share what is left of the list's inner width.
+    // share what is left of the list's inner width, the last one taking any remainder.
+    // Without a list the last column stretches and the others keep their widths.
     void setColumnWidths(const QString& widths);
     void setColumnAlignment(int column, Qt::Alignment alignment);
     void setColumnEditable(int column, bool editable);
@@ -149,6 +151,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     class Delegate;

@@ -338,22 +338,31 @@ TEST_F(ToolkitListBoxTest, ColumnWidthsLeaveTheRestToTheLastColumn)
     EXPECT_EQ(list.columnWidth(0) + list.columnWidth(1), list.viewport()->width());
 }
 
-TEST_F(ToolkitListBoxTest, EditedCellReportsTheEndOfTheEdit)
+TEST_F(ToolkitListBoxTest, EditedCellReportsTheEndOfTheEditAndStaysPut)
 {
     list.setColumnEditable(1, true);
+    list.setSelectedRow(0);
+    log.clear();
     std::vector<std::string> edits;
     list.onCellAction = [&](int row, int column) {
         edits.push_back(std::to_string(row) + "," + std::to_string(column) + " "
                         + list.cell(row, column).toStdString());
     };
-    list.editCell(3, 1);
-    auto* editor = list.viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, QStringLiteral("7F"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();  // the delegate commits on a queued call
-    EXPECT_EQ(edits, (std::vector<std::string>{"3,1 7F"}));
+    for (const Qt::Key end : {Qt::Key_Return, Qt::Key_Tab}) {
+        list.editCell(3, 1);
+        auto* editor = list.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, end == Qt::Key_Tab ? QStringLiteral("01") : QStringLiteral("7F"));
+        QTest::keyClick(editor, end);
+        QApplication::processEvents();  // the delegate commits on a queued call
+        QApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(edits, (std::vector<std::string>{"3,1 7F", "3,1 01"}));
+    EXPECT_EQ(list.viewport()->findChild<QLineEdit*>(), nullptr);  // no editor opened on 3,2 or 4,0
+    EXPECT_EQ(list.selectedRow(), 0);
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace
