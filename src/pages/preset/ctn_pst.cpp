@@ -1,6 +1,7 @@
 // The preset page: form, handlers and display methods over the preset logic.
 #include "pages/preset/ctn_pst.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "dialogs/copy_handshake.h"
@@ -52,6 +53,29 @@ Qt::Alignment alignmentOf(const Spec& s)
     case preset::form::Align::Right: return Qt::AlignRight;
     default: return Qt::AlignLeft;
     }
+}
+
+// The form's sizes suit the faces it was drawn with; a wider substitute face would cut
+// a label's text off. The text then gets the largest pixel size, up to the form's, at
+// which it fits the label's box.
+void fitLabel(toolkit::Label* label, const QString& text)
+{
+    label->setText(text);
+    const int formSize = label->property("formPixelSize").toInt();
+    if (formSize <= 0)
+        return;
+    QFont f = label->font();
+    QString measured = text;
+    while (measured.endsWith(QLatin1Char('\r')))
+        measured.chop(1);
+    int size = formSize;
+    f.setPixelSize(size);
+    while (size > 8 && QFontMetrics(f).horizontalAdvance(measured) > label->width() - 1) {
+        --size;
+        f.setPixelSize(size);
+    }
+    if (label->font().pixelSize() != size)
+        label->setFont(f);
 }
 
 // Cell painting shared by both lists: the whole cell in the row's colour.
@@ -129,9 +153,11 @@ void Ctn_Pst::CreateControls()
     };
     auto label = [this](const char* name) {
         const Spec& s = specOf(name);
-        auto* w = new toolkit::Label(parentOf(name), latin1(s.text));
+        auto* w = new toolkit::Label(parentOf(name));
         place(w, w, name);
         w->setFont(fontOf(s));
+        w->setProperty("formPixelSize", s.font.size);
+        fitLabel(w, latin1(s.text));
         w->setTextColor(toolkit::rgb(s.colour));
         w->setHorizontalAlignment(alignmentOf(s));
         w->setTransparent();
@@ -392,10 +418,10 @@ void Ctn_Pst::FillXpdl()
 void Ctn_Pst::FillComb()
 {
     const auto view = preset::fillComb(*this, Cbx_PstHldSw->isChecked());
-    Lbl_PstPg->setText(latin1(view.pageText));
-    Lbl_PstPgTtl->setText(latin1(view.pageTitle));
+    fitLabel(Lbl_PstPg, latin1(view.pageText));
+    fitLabel(Lbl_PstPgTtl, latin1(view.pageTitle));
     for (size_t s = 0; s < 12; ++s) {
-        m_swLabels[s]->setText(latin1(view.labels[s]));
+        fitLabel(m_swLabels[s], latin1(view.labels[s]));
         m_ovals[s]->setBorderColor(toolkit::rgb(view.ovals[s].border));
         m_ovals[s]->setFillColor(toolkit::rgb(view.ovals[s].fill));
     }
@@ -448,7 +474,7 @@ void Ctn_Pst::FillMidiDcb()
         m_realRows[m_midiPopups[n]] = 0;
     }
     Dcb_PstMidi1->setEnabled(true);
-    Lbl_PstMidi1->setText(QStringLiteral("Msg. Type"));
+    fitLabel(Lbl_PstMidi1, QStringLiteral("Msg. Type"));
     Lbl_PstMidi1->setTextColor(toolkit::rgb(preset::kLabelOn));
     const int64_t type = DataPstMidi[static_cast<size_t>(midiRow())][0];
     selectStored(Dcb_PstMidi1, 8, type, type);
@@ -569,7 +595,7 @@ void Ctn_Pst::selectStored(toolkit::PopupMenu* popup, int realRows, int64_t stor
 
 void Ctn_Pst::applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field)
 {
-    label->setText(latin1(field.label));
+    fitLabel(label, latin1(field.label));
     label->setTextColor(toolkit::rgb(field.active ? preset::kLabelOn : preset::kLabelOff));
     if (field.active)
         apply(popup, field.fill);
