@@ -121,6 +121,9 @@ public:
     void DisplayInitial();
     // The pause: TimeOut = 0, Tmr_Wait once after `ms`, events processed until it fired.
     void pause(int ms);
+    // Pending events and the pause on Tmr_Wait, for the device link's record read and
+    // write, which borrow the page's pause.
+    model::EventPump& eventPump() { return *m_pump; }
     // Main.Canvas1_DoubleClick: shows the administrator box for the rest of the run.
     void revealAdmin();
 

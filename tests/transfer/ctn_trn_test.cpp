@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include "device/frames.h"
 
 #include "controller_emulator.h"
 #include "link_fakes.h"
@@ -302,6 +305,41 @@ TEST_F(TransferPage, LoadButtonDisablesTheBoxesWhileItRuns)
     EXPECT_TRUE(p.Rr_Trans1->isEnabled());
     EXPECT_EQ(hub.status(), "Data Load is complete.");
     EXPECT_EQ(emu.reportsWritten(), Module1::kBlockTotal + 2);
+}
+
+TEST_F(TransferPage, DumpButtonSendsTheChosenRange)
+{
+    Ctn_Trn& p = *page;
+    p.DisplayInitial();
+    Module1::ConnectDevice = device::kNormalMode;  // a poll tick in normal mode
+    device::applyEnableRow(p.enableFlags(), device::kNormalMode);
+    p.ControlBtn();
+    p.Dcb_Dump1->setSelectedRow(transfer::DumpPresets);
+    p.Dcb_Dump3->setSelectedRow(7);
+    p.Dcb_Dump2->setSelectedRow(5);
+    p.Btn_TransDump->click();
+    EXPECT_EQ(p.session().TxTotalCnt, 3);
+    const auto writes = emu.writes();
+    ASSERT_EQ(writes.size(), 1u + 3 * 4 + 2);  // hold, 3 x (header + 3 blocks), release, reset
+    EXPECT_EQ(writes[1], device::recordWriteHeader(0, 5));
+    EXPECT_EQ(writes[9], device::recordWriteHeader(0, 7));
+    EXPECT_EQ(hub.status(), "Data Dump is complete.");
+}
+
+TEST(TransferPagePause, EndsOnlyWhenTheTimerFiredAndRunsEventsMeanwhile)
+{
+    transfertest::FakeHub hub;
+    testsupport::ControllerEmulator emu;
+    device::OperationGate gate;
+    testsupport::RecordingDisplay lamp;
+    testsupport::RecordingPrompt prompt;
+    Ctn_Trn page(Ctn_Trn::Deps{hub, emu, gate, lamp, prompt});  // the page's own pause
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    page.eventPump().wait(std::chrono::milliseconds(5));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(page.TimeOut, 1);
+    EXPECT_FALSE(page.Tmr_Wait->isRunning());
 }
 
 }  // namespace
