@@ -91,7 +91,6 @@ ListBox::ListBox(QWidget* parent, int columns) : Widget<QTableWidget>(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    setAutoScroll(false);
     setFocusPolicy(Qt::ClickFocus);
     setTabKeyNavigation(false);
     setDragEnabled(false);
@@ -354,6 +353,11 @@ void ListBox::setSelectedRow(int row)
             selectionModel()->setCurrentIndex(model()->index(row, 0),
                                               QItemSelectionModel::ClearAndSelect
                                                   | QItemSelectionModel::Rows);
+            // A row selected by code is brought into view, now or when the list shows.
+            if (isVisible())
+                scrollTo(model()->index(row, 0), QAbstractItemView::EnsureVisible);
+            else
+                m_scrollPending = true;
         } else {
             selectionModel()->clearSelection();
         }
@@ -420,6 +424,11 @@ void ListBox::showEvent(QShowEvent* event)
 {
     Widget<QTableWidget>::showEvent(event);
     applyColumnWidths();
+    if (m_scrollPending) {
+        m_scrollPending = false;
+        if (isRow(selectedRow()))
+            scrollTo(model()->index(selectedRow(), 0), QAbstractItemView::EnsureVisible);
+    }
     if (!m_opened) {
         m_opened = true;
         if (onOpen)

@@ -102,15 +102,18 @@ public:
     // unchanged.
     void moveRow(int from, int to);
 
-    // Selection. -1 clears; a row that does not exist clears too.
+    // Selection. -1 clears; a row that does not exist clears too. The selected row is
+    // scrolled into view (at once, or when a hidden list is next shown).
     int selectedRow() const;
     void setSelectedRow(int row);
     void setRequiresSelection(bool required) { m_requiresSelection = required; }
     bool requiresSelection() const { return m_requiresSelection; }
 
     // Appearance and scrolling.
-    void setRowHeight(int height);  // 0: automatic height for the font
-    int rowHeight() const { return m_rowHeight; }
+    void setRowHeight(int height);  // every row; 0: automatic height for the font
+    int rowHeight() const { return m_rowHeight > 0 ? m_rowHeight : m_autoRowHeight; }
+    using QTableWidget::rowHeight;     // rowHeight(row)
+    using QTableWidget::setRowHeight;  // setRowHeight(row, height)
     void scrollToRow(int row);
     int topRow() const;             // first visible row
     void setTextColor(const QColor& color);
@@ -172,6 +175,7 @@ private:
     bool m_rowDragging = false;
     bool m_acceptsDrops = false;
     bool m_opened = false;
+    bool m_scrollPending = false;
     int m_rowHeight = 0;
     int m_autoRowHeight = 18;
     QString m_widths;

@@ -68,6 +68,25 @@ TEST_F(ToolkitListBoxTest, ChangeIsReportedForCodeSelectionsAndForRemovingTheRow
                                              "change -1"}));
 }
 
+TEST_F(ToolkitListBoxTest, RowSelectedByCodeIsScrolledIntoView)
+{
+    for (int i = 8; i < 300; ++i)
+        list.addRow(QString::number(i));
+    toolkit::ListBox hidden(nullptr, 1);
+    hidden.resize(200, 100);
+    for (int i = 0; i < 300; ++i)
+        hidden.addRow(QString::number(i));
+    list.setSelectedRow(250);
+    hidden.setSelectedRow(250);
+    hidden.show();
+    QApplication::processEvents();
+    for (toolkit::ListBox* l : {&list, &hidden}) {
+        const int y = l->rowViewportPosition(250);
+        EXPECT_GE(y, 0);
+        EXPECT_LE(y + l->rowHeight(250), l->viewport()->height());
+    }
+}
+
 TEST_F(ToolkitListBoxTest, UserClickSelectsAndIsReported)
 {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowPoint(list, 6));
