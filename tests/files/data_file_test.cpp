@@ -126,10 +126,13 @@ TEST_F(FilesDataFileTest, ChunksStandWhereTheLayoutPutsThem)
     EXPECT_EQ(BufferOut[213 + 69], 0xF7);
     EXPECT_EQ(BufferOut[289750], 0xF7);
 
-    // A second save of the same image gives the same file.
+    // A second save of the same image gives the same file, and so does a snapshot.
     const auto first = std::make_unique<files::FileImage>(BufferOut);
     files::FileMake();
     EXPECT_TRUE(*first == BufferOut);
+    const auto fromSnapshot = std::make_unique<files::FileImage>();
+    files::encodeImage(*captured(), *fromSnapshot);
+    EXPECT_TRUE(*first == *fromSnapshot);
 }
 
 TEST_F(FilesDataFileTest, BadChunkRefusesTheWholeFile)
