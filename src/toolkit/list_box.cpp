@@ -482,7 +482,10 @@ void ListBox::mousePressEvent(QMouseEvent* event)
         m_pressRow = rowAt(pos.y());
         m_pressPos = pos;
         const QModelIndex index = indexAt(pos);
-        if (index.isValid() && onCellClick && onCellClick(index.row(), index.column())) {
+        const QRect cellRect = visualRect(index);
+        if (index.isValid() && onCellClick
+            && onCellClick(index.row(), index.column(), pos.x() - cellRect.left(),
+                           pos.y() - cellRect.top())) {
             m_pressRow = -1;
             event->accept();
             return;
@@ -543,6 +546,13 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
     }
     m_pressRow = -1;
     Widget<QTableWidget>::mouseReleaseEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    Widget<QTableWidget>::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && onDoubleClick)
+        onDoubleClick();
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event)

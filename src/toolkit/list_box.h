@@ -50,8 +50,10 @@
 // an editor on a cell of that column; onCellAction(row, column) runs when the edit ends
 // with the text committed (the cell already holds the new text). Tab ends the edit like
 // Return: it never moves the editor, or the selection, to another cell.
-// onCellClick(row, column) runs on a left press on a cell; returning true means the click
-// is dealt with and the list does not change its selection.
+// onCellClick(row, column, x, y) runs on a left press on a cell (x, y inside the cell);
+// returning true means the click is dealt with and the list does not change its selection.
+// onDoubleClick() runs on a left double click anywhere in the list, after the first click
+// selected the row under the pointer (none when below the last row); it reads selectedRow().
 #pragma once
 
 #include "toolkit/control.h"
@@ -131,7 +133,8 @@ public:
     std::function<bool(QPainter& g, int row, int column, const QRect& cell)>
         onCellBackgroundPaint;
     std::function<bool(QPainter& g, int row, int column, const QRect& cell)> onCellTextPaint;
-    std::function<bool(int row, int column)> onCellClick;
+    std::function<bool(int row, int column, int x, int y)> onCellClick;
+    std::function<void()> onDoubleClick;
     std::function<void(int row, int column)> onCellAction;
     std::function<bool(int row)> onDragRow;
     std::function<void()> onDragEnter;
@@ -149,6 +152,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -94,6 +94,30 @@ TEST_F(ToolkitListBoxTest, UserClickSelectsAndIsReported)
     EXPECT_EQ(log, (std::vector<std::string>{"change 6"}));
 }
 
+TEST_F(ToolkitListBoxTest, CellClickCanKeepTheSelectionAndDoubleClickFollowsTheSelection)
+{
+    std::vector<std::string> clicks;
+    bool dealtWith = true;
+    list.onCellClick = [&](int row, int column, int x, int) {
+        clicks.push_back(std::to_string(row) + "," + std::to_string(column) + (x >= 0 ? "" : "?"));
+        return dealtWith;
+    };
+    int doubles = 0;
+    list.onDoubleClick = [&] {
+        ++doubles;
+        log.push_back("double " + std::to_string(list.selectedRow()));
+    };
+    const QPoint cell51 = list.visualRect(list.model()->index(5, 1)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell51);
+    EXPECT_EQ(list.selectedRow(), -1);  // dealt with: no selection
+    dealtWith = false;
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cell51);
+    EXPECT_EQ(clicks.front(), "5,1");
+    EXPECT_EQ(list.selectedRow(), 5);
+    EXPECT_EQ(doubles, 1);
+    EXPECT_EQ(log.back(), "double 5");
+}
+
 TEST_F(ToolkitListBoxTest, RequiredSelectionCannotBeClearedByTheUser)
 {
     list.setRequiresSelection(true);
