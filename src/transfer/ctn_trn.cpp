@@ -144,9 +144,34 @@ private:
     Ctn_Trn& m_page;
 };
 
+// The data file commands' dialogs over the toolkit's file dialogs.
+class Ctn_Trn::PageFileDialogs : public files::FileDialogs {
+public:
+    std::optional<QString> askOpenPath(const files::FileFilter& filter) override
+    {
+        return toolkit::fileChooser().openFile(type(filter));
+    }
+    std::optional<QString> askSavePath(const files::FileFilter& filter) override
+    {
+        return toolkit::fileChooser().saveFile(type(filter), QString());
+    }
+
+private:
+    static toolkit::FileType type(const files::FileFilter& filter)
+    {
+        // The filter's name is the whole "Vqd File (*.vqd)"; the toolkit adds the pattern.
+        QString name = filter.name;
+        if (const qsizetype open = name.indexOf(QLatin1String(" (")); open > 0)
+            name.truncate(open);
+        return {name, filter.extension, filter.typeCode};
+    }
+};
+
 Ctn_Trn::Ctn_Trn(Deps deps, QWidget* parent)
     : toolkit::Container(parent, kPageWidth, kPageHeight), m_hub(deps.hub), m_gate(deps.gate),
-      m_prompt(deps.prompt), m_files(deps.files), m_firmware(std::make_unique<transfer::FirmwareBuffers>()),
+      m_prompt(deps.prompt), m_fileDialogs(std::make_unique<PageFileDialogs>()),
+      m_fileCommands(std::make_unique<files::FileCommands>(deps.hub, deps.prompt, *m_fileDialogs)),
+      m_firmware(std::make_unique<transfer::FirmwareBuffers>()),
       m_codesPath(transfer::defaultAccessCodesPath())
 {
     setBackgroundColor(kBlack);
@@ -462,20 +487,20 @@ void Ctn_Trn::Btn_TransOpenF_Action()
 
 void Ctn_Trn::Btn_TransNew_Action()
 {
-    if (m_files)
-        m_files->Btn_TransNew_Action();
+    if (!m_gate.busy())  // a transfer owns the image while it runs
+        m_fileCommands->newEdit();
 }
 
 void Ctn_Trn::Btn_TransOpen_Action()
 {
-    if (m_files && !m_gate.busy())
-        m_files->Btn_TransOpen_Action();
+    if (!m_gate.busy())
+        m_fileCommands->open();
 }
 
 void Ctn_Trn::Btn_TransSave_Action()
 {
-    if (m_files && !m_gate.busy())
-        m_files->Btn_TransSave_Action();
+    if (!m_gate.busy())
+        m_fileCommands->save();
 }
 
 // --- login -----------------------------------------------------------------------------

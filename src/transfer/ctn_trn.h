@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "device/device_link.h"
+#include "files/file_commands.h"
 #include "device/hid_transport.h"
 #include "model/main_hub.h"
 #include "model/ui_ports.h"
@@ -22,7 +23,6 @@
 #include "toolkit/text_field.h"
 #include "toolkit/timer.h"
 #include "transfer/access_codes.h"
-#include "transfer/data_file_actions.h"
 #include "transfer/firmware_file.h"
 #include "transfer/transfer_session.h"
 
@@ -36,7 +36,6 @@ public:
         device::OperationGate& gate;   // shared with the device link
         device::LinkDisplay& lamp;     // the connection lamp
         model::Prompt& prompt;
-        transfer::DataFileActions* files = nullptr;  // NEW, OPEN, SAVE
         model::EventPump* pump = nullptr;  // nullptr: the page's own pause on Tmr_Wait
     };
 
@@ -139,13 +138,14 @@ public:
 
     // --- page state ---
     int64_t TimeOut = 0;
-    QString ErrorString;  // the data file check's text
+    const std::string& ErrorString() const { return m_fileCommands->ErrorString(); }
     transfer::TransferSession& session() { return *m_session; }
     const transfer::FirmwareBuffers& firmware() const { return *m_firmware; }
     bool firmwareAccepted() const { return m_firmwareAccepted; }
 
 private:
     class PagePump;
+    class PageFileDialogs;
     void makeControls();
     void wireHandlers();
     void fillServicePopups();
@@ -156,7 +156,8 @@ private:
     model::MainHub& m_hub;
     device::OperationGate& m_gate;
     model::Prompt& m_prompt;
-    transfer::DataFileActions* m_files;
+    std::unique_ptr<PageFileDialogs> m_fileDialogs;
+    std::unique_ptr<files::FileCommands> m_fileCommands;  // NEW, SAVE, OPEN
     std::unique_ptr<PagePump> m_ownPump;
     model::EventPump* m_pump = nullptr;
     std::unique_ptr<transfer::TransferSession> m_session;

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "device/frames.h"
 
 #include "controller_emulator.h"
@@ -58,7 +60,7 @@ protected:
     {
         Module1::reset();
         Module1::Version = {3, 71};
-        page = std::make_unique<Ctn_Trn>(Ctn_Trn::Deps{hub, emu, gate, lamp, prompt, nullptr, &pump});
+        page = std::make_unique<Ctn_Trn>(Ctn_Trn::Deps{hub, emu, gate, lamp, prompt, &pump});
         page->setAccessCodesPath(dir.filePath(qs("access-codes.ini")));
         page->onCloseMain = [this] { ++closed; };
     }
@@ -324,6 +326,19 @@ TEST_F(TransferPage, DumpButtonSendsTheChosenRange)
     EXPECT_EQ(writes[1], device::recordWriteHeader(0, 5));
     EXPECT_EQ(writes[9], device::recordWriteHeader(0, 7));
     EXPECT_EQ(hub.status(), "Data Dump is complete.");
+}
+
+TEST_F(TransferPage, DataFileButtonsRunTheFileCommands)
+{
+    ScriptedChooser chooser;  // cancels every dialog
+    toolkit::ScopedFileChooser scoped(&chooser);
+    page->Btn_TransNew->click();
+    ASSERT_EQ(prompt.boxes.size(), 1u);
+    EXPECT_EQ(prompt.boxes[0].text, "Start a new edit with default setting.");
+    EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "DisplayNew"), 1);
+    page->Btn_TransOpen->click();
+    EXPECT_EQ(chooser.asked, qs("Vqd File (*.vqd)"));
+    EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "DisplayLoad"), 0);
 }
 
 TEST(TransferPagePause, EndsOnlyWhenTheTimerFiredAndRunsEventsMeanwhile)
