@@ -8,6 +8,9 @@
 #include "model/main_hub.h"
 #include "model/titles.h"
 #include "pages/preset/ctn_pst.h"
+#ifdef ED_SHOT_PICTURES
+#include "app/pictures.h"
+#endif
 
 namespace {
 
@@ -58,6 +61,21 @@ int main(int argc, char* argv[])
     Ctn_Pst page(hub);
     page.Tmr_CopyPst->setRunMode(toolkit::Timer::Off);
     page.setWindowTitle(QStringLiteral("Preset page"));
+#ifdef ED_SHOT_PICTURES
+    routing::RoutingPictures pics;
+    size_t i = 0;
+#define ED_SHOT_FORMS(tag)                 \
+    pics.normal[i] = pictures::n##tag();   \
+    pics.selected[i] = pictures::c##tag(); \
+    pics.small[i] = pictures::sn##tag();   \
+    pics.smallSelected[i] = pictures::sc##tag(); \
+    ++i;
+    ED_PICTURE_TAGS(ED_SHOT_FORMS)
+#undef ED_SHOT_FORMS
+    pics.connectors = {pictures::nSg01(), pictures::nSg02(), pictures::nSg03(),
+                       pictures::nSg04(), pictures::nSg05(), pictures::nSg06()};
+    page.setRoutingPictures(pics);
+#endif
     page.DisplayInitial(0);
     page.NrPgOnPst = 3;
     page.FillComb();
