@@ -14,6 +14,7 @@
 #include "routing_fixture.h"
 #include "toolkit/buttons.h"
 #include "toolkit/canvas.h"
+#include "toolkit/module1_sel.h"
 
 namespace routing_test {
 namespace {
@@ -192,6 +193,24 @@ TEST_F(RoutingViewTest, ChangePstOdrRedrawsWithTheNewSetting)
     EXPECT_EQ(gapKey(0, 12), keyOf(m_pictures.connectors[4]));  // nSg05
     EXPECT_EQ(cellKey(0, 1), keyOf(m_pictures.selected[1]));     // selection back on BF
     EXPECT_EQ(cellKey(0, 5), keyOf(m_pictures.normal[5]));
+}
+
+// The picture tables of the control-index arrays, short ones padded with nothing.
+TEST_F(RoutingViewTest, PicturesFromTheControlIndexArrays)
+{
+    Module1::SelPic_LpN.assign(m_pictures.normal.begin(), m_pictures.normal.end());
+    Module1::SelPic_LpC.assign(m_pictures.selected.begin(), m_pictures.selected.end());
+    Module1::SelPic_LpSN.assign(m_pictures.small.begin(), m_pictures.small.end());
+    Module1::SelPic_LpSC.assign(m_pictures.smallSelected.begin(), m_pictures.smallSelected.end() - 1);
+    Module1::SelPic_SgN.assign(m_pictures.connectors.begin(), m_pictures.connectors.end());
+    const auto p = routing::selPictures();
+    EXPECT_EQ(p.normal, m_pictures.normal);
+    EXPECT_EQ(p.selected, m_pictures.selected);
+    EXPECT_EQ(p.small, m_pictures.small);
+    EXPECT_EQ(p.connectors, m_pictures.connectors);
+    EXPECT_EQ(p.smallSelected[17], m_pictures.smallSelected[17]);
+    EXPECT_EQ(p.smallSelected[18], nullptr);
+    Module1::clearSelArrays();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "toolkit/buttons.h"
 #include "toolkit/canvas.h"
 #include "toolkit/message_box.h"
+#include "toolkit/module1_sel.h"
 
 namespace routing {
 
@@ -26,6 +27,28 @@ const QPixmap* RoutingPictures::connectorPicture(int index) const
     if (index < 0 || index >= connector::kCount)
         return nullptr;
     return connectors[static_cast<size_t>(index)];
+}
+
+namespace {
+
+template <size_t N>
+void copyTable(std::array<const QPixmap*, N>& to, const std::vector<const QPixmap*>& from)
+{
+    for (size_t i = 0; i < N; ++i)
+        to[i] = i < from.size() ? from[i] : nullptr;
+}
+
+}  // namespace
+
+RoutingPictures selPictures()
+{
+    RoutingPictures p;
+    copyTable(p.normal, Module1::SelPic_LpN);
+    copyTable(p.selected, Module1::SelPic_LpC);
+    copyTable(p.small, Module1::SelPic_LpSN);
+    copyTable(p.smallSelected, Module1::SelPic_LpSC);
+    copyTable(p.connectors, Module1::SelPic_SgN);
+    return p;
 }
 
 void RoutingView::attach(const RoutingControls& controls, const RoutingPictures& pictures)

@@ -52,6 +52,10 @@ struct RoutingPictures {
     [[nodiscard]] const QPixmap* connectorPicture(int index) const;
 };
 
+// The pictures of the control-index arrays `Module1::SelPic_LpN`, `SelPic_LpC`,
+// `SelPic_LpSN`, `SelPic_LpSC` and `SelPic_SgN`; a missing entry stays null (draws nothing).
+RoutingPictures selPictures();
+
 class RoutingView {
 public:
     // `prompt` answers DEFAULT's confirmation; nullptr asks through toolkit::prompt().
