@@ -136,7 +136,7 @@ TEST_F(ToolkitListBoxTest, RequiredSelectionCannotBeClearedByTheUser)
     EXPECT_EQ(list.selectedRow(), -1);
 }
 
-TEST_F(ToolkitListBoxTest, WithoutRequiredSelectionAClickBelowTheRowsClearsIt)
+TEST_F(ToolkitListBoxTest, WithoutRequiredSelectionTheUserCanClearIt)
 {
     list.setSelectedRow(2);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, rowPoint(list, 2));
