@@ -320,6 +320,18 @@ TEST_F(PresetPage, CopyTitleToAllPresetsCopiesTheTitleBytesOnly)
     EXPECT_FALSE(page->Tmr_CopyPst->isRunning());
     EXPECT_EQ(model::ImageSnapshot::capture(), unchanged);
     EXPECT_TRUE(hub.statuses.empty());
+
+    // A confirmed answer with a part no dialog offers copies nothing and claims nothing.
+    page->showCopyDialog = [] {
+        Module1::CopyDone = 2;
+        Module1::CopyAdd = 3;
+        Module1::CopyArea = 7;
+    };
+    page->Lbx_PstPst->onContextualMenuAction(q("Copy to"));
+    page->Tmr_CopyPst->onAction();
+    EXPECT_FALSE(page->Tmr_CopyPst->isRunning());
+    EXPECT_EQ(model::ImageSnapshot::capture(), unchanged);
+    EXPECT_TRUE(hub.statuses.empty());
 }
 
 TEST_F(PresetPage, StoredBytesOfAnyValueDisplayWithoutChangingAByte)

@@ -283,11 +283,22 @@ void Ctn_Pst::bindEvents()
 {
     // Bound after every control exists and holds its creation rows, so that selecting a
     // creation row reaches no handler and writes nothing into the device image.
-    for (int s = 0; s < 12; ++s) {
-        auto* o = m_ovals[static_cast<size_t>(s)];
-        o->onMouseEnter = [this, s] { Ovl_PstSw_MouseEnter(s); };
-        o->onMouseDown = [this, s](int, int) { return Ovl_PstSw_MouseDown(s); };
-        o->onMouseExit = [this, s] { Ovl_PstSw_MouseExit(s); };
+    struct SwitchHandlers {
+        void (Ctn_Pst::*enter)();
+        bool (Ctn_Pst::*down)(int, int);
+        void (Ctn_Pst::*exit)();
+    };
+#define PST_SWITCH(nn) {&Ctn_Pst::Ovl_PstSw##nn##_MouseEnter, &Ctn_Pst::Ovl_PstSw##nn##_MouseDown, \
+                         &Ctn_Pst::Ovl_PstSw##nn##_MouseExit}
+    const SwitchHandlers switches[12] = {PST_SWITCH(01), PST_SWITCH(02), PST_SWITCH(03), PST_SWITCH(04),
+                                         PST_SWITCH(05), PST_SWITCH(06), PST_SWITCH(07), PST_SWITCH(08),
+                                         PST_SWITCH(09), PST_SWITCH(10), PST_SWITCH(11), PST_SWITCH(12)};
+#undef PST_SWITCH
+    for (size_t s = 0; s < 12; ++s) {
+        const SwitchHandlers h = switches[s];
+        m_ovals[s]->onMouseEnter = [this, h] { (this->*h.enter)(); };
+        m_ovals[s]->onMouseDown = [this, h](int x, int y) { return (this->*h.down)(x, y); };
+        m_ovals[s]->onMouseExit = [this, h] { (this->*h.exit)(); };
     }
     Btn_PstPgDw->onAction = [this] { Btn_PstPgDw_Action(); };
     Btn_PstPgDw->onMouseExit = [this] { Btn_PstPgDw_MouseExit(); };
@@ -296,8 +307,11 @@ void Ctn_Pst::bindEvents()
     Btn_PstPgUp->onMouseExit = [this] { Btn_PstPgUp_MouseExit(); };
     Btn_PstPgUp->onMouseEnter = [this] { Btn_PstPgUp_MouseEnter(); };
     Dcb_PstXpdl1->onSelectionChanged = [this] { Dcb_PstXpdl1_SelectionChanged(); };
-    for (int n = 2; n <= 6; ++n)
-        m_xpdlPopups[static_cast<size_t>(n - 1)]->onSelectionChanged = [this, n] { Dcb_PstXpdl_SelectionChanged(n); };
+    Dcb_PstXpdl2->onSelectionChanged = [this] { Dcb_PstXpdl2_SelectionChanged(); };
+    Dcb_PstXpdl3->onSelectionChanged = [this] { Dcb_PstXpdl3_SelectionChanged(); };
+    Dcb_PstXpdl4->onSelectionChanged = [this] { Dcb_PstXpdl4_SelectionChanged(); };
+    Dcb_PstXpdl5->onSelectionChanged = [this] { Dcb_PstXpdl5_SelectionChanged(); };
+    Dcb_PstXpdl6->onSelectionChanged = [this] { Dcb_PstXpdl6_SelectionChanged(); };
     Txf_PstPstTtl->onKeyUp = [this](const QString& key) { Txf_PstPstTtl_KeyUp(key); };
     Txf_PstPstTtl->onMouseExit = [this] { Txf_PstPstTtl_MouseExit(); };
     Txf_PstPstTtl->onMouseEnter = [this] { Txf_PstPstTtl_MouseEnter(); };
@@ -315,8 +329,9 @@ void Ctn_Pst::bindEvents()
     Lbx_PstMidi->onMouseExit = [this] { Lbx_PstMidi_MouseExit(); };
     Lbx_PstMidi->onMouseEnter = [this] { Lbx_PstMidi_MouseEnter(); };
     Dcb_PstMidi1->onSelectionChanged = [this] { Dcb_PstMidi1_SelectionChanged(); };
-    for (int n = 2; n <= 4; ++n)
-        m_midiPopups[static_cast<size_t>(n - 1)]->onSelectionChanged = [this, n] { Dcb_PstMidi_SelectionChanged(n); };
+    Dcb_PstMidi2->onSelectionChanged = [this] { Dcb_PstMidi2_SelectionChanged(); };
+    Dcb_PstMidi3->onSelectionChanged = [this] { Dcb_PstMidi3_SelectionChanged(); };
+    Dcb_PstMidi4->onSelectionChanged = [this] { Dcb_PstMidi4_SelectionChanged(); };
     Lbx_PstPst->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
         return Lbx_PstPst_CellBackgroundPaint(g, row, column, cell);
     };
@@ -893,6 +908,9 @@ void Ctn_Pst::Tmr_CopyPst_Action()
     int source = Lbx_PstPst->selectedRow();
     if (!Module1::isRecord(Module1::AreaPst, source))
         source = preset();
+    // An answer naming no known part or target copies nothing and reports no completion.
+    if (!preset::copyRange(Module1::CopyArea) || preset::copyTargets(Module1::CopyAdd).empty())
+        return;
     for (const int t : preset::copyPreset(source, Module1::CopyAdd, Module1::CopyArea)) {
         Lbx_PstPst->setCell(t, 1, latin1(Module1::TtlPst[static_cast<size_t>(t)]));
         if (t != Module1::kGlobalPreset)

@@ -71,6 +71,7 @@ public:
     const std::array<toolkit::Canvas*, 15>& gapsHi() const { return m_gapsHi; }
     const std::array<toolkit::Canvas*, 15>& gapsLo() const { return m_gapsLo; }
     // LEFT, RIGHT, UP, DOWN, SPRIT, CARRY-OVER, MIX: the order of the routing enable flags.
+    // The routing editor's view wires the canvases' clicks and these buttons.
     const std::array<toolkit::PushButton*, 7>& routingButtons() const { return m_orderButtons; }
 
     // The rows of a popup that stand for stored values; a row past them only shows a
@@ -148,6 +149,32 @@ public:
     void Lbx_PstPst_MouseEnter();
     void Tmr_CopyPst_Action();
     void Cbx_PstHldSw_Action();
+    // The handlers of numbered controls pass their number on.
+#define PST_SWITCH_HANDLERS(nn, s)                                                     \
+    void Ovl_PstSw##nn##_MouseEnter() { Ovl_PstSw_MouseEnter(s); }                   \
+    bool Ovl_PstSw##nn##_MouseDown(int, int) { return Ovl_PstSw_MouseDown(s); }      \
+    void Ovl_PstSw##nn##_MouseExit() { Ovl_PstSw_MouseExit(s); }
+    PST_SWITCH_HANDLERS(01, 0)
+    PST_SWITCH_HANDLERS(02, 1)
+    PST_SWITCH_HANDLERS(03, 2)
+    PST_SWITCH_HANDLERS(04, 3)
+    PST_SWITCH_HANDLERS(05, 4)
+    PST_SWITCH_HANDLERS(06, 5)
+    PST_SWITCH_HANDLERS(07, 6)
+    PST_SWITCH_HANDLERS(08, 7)
+    PST_SWITCH_HANDLERS(09, 8)
+    PST_SWITCH_HANDLERS(10, 9)
+    PST_SWITCH_HANDLERS(11, 10)
+    PST_SWITCH_HANDLERS(12, 11)
+#undef PST_SWITCH_HANDLERS
+    void Dcb_PstXpdl2_SelectionChanged() { Dcb_PstXpdl_SelectionChanged(2); }
+    void Dcb_PstXpdl3_SelectionChanged() { Dcb_PstXpdl_SelectionChanged(3); }
+    void Dcb_PstXpdl4_SelectionChanged() { Dcb_PstXpdl_SelectionChanged(4); }
+    void Dcb_PstXpdl5_SelectionChanged() { Dcb_PstXpdl_SelectionChanged(5); }
+    void Dcb_PstXpdl6_SelectionChanged() { Dcb_PstXpdl_SelectionChanged(6); }
+    void Dcb_PstMidi2_SelectionChanged() { Dcb_PstMidi_SelectionChanged(2); }
+    void Dcb_PstMidi3_SelectionChanged() { Dcb_PstMidi_SelectionChanged(3); }
+    void Dcb_PstMidi4_SelectionChanged() { Dcb_PstMidi_SelectionChanged(4); }
 
 private:
     void Layout();
