@@ -204,21 +204,30 @@ TEST_F(TransferFixture, LoadThatLosesTheControllerChangesNothingAndSaysSo)
     }
 }
 
-TEST_F(TransferFixture, ClosingTheWindowDuringALoadReleasesTheController)
+TEST_F(TransferFixture, ClosingTheWindowDuringATransferReleasesTheController)
 {
-    fillImage();
-    const auto before = std::make_unique<model::ImageSnapshot>(model::ImageSnapshot::capture());
-    pump.onEvents = [this] {
-        if (pump.processed == 500)
-            Module1::ForceQuit = 1;  // Main's close handler, run from processed events
-    };
-    EXPECT_EQ(session.load(), Outcome::Quit);
-    EXPECT_EQ(emu.writes().back(), device::releaseCommand());
-    EXPECT_FALSE(emu.onHold());
-    EXPECT_EQ(emu.openPorts(), 0);
-    EXPECT_TRUE(*before == model::ImageSnapshot::capture());
-    EXPECT_FALSE(anyText(hub.statuses, transfer::kLoadComplete));
-    EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "DisplayLoad"), 0);
+    for (const bool dump : {false, true}) {
+        SCOPED_TRACE(dump ? "dump" : "load");
+        Module1::ForceQuit = 0;
+        fillImage();
+        const auto before = std::make_unique<model::ImageSnapshot>(model::ImageSnapshot::capture());
+        testsupport::ControllerEmulator e;
+        transfertest::FakeHub h;
+        testsupport::InstantPump p;
+        p.onEvents = [&p] {
+            if (p.processed == 500)
+                Module1::ForceQuit = 1;  // Main's close handler, run from processed events
+        };
+        TransferSession s({h, prompt, p, e, gate, lamp, panel, boxes});
+        EXPECT_EQ(dump ? s.dump(transfer::DumpAll, 0, 0) : s.load(), Outcome::Quit);
+        EXPECT_EQ(e.writes().back(), device::releaseCommand());
+        EXPECT_EQ(e.resets(), 0);
+        EXPECT_FALSE(e.onHold());
+        EXPECT_EQ(e.openPorts(), 0);
+        EXPECT_TRUE(*before == model::ImageSnapshot::capture());
+        EXPECT_FALSE(anyText(h.statuses, dump ? transfer::kDumpComplete : transfer::kLoadComplete));
+        EXPECT_EQ(std::count(h.calls.begin(), h.calls.end(), "DisplayLoad"), 0);
+    }
 }
 
 TEST_F(TransferFixture, LoadAndDumpAreRefusedWithoutAControllerOrConsent)
