@@ -1,0 +1,99 @@
+// Writes a picture of the preset page showing a routing grid with a second path and a
+// carry-over loop, built by clicks and button presses from the factory grid:
+//     routing_shot out.png
+// Runs on the offscreen platform; not part of the test run.
+#include <QApplication>
+#include <QPixmap>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <cstdio>
+#include <string>
+
+#include "app/pictures.h"
+#include "model/defaults.h"
+#include "model/main_hub.h"
+#include "model/titles.h"
+#include "pages/preset/ctn_pst.h"
+
+namespace {
+
+class ShotHub : public model::MainHub {
+public:
+    bool DeviceRead(int, int) override { return false; }
+    bool DeviceWrite(int, int) override { return false; }
+    void RecallPst(int) override {}
+    void stopPoll() override {}
+    void startPoll() override {}
+    void DataDefault() override {}
+    void ReadTtl() override { model::ReadTtl(); }
+    void DisplayNew() override {}
+    void DisplayLoad() override {}
+    void ChangePstTtl(int) override {}
+    void ChangeSetTtl(int) override {}
+    void ChangeSwTtl(int) override {}
+    void ChangeDev() override {}
+    void ChangeSngPis(int) override {}
+    void ChangePstOdr() override {}
+    void setStatus(const std::string&) override {}
+    void setHelp(const std::string&) override {}
+    void setProgressValue(int) override {}
+    void setPercentText(const std::string&) override {}
+    void EnBtnRr(bool) override {}
+};
+
+routing::RoutingPictures namedPictures()
+{
+    static const char* const kTags[] = {"IN",  "BF",  "L0102", "L03", "L04", "L05", "L06",
+                                        "L07", "L08", "L09",   "L10", "L11", "L12", "VA",
+                                        "VB",  "OL",  "OR",    "Dash", "Bnk"};
+    routing::RoutingPictures p;
+    for (size_t i = 0; i < p.normal.size(); ++i) {
+        const std::string tag = kTags[i];
+        p.normal[i] = pictures::byName("n" + tag);
+        p.selected[i] = pictures::byName("c" + tag);
+        p.small[i] = pictures::byName("sn" + tag);
+        p.smallSelected[i] = pictures::byName("sc" + tag);
+    }
+    for (size_t k = 0; k < p.connectors.size(); ++k)
+        p.connectors[k] = pictures::byName("nSg0" + std::to_string(k + 1));
+    return p;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: routing_shot out.png\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    model::DataDefault();
+    model::ReadTtl();
+    ShotHub hub;
+    Ctn_Pst page(hub);
+    page.Tmr_CopyPst->setRunMode(toolkit::Timer::Off);
+    page.setRoutingPictures(namedPictures());
+    page.DisplayInitial(0);
+    page.show();
+    // A second path from loop 5 on, loop 5 moved down into it in front of Volume B and
+    // marked carry-over; then loop 12 selected.
+    QTest::mouseClick(page.Cv_Lp006, Qt::LeftButton);
+    QTest::mouseClick(page.Btn_PstRtSplit, Qt::LeftButton);
+    QTest::mouseClick(page.Btn_PstRtDown, Qt::LeftButton);
+    QTest::mouseClick(page.Btn_PstRtCarry, Qt::LeftButton);
+    QTest::mouseClick(page.Cv_Lp012, Qt::LeftButton);
+    const QPixmap shot = page.grab();
+    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    for (int line = 0; line < 2; ++line) {
+        for (int c = 0; c < 16; ++c)
+            std::printf("%3d", Module1::DataPst[0][56 + 16 * line + c]);
+        std::printf("\n");
+    }
+    return 0;
+}
