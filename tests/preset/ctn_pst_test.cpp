@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include "controller_emulator.h"
 #include "device/device_link.h"
@@ -18,14 +19,8 @@
 
 namespace {
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "preset_page_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
+// The application object lives in main() below, so it goes before Qt's own statics.
+void app() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 // The main window as the page sees it: the device link over the emulated controller,
 // everything else recorded.
@@ -276,6 +271,32 @@ TEST_F(PresetPage, DragOfRowTwoBelowRowFiveMovesTheRecords)
     EXPECT_EQ(page->PstDisplaying, 0);
 }
 
+TEST_F(PresetPage, MouseDragOfARowReordersThroughTheList)
+{
+    for (int n = 0; n <= 6; ++n)
+        setTitle(n, "Rec " + std::to_string(n));
+    model::ReadTtl();
+    page->DisplayInitial(0);
+    page->show();
+    auto* list = page->Lbx_PstPst;
+    auto* view = list->viewport();
+    const QRect from = list->visualRect(list->model()->index(2, 1));
+    const QRect onto = list->visualRect(list->model()->index(5, 1));
+    ASSERT_TRUE(view->rect().contains(onto));
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from.center());
+    QTest::mouseMove(view, from.center() + QPoint(0, 8));
+    QTest::mouseMove(view, QPoint(onto.center().x(), onto.bottom() - 1));
+    EXPECT_EQ(page->DragPstIng, 1);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(onto.center().x(), onto.bottom() - 1));
+
+    EXPECT_EQ(Module1::TtlPst[5], "Rec 2");
+    EXPECT_EQ(Module1::TtlPst[2], "Rec 3");
+    EXPECT_EQ(list->cell(5, 1), q("Rec 2"));
+    EXPECT_EQ(list->selectedRow(), 5);
+    EXPECT_EQ(page->DragPstIng, 0);
+    EXPECT_EQ(page->PstDisplaying, 0);
+}
+
 TEST_F(PresetPage, CopyTitleToAllPresetsCopiesTheTitleBytesOnly)
 {
     setTitle(4, "Source");
@@ -474,3 +495,13 @@ TEST(CopyDialog, OpensForEachKindAndAnswers)
 }
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    // Test discovery runs the binary without the test environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
