@@ -400,7 +400,7 @@ TEST_F(FirmwareUpdate, SendsEveryRowAndProgressReports)
     std::vector<int> all(100);
     for (int k = 0; k < 100; ++k)
         all[static_cast<size_t>(k)] = k + 1;
-    const Case cases[] = {{2, {}}, {100, all}};
+    const Case cases[] = {{2, {}}, {100, all}, {199, all}};  // 199: rows after 100 send none
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dataRows);
         testsupport::ControllerEmulator e;
@@ -419,7 +419,7 @@ TEST_F(FirmwareUpdate, SendsEveryRowAndProgressReports)
             const auto row = fw.row(i);
             rows.emplace_back(row.begin(), row.end());
             frames.push_back(device::firmwareRow(row));
-            if (!c.progress.empty() && i >= 1)
+            if (!c.progress.empty() && i >= 1 && i <= 100)
                 frames.push_back(device::updateProgress(i));
         }
         EXPECT_EQ(e.writes(), frames);
