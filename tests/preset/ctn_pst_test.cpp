@@ -440,8 +440,12 @@ TEST_F(PresetPage, EditsWriteTheRecordAtOnce)
     p.FillComb();
     p.Ovl_PstSw01->onMouseDown(0, 0);
     EXPECT_EQ(Module1::DataPst[900][0], 1);
-    p.Btn_PstPgDw_Action();
+    p.Cbx_PstHldSw->setChecked(true);
+    p.Btn_PstPgDw_Action();  // page 1 is the first: not even the tick changes
     EXPECT_EQ(p.NrPgOnPst, 0);
+    EXPECT_TRUE(p.Cbx_PstHldSw->isChecked());
+    p.Btn_PstPgUp_Action();
+    EXPECT_FALSE(p.Cbx_PstHldSw->isChecked());
     for (int i = 0; i < 9; ++i)
         p.Btn_PstPgUp_Action();
     EXPECT_EQ(p.NrPgOnPst, 7);
