@@ -1,6 +1,8 @@
 // Row texts of the preset page and the layouts of its MIDI and pedal editors.
 #include "pages/preset/preset_texts.h"
 
+#include "model/codes.h"
+
 #include <utility>
 
 namespace preset {
@@ -72,26 +74,9 @@ std::string volumeText(int code)
            (magnitude % 2 ? ".5 dB" : ".0 dB");
 }
 
-std::vector<std::string> volumeRows()
-{
-    std::vector<std::string> rows;
-    rows.reserve(128);
-    for (int code = 0; code < 128; ++code)
-        rows.push_back(volumeText(code));
-    return rows;
-}
+std::vector<std::string> volumeRows() { return model::volumeRows(); }
 
-std::vector<std::string> bpmRows()
-{
-    std::vector<std::string> rows;
-    rows.reserve(173);
-    rows.emplace_back("Global");
-    for (int bpm = 40; bpm <= 209; ++bpm)
-        rows.push_back(digits(bpm, 3));
-    rows.emplace_back("Same");
-    rows.emplace_back("None");
-    return rows;
-}
+std::vector<std::string> bpmRows() { return model::bpmRows(); }
 
 std::vector<std::string> xpdlModeRows() { return {"Global", "Preset"}; }
 
@@ -182,39 +167,26 @@ MidiEditorView midiEditorView(const MidiMessage& message, const Devices& devices
     switch (type) {
     case 1: {
         p2 = active("Device", deviceRows(devices), device);
-        const int from = devices.offset(device) ? 1 : 0;
-        std::vector<std::string> rows;
-        for (int r = 0; r < 128; ++r)
-            rows.push_back(digits(r + from, 3));
-        rows.insert(rows.end(), kPcSpecial.begin(), kPcSpecial.end());
-        p3 = active("PC#", std::move(rows), value1);
+        p3 = active("PC#", model::pcRows(devices.offset(device) ? 1 : 0), value1);
         break;
     }
     case 2:
     case 3:
     case 4:
         p2 = active("Device", deviceRows(devices), device);
-        p3 = active(type == 2 ? "CC#" : "Note#", numberRows(128), value1);
-        p4 = active(type == 2 ? "Value" : "Velocity", numberRows(128), value2);
+        p3 = active(type == 2 ? "CC#" : "Note#", model::valueRows(), value1);
+        p4 = active(type == 2 ? "Value" : "Velocity", model::valueRows(), value2);
         break;
     case 5:
-        p2 = active("Port", {kPorts.begin(), kPorts.end()}, device);
-        p3 = active("SysRT", {kSysRt.begin(), kSysRt.end()}, value1);
+        p2 = active("Port", model::portRows(), device);
+        p3 = active("SysRT", model::sysRtRows(), value1);
         break;
-    case 6: {
-        std::vector<std::string> rows{"None"};
-        for (int n = 1; n <= 64; ++n)
-            rows.push_back("SysEx." + digits(n, 2));
-        p3 = active("SysEx", std::move(rows), value1);
+    case 6:
+        p3 = active("SysEx", model::sysExRows(), value1);
         break;
-    }
-    case 7: {
-        std::vector<std::string> rows;
-        for (int n = 0; n < 100; ++n)
-            rows.push_back(digits(n, 2) + "ms");
-        p3 = active("Time", std::move(rows), value1);
+    case 7:
+        p3 = active("Time", model::delayRows(), value1);
         break;
-    }
     default:
         break;
     }
@@ -227,13 +199,12 @@ XpdlView xpdlView(const std::array<int64_t, 6>& xpdl, const std::array<std::stri
     view.mode = fillFor(xpdlModeRows(), xpdl[0]);
     if (xpdl[0] == 0)
         return view;
-    std::vector<std::string> withNone = numberRows(128);
-    withNone.emplace_back("None");
+    const std::vector<std::string> withNone = model::optionalValueRows();
     view.fields[0] = active("Device", {deviceTitles.begin(), deviceTitles.end()}, xpdl[1]);
     view.fields[1] = active("CC#", withNone, xpdl[2]);
-    view.fields[2] = active("Max. Value", numberRows(128), xpdl[3]);
-    view.fields[3] = active("Min. Value", numberRows(128), xpdl[4]);
-    view.fields[4] = active("Beg. Value", std::move(withNone), xpdl[5]);
+    view.fields[2] = active("Max. Value", model::valueRows(), xpdl[3]);
+    view.fields[3] = active("Min. Value", model::valueRows(), xpdl[4]);
+    view.fields[4] = active("Beg. Value", withNone, xpdl[5]);
     return view;
 }
 
