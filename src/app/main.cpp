@@ -1,18 +1,24 @@
-// Program entry: the application object and the main window.
-#include <QApplication>
+// Program entry: the application object, then the main window, then the event loop.
+// The editor reads no arguments, environment or settings; every run starts from the
+// factory image that the main window builds when it opens.
 #include <QStyleFactory>
-#include <QWidget>
 
-#include "model/module1.h"
+#include "app/app.h"
+#include "app/main_window.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // Qt 6 scales for high-resolution displays by itself; the fixed pixel layout is kept
+    // whole by not rounding the scale factor.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    App app(argc, argv);
+    // Fusion everywhere: the fixed layout needs a style that honours the given sizes. It
+    // follows the platform's dark or light palette.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("TRISOR X6 Editor v3.71"));
-    window.setFixedSize(1180, 760);
-    window.setStyleSheet(QStringLiteral("background-color: black;"));
+
+    Main& window = Main::instance();
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    Main::destroyInstance();
+    return status;
 }

@@ -1,0 +1,675 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <array>
+
+#include "app/pictures.h"
+#include "dialogs/window_copy.h"
+#include "device/hidapi_backend.h"
+#include "model/defaults.h"
+#include "model/module1.h"
+#include "model/titles.h"
+#include "toolkit/event_pump.h"
+#include "toolkit/fonts.h"
+#include "toolkit/message_box.h"
+#include "toolkit/module1_sel.h"
+#ifdef ED_HAVE_FILES
+#include "files/file_commands.h"
+#include "toolkit/file_dialogs.h"
+#endif
+
+namespace {
+
+Main* g_current = nullptr;
+std::unique_ptr<Main> g_owned;
+
+constexpr int kWindowWidth = 1200;
+constexpr int kWindowHeight = 745;
+constexpr int kPageLeft = 20;   // a page container's origin in the window
+constexpr int kPageTop = 60;
+constexpr int kPanelTop = 60;
+
+// Grey levels of the spinner dots, brightest first.
+constexpr std::array<int, 12> kSpinnerGrey{250, 230, 210, 190, 170, 150, 130, 110, 90, 70, 50, 30};
+
+QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
+
+
+}  // namespace
+
+#ifdef ED_HAVE_TRANSFER_PAGE
+// NEW, OPEN and SAVE of the transfer page over the data file commands, with the toolkit's
+// file dialogs.
+class Main::FileActions : public transfer::DataFileActions
+#ifdef ED_HAVE_FILES
+    , public files::FileDialogs
+#endif
+{
+public:
+    FileActions(model::MainHub& hub, model::Prompt& prompt)
+#ifdef ED_HAVE_FILES
+        : m_commands(hub, prompt, *this)
+#endif
+    {
+        (void)hub;
+        (void)prompt;
+    }
+#ifdef ED_HAVE_FILES
+    void Btn_TransNew_Action() override { m_commands.newEdit(); }
+    void Btn_TransOpen_Action() override { m_commands.open(); }
+    void Btn_TransSave_Action() override { m_commands.save(); }
+    std::optional<QString> askOpenPath(const files::FileFilter& filter) override
+    {
+        return toolkit::fileChooser().openFile(type(filter));
+    }
+    std::optional<QString> askSavePath(const files::FileFilter& filter) override
+    {
+        return toolkit::fileChooser().saveFile(type(filter), QString());
+    }
+
+private:
+    static toolkit::FileType type(const files::FileFilter& filter)
+    {
+        // The filter's name reads "Vqd File (*.vqd)"; the chooser adds the pattern itself.
+        QString name = filter.name;
+        const qsizetype cut = name.indexOf(QStringLiteral(" ("));
+        if (cut > 0)
+            name.truncate(cut);
+        return toolkit::FileType{name, filter.extension, filter.typeCode};
+    }
+    files::FileCommands m_commands;
+#else
+    void Btn_TransNew_Action() override {}
+    void Btn_TransOpen_Action() override {}
+    void Btn_TransSave_Action() override {}
+#endif
+};
+#else
+class Main::FileActions {};
+#endif
+
+Main& Main::instance()
+{
+    if (g_current)
+        return *g_current;
+    g_owned = std::make_unique<Main>();
+    return *g_owned;
+}
+
+Main* Main::current() { return g_current; }
+
+void Main::destroyInstance() { g_owned.reset(); }
+
+Main::Main() : Main(Deps{}) {}
+
+Main::Main(Deps deps)
+    : QWidget(nullptr),
+      m_ownBackend(deps.backend ? nullptr : std::make_unique<device::HidapiBackend>()),
+      m_backend(deps.backend ? deps.backend : m_ownBackend.get()),
+      m_prompt(deps.prompt ? *deps.prompt : toolkit::prompt()),
+      m_pump(deps.pump ? *deps.pump : toolkit::eventPump()),
+      m_injectedPump(deps.pump)
+{
+    g_current = this;
+    m_link = std::make_unique<device::DeviceLink>(*m_backend, *this, m_prompt, m_pump, *this);
+    Layout();
+    CreateControls();
+    Event_Open();
+}
+
+Main::~Main()
+{
+    // The arrays point into this window's controls.
+    Module1::clearSelArrays();
+    toolkit::Control::setHelpLine(nullptr);
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+void Main::Layout()
+{
+    setWindowTitle(QStringLiteral("TRISOR X6 Editor v3.71"));
+    setFixedSize(kWindowWidth, kWindowHeight);
+    // A document window with close and minimise buttons; no maximise or full screen.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    toolkit::setBackgroundColor(this, Qt::black);
+}
+
+toolkit::RoundRect* Main::navigationButton(int x, int width, toolkit::Label*& caption,
+                                           const char* text, int captionX, int captionWidth)
+{
+    auto* button = new toolkit::RoundRect(this);
+    button->setPageGeometry(x, 20, width, 30);
+    button->setFillColor(Qt::black);
+    button->setBorderColor(Qt::white);
+    button->setBorderWidth(1.0);
+    button->setCorner(16, 16);
+    caption = new toolkit::Label(button, QString::fromLatin1(text));
+    caption->setPageGeometry(captionX, 25, captionWidth, 20);
+    QFont face = toolkit::font(QStringLiteral("System"), 15, true);
+    // The platform's face may run wider than the caption's box; narrow it rather than
+    // cut the text off.
+    const int advance = QFontMetrics(face).horizontalAdvance(caption->text());
+    if (advance > captionWidth)
+        face.setStretch(std::max(60, captionWidth * 100 / advance));
+    caption->setFont(face);
+    caption->setTextColor(Qt::white);
+    caption->setHorizontalAlignment(Qt::AlignLeft);
+    // A press on the caption is a press on its button.
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return button;
+}
+
+void Main::CreateControls()
+{
+    Pnl_Main = new PagePanel(this);
+    Pnl_Main->setGeometry(0, kPanelTop, kWindowWidth, 665);
+
+    auto onPage = [this](QWidget* container, int page, int height) {
+        container->setParent(Pnl_Main->page(page));
+        container->setFixedSize(1160, height);
+        container->move(kPageLeft, kPageTop - kPanelTop);
+    };
+#ifdef ED_HAVE_TRANSFER_PAGE
+    m_files = std::make_unique<FileActions>(*this, m_prompt);
+    Ctn_Trn1 = new Ctn_Trn(Ctn_Trn::Deps{*this, *m_backend, m_link->gate(), *this, m_prompt,
+                                         m_files.get(), m_injectedPump},
+                           Pnl_Main->page(0));
+    m_link->setTransferPanel(Ctn_Trn1);
+#else
+    Ctn_Trn1 = new toolkit::Container(Pnl_Main->page(0), 1160, 720);
+    Ctn_Trn1->setBackgroundColor(Qt::black);
+#endif
+    onPage(Ctn_Trn1, 0, 720);
+    Ctn_Pst1 = new Ctn_Pst(*this, Pnl_Main->page(1));
+    onPage(Ctn_Pst1, 1, 740);
+    Ctn_Sw1 = new Ctn_Sw(Pnl_Main->page(3));
+    onPage(Ctn_Sw1, 3, 740);
+    Ctn_Glb1 = new Ctn_Glb(Pnl_Main->page(4));
+    onPage(Ctn_Glb1, 4, 740);
+    Ctn_Ss1 = new Ctn_Ss(Pnl_Main->page(2));
+    onPage(Ctn_Ss1, 2, 740);
+    Ctn_Open1 = new Ctn_Open(Pnl_Main->page(5));
+    onPage(Ctn_Open1, 5, 740);
+    Pnl_Main->setValue(0);
+
+    auto headerLabel = [this](int x, int w, const char* text, Qt::Alignment align) {
+        auto* label = new toolkit::Label(this, QString::fromLatin1(text));
+        label->setPageGeometry(x, 15, w, 20);
+        label->setFont(toolkit::font(QStringLiteral("System"), 13));
+        label->setTextColor(Qt::white);
+        label->setHorizontalAlignment(align);
+        return label;
+    };
+    Lbl_Status = headerLabel(655, 256, "Not Connected...", Qt::AlignLeft);
+    Lbl_percent = headerLabel(913, 46, "", Qt::AlignRight);
+
+    Unit_Logo = new toolkit::Canvas(this);
+    Unit_Logo->setPageGeometry(979, 20, 191, 30);
+
+    Rr_Connect = new toolkit::RoundRect(this);
+    Rr_Connect->setPageGeometry(635, 20, 12, 12);
+    Rr_Connect->setFillColor(Qt::black);
+    Rr_Connect->setBorderColor(Qt::white);
+    Rr_Connect->setBorderWidth(0.5);
+    Rr_Connect->setCorner(5, 5);
+
+    Rr_Progress = new toolkit::RoundRect(this);
+    Rr_Progress->setPageGeometry(625, 42, 338, 9);
+    Rr_Progress->setFillColor(Qt::black);
+    Rr_Progress->setBorderColor(Qt::white);
+    Rr_Progress->setBorderWidth(0.5);
+    Rr_Progress->setCorner(16, 16);
+
+    ProgressBar1 = new toolkit::ProgressBar(Rr_Progress);
+    ProgressBar1->setPageGeometry(629, 45, 330, 5);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+
+    Btn_MainPst = navigationButton(30, 99, Label1, "PRESET", 51, 68);
+    Btn_MainSs = navigationButton(130, 139, Label2, "SONG/SETLIST", 143, 120);
+    Btn_MainSw = navigationButton(270, 99, Label3, "SWITCH", 288, 68);
+    Btn_MainGlb = navigationButton(370, 99, Label4, "GLOBAL", 390, 68);
+    Btn_MainTrn = navigationButton(470, 144, Label5, "FILE/TRANSFER", 486, 120);
+
+    Tmr_Open = new toolkit::Timer(this, 100, toolkit::Timer::Repeating);
+
+    Lbl_Help = new toolkit::Label(this);
+    Lbl_Help->setPageGeometry(30, 723, 1140, 20);
+    Lbl_Help->setTextColor(Qt::white);
+    Lbl_Help->setHorizontalAlignment(Qt::AlignLeft);
+
+    Tmr_Connect = new toolkit::Timer(this, 2000, toolkit::Timer::Repeating);
+
+    Canvas1 = new toolkit::Canvas(this);
+    Canvas1->setPageGeometry(963, 20, 16, 30);
+
+    // Handlers.
+    Btn_MainPst->onMouseDown = [this](int x, int y) { return Btn_MainPst_MouseDown(x, y); };
+    Btn_MainSs->onMouseDown = [this](int x, int y) { return Btn_MainSs_MouseDown(x, y); };
+    Btn_MainSw->onMouseDown = [this](int x, int y) { return Btn_MainSw_MouseDown(x, y); };
+    Btn_MainGlb->onMouseDown = [this](int x, int y) { return Btn_MainGlb_MouseDown(x, y); };
+    Btn_MainTrn->onMouseDown = [this](int x, int y) { return Btn_MainTrn_MouseDown(x, y); };
+    Tmr_Open->onAction = [this] { Tmr_Open_Action(); };
+    Tmr_Connect->onAction = [this] { Tmr_Connect_Action(); };
+    Canvas1->onDoubleClick = [this](int x, int y) { Canvas1_DoubleClick(x, y); };
+
+    toolkit::Control::setHelpLine([this](const QString& text) { Lbl_Help->setText(text); });
+}
+
+// --- opening ---
+
+void Main::Event_Open()
+{
+    Module1::Version[0] = 3;
+    Module1::Version[1] = 71;
+    buildControlArrays();
+    buildRoutingTables();
+    ActMainBtn(5);
+
+    Ctn_Pst1->Tmr_CopyPst->setRunMode(toolkit::Timer::Off);
+    Ctn_Ss1->Tmr_CopySng->setRunMode(toolkit::Timer::Off);
+    Ctn_Ss1->Tmr_CopySet->setRunMode(toolkit::Timer::Off);
+    Ctn_Sw1->Tmr_CopySw->setRunMode(toolkit::Timer::Off);
+
+    Ctn_Open1->Varquel_Logo->setBackdrop(pictures::Varquel());
+
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_MainPst, Btn_MainSs, Btn_MainSw, Btn_MainGlb,
+                                                      Btn_MainTrn, Rr_Connect, Rr_Progress,
+                                                      ProgressBar1, Lbl_Status})
+        w->setVisible(false);
+    ProgressBar1->setMaximum(100);
+    ProgressBar1->setValue(0);
+    Lbl_percent->setText(QString());
+
+    Module1::ForceQuit = 0;
+    Module1::OutOfFw = 0;
+    StartColor = 0;
+    StartCnt = 0;
+    Ctn_Pst1->NrPgOnPst = 0;
+    Ctn_Sw1->NrPgOnSw = 0;
+
+    DataDefault();
+    ReadTtl();
+#ifdef ED_HAVE_TRANSFER_PAGE
+    Ctn_Trn1->DisplayInitial();
+#endif
+    Ctn_Pst1->DisplayInitial(0);
+    Ctn_Ss1->DisplayInitial();
+    Ctn_Sw1->DisplayInitial();
+    Ctn_Glb1->DisplayInitial();
+}
+
+void Main::buildControlArrays()
+{
+    using namespace Module1;
+    Ctn_Pst& p = *Ctn_Pst1;
+    Ctn_Sw& s = *Ctn_Sw1;
+    Ctn_Glb& g = *Ctn_Glb1;
+
+    SelBtn_Mn = {Btn_MainTrn, Btn_MainPst, Btn_MainSs, Btn_MainSw, Btn_MainGlb};
+#ifdef ED_HAVE_TRANSFER_PAGE
+    Ctn_Trn& t = *Ctn_Trn1;
+    SelBtn_Tr = {t.Btn_TransOpenF, t.Btn_TransUpdate, t.Btn_TransNew, t.Btn_TransOpen,
+                 t.Btn_TransLoad, t.Btn_TransSave, t.Btn_TransDump};
+#endif
+    SelDcb_PstAll = {p.Dcb_PstBpm,   p.Dcb_PstVol1,  p.Dcb_PstVol2,  p.Dcb_PstXpdl1, p.Dcb_PstXpdl2,
+                     p.Dcb_PstXpdl3, p.Dcb_PstXpdl4, p.Dcb_PstXpdl5, p.Dcb_PstXpdl6, p.Dcb_PstMidi1,
+                     p.Dcb_PstMidi2, p.Dcb_PstMidi3, p.Dcb_PstMidi4};
+    SelDcb_PstXpdl = {p.Dcb_PstXpdl1, p.Dcb_PstXpdl2, p.Dcb_PstXpdl3,
+                      p.Dcb_PstXpdl4, p.Dcb_PstXpdl5, p.Dcb_PstXpdl6};
+    SelDcb_PstMidi = {p.Dcb_PstMidi1, p.Dcb_PstMidi2, p.Dcb_PstMidi3, p.Dcb_PstMidi4};
+    SelLbl_PstXpdl = {p.Lbl_PstXpdl1, p.Lbl_PstXpdl2, p.Lbl_PstXpdl3,
+                      p.Lbl_PstXpdl4, p.Lbl_PstXpdl5, p.Lbl_PstXpdl6};
+    SelLbl_PstMidi = {p.Lbl_PstMidi1, p.Lbl_PstMidi2, p.Lbl_PstMidi3, p.Lbl_PstMidi4};
+    SelLbl_PstSw = {p.Lbl_PstSw01, p.Lbl_PstSw02, p.Lbl_PstSw03, p.Lbl_PstSw04,
+                    p.Lbl_PstSw05, p.Lbl_PstSw06, p.Lbl_PstSw07, p.Lbl_PstSw08,
+                    p.Lbl_PstSw09, p.Lbl_PstSw10, p.Lbl_PstSw11, p.Lbl_PstSw12};
+    SelOvl_PstSw = {p.Ovl_PstSw01, p.Ovl_PstSw02, p.Ovl_PstSw03, p.Ovl_PstSw04,
+                    p.Ovl_PstSw05, p.Ovl_PstSw06, p.Ovl_PstSw07, p.Ovl_PstSw08,
+                    p.Ovl_PstSw09, p.Ovl_PstSw10, p.Ovl_PstSw11, p.Ovl_PstSw12};
+    SelBtn_PstOrder = {p.Btn_PstRtLeft,  p.Btn_PstRtRight, p.Btn_PstRtUp, p.Btn_PstRtDown,
+                       p.Btn_PstRtSplit, p.Btn_PstRtCarry, p.Btn_PstRtMix};
+    SelOvl_SwSw.assign(s.Ovl_SwSw.begin(), s.Ovl_SwSw.end());
+    SelTxf_SwSw.assign(s.Txf_SwSw.begin(), s.Txf_SwSw.end());
+    SelLbl_SwProp.assign(s.Lbl_SwProp.begin(), s.Lbl_SwProp.end());
+    SelLbl_SwAud.assign(s.Lbl_SwAud.begin(), s.Lbl_SwAud.end());
+    SelLbl_SwMidi.assign(s.Lbl_SwMidi.begin(), s.Lbl_SwMidi.end());
+    SelDcb_SwProp.assign(s.Dcb_SwProp.begin(), s.Dcb_SwProp.end());
+    SelDcb_SwAud.assign(s.Dcb_SwAud.begin(), s.Dcb_SwAud.end());
+    SelDcb_SwMidi.assign(s.Dcb_SwMidi.begin(), s.Dcb_SwMidi.end());
+
+    SelLbl_GlbAll.assign(g.Lbl_GlbMidi.begin(), g.Lbl_GlbMidi.end());
+    SelLbl_GlbAll.insert(SelLbl_GlbAll.end(), g.Lbl_GlbDev.begin(), g.Lbl_GlbDev.end());
+    SelLbl_GlbAll.push_back(g.Lbl_GlbAud);
+    SelLbl_GlbAll.push_back(g.Lbl_GlbOth);
+    SelLbl_GlbMidi.assign(g.Lbl_GlbMidi.begin(), g.Lbl_GlbMidi.end());
+    SelDcb_GlbAll.assign(g.Dcb_GlbMidi.begin(), g.Dcb_GlbMidi.end());
+    SelDcb_GlbAll.insert(SelDcb_GlbAll.end(), g.Dcb_GlbDev.begin(), g.Dcb_GlbDev.end());
+    SelDcb_GlbAll.push_back(g.Dcb_GlbAud);
+    SelDcb_GlbAll.push_back(g.Dcb_GlbOth);
+    SelDcb_GlbMidi.assign(g.Dcb_GlbMidi.begin(), g.Dcb_GlbMidi.end());
+    SelLbl_GlbDev.assign(g.Lbl_GlbDev.begin(), g.Lbl_GlbDev.end());
+    SelDcb_GlbDev.assign(g.Dcb_GlbDev.begin(), g.Dcb_GlbDev.end());
+}
+
+void Main::buildRoutingTables()
+{
+    using namespace Module1;
+    Ctn_Pst& p = *Ctn_Pst1;
+    SelCv_LpHi = {p.Cv_Lp001, p.Cv_Lp002, p.Cv_Lp003, p.Cv_Lp004, p.Cv_Lp005, p.Cv_Lp006,
+                  p.Cv_Lp007, p.Cv_Lp008, p.Cv_Lp009, p.Cv_Lp010, p.Cv_Lp011, p.Cv_Lp012,
+                  p.Cv_Lp013, p.Cv_Lp014, p.Cv_Lp015, p.Cv_Lp016};
+    SelCv_LpLo = {p.Cv_Lp101, p.Cv_Lp102, p.Cv_Lp103, p.Cv_Lp104, p.Cv_Lp105, p.Cv_Lp106,
+                  p.Cv_Lp107, p.Cv_Lp108, p.Cv_Lp109, p.Cv_Lp110, p.Cv_Lp111, p.Cv_Lp112,
+                  p.Cv_Lp113, p.Cv_Lp114, p.Cv_Lp115, p.Cv_Lp116};
+    SelCv_SgHi = {p.Cv_Sg001, p.Cv_Sg002, p.Cv_Sg003, p.Cv_Sg004, p.Cv_Sg005,
+                  p.Cv_Sg006, p.Cv_Sg007, p.Cv_Sg008, p.Cv_Sg009, p.Cv_Sg010,
+                  p.Cv_Sg011, p.Cv_Sg012, p.Cv_Sg013, p.Cv_Sg014, p.Cv_Sg015};
+    SelCv_SgLo = {p.Cv_Sg101, p.Cv_Sg102, p.Cv_Sg103, p.Cv_Sg104, p.Cv_Sg105,
+                  p.Cv_Sg106, p.Cv_Sg107, p.Cv_Sg108, p.Cv_Sg109, p.Cv_Sg110,
+                  p.Cv_Sg111, p.Cv_Sg112, p.Cv_Sg113, p.Cv_Sg114, p.Cv_Sg115};
+
+#define ED_FORM_TABLE(prefix)                                                              \
+    {pictures::prefix##IN(),   pictures::prefix##BF(),  pictures::prefix##L0102(),         \
+     pictures::prefix##L03(),  pictures::prefix##L04(), pictures::prefix##L05(),           \
+     pictures::prefix##L06(),  pictures::prefix##L07(), pictures::prefix##L08(),           \
+     pictures::prefix##L09(),  pictures::prefix##L10(), pictures::prefix##L11(),           \
+     pictures::prefix##L12(),  pictures::prefix##VA(),  pictures::prefix##VB(),            \
+     pictures::prefix##OL(),   pictures::prefix##OR(),  pictures::prefix##Dash(),          \
+     pictures::prefix##Bnk()}
+    SelPic_LpN = ED_FORM_TABLE(n);
+    SelPic_LpC = ED_FORM_TABLE(c);
+    SelPic_LpSN = ED_FORM_TABLE(sn);
+    SelPic_LpSC = ED_FORM_TABLE(sc);
+#undef ED_FORM_TABLE
+    SelPic_SgN = {pictures::nSg01(), pictures::nSg02(), pictures::nSg03(),
+                  pictures::nSg04(), pictures::nSg05(), pictures::nSg06()};
+    const auto dots = Ctn_Open1->ovals();
+    SelWheel.assign(dots.begin(), dots.end());
+
+#ifdef ED_HAVE_ROUTING_VIEW
+    // The routing editor paints from the same pictures, in the same index order.
+    routing::RoutingPictures pics;
+    auto copy = [](const std::vector<const QPixmap*>& from, auto& to) {
+        std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
+    };
+    copy(SelPic_LpN, pics.normal);
+    copy(SelPic_LpC, pics.selected);
+    copy(SelPic_LpSN, pics.small);
+    copy(SelPic_LpSC, pics.smallSelected);
+    copy(SelPic_SgN, pics.connectors);
+    Ctn_Pst1->setRoutingPictures(pics);
+#endif
+}
+
+// --- navigation, spinner, hot spot ---
+
+bool Main::Btn_MainPst_MouseDown(int, int)
+{
+    ActMainBtn(1);
+    return false;
+}
+
+bool Main::Btn_MainSs_MouseDown(int, int)
+{
+    ActMainBtn(2);
+    return false;
+}
+
+bool Main::Btn_MainSw_MouseDown(int, int)
+{
+    ActMainBtn(3);
+    return false;
+}
+
+bool Main::Btn_MainGlb_MouseDown(int, int)
+{
+    ActMainBtn(4);
+    return false;
+}
+
+bool Main::Btn_MainTrn_MouseDown(int, int)
+{
+    ActMainBtn(0);
+    return false;
+}
+
+void Main::ActMainBtn(int64_t page)
+{
+    for (toolkit::RoundRect* button : Module1::SelBtn_Mn)
+        button->setFillColor(Qt::black);
+    if (page >= 0 && page < static_cast<int64_t>(Module1::SelBtn_Mn.size()))
+        Module1::SelBtn_Mn[static_cast<size_t>(page)]->setFillColor(toolkit::rgb(kButtonLit));
+    Pnl_Main->setValue(static_cast<int>(std::clamp<int64_t>(page, -1, PagePanel::kPageCount)));
+}
+
+void Main::EnBtnRr(bool enabled)
+{
+    for (toolkit::RoundRect* button : Module1::SelBtn_Mn)
+        button->setEnabled(enabled);
+}
+
+void Main::Tmr_Open_Action()
+{
+    if (Module1::SelWheel.size() == kSpinnerGrey.size()) {
+        int64_t k = StartColor;
+        for (int n = 11; n >= 0; --n) {
+            const int level = kSpinnerGrey[static_cast<size_t>(k)];
+            const QColor grey(level, level, level);
+            toolkit::Oval* dot = Module1::SelWheel[static_cast<size_t>(n)];
+            dot->setBorderColor(grey);
+            dot->setFillColor(grey);
+            k = (k + 1) % 12;
+        }
+    }
+    StartColor = (StartColor + 1) % 12;
+    if (++StartCnt >= kSpinnerTicks) {
+        Tmr_Open->setRunMode(toolkit::Timer::Off);
+        StartCnt = 0;
+        DisplayInitial();
+    }
+}
+
+void Main::Tmr_Connect_Action() { m_link->Tmr_Connect_Action(); }
+
+void Main::ResetConnect() { m_link->ResetConnect(); }
+
+void Main::Canvas1_DoubleClick(int, int)
+{
+#ifdef ED_HAVE_TRANSFER_PAGE
+    Ctn_Trn1->revealAdmin();
+#endif
+}
+
+void Main::DisplayInitial()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_MainPst, Btn_MainSs, Btn_MainSw, Btn_MainGlb,
+                                                      Btn_MainTrn, Rr_Connect, Rr_Progress,
+                                                      ProgressBar1, Lbl_Status})
+        w->setVisible(true);
+    Unit_Logo->setBackdrop(pictures::Unit());
+    ProgressBar1->setMaximum(100);
+    ProgressBar1->setValue(0);
+    Lbl_percent->setText(QString());
+    Module1::ForceQuit = 0;
+    Module1::OutOfFw = 0;
+    StartColor = 0;
+    StartCnt = 0;
+    ActMainBtn(1);
+}
+
+// --- re-initialisation of the pages ---
+
+void Main::resetPageSelections()
+{
+    Ctn_Pst1->RowPst = 0;
+    Ctn_Pst1->NrPgOnPst = 0;
+    Ctn_Pst1->RowMidi = 0;
+    Ctn_Ss1->RowSng = 0;
+    Ctn_Ss1->RowSet = 0;
+    Ctn_Ss1->RowPstInSng = 0;
+    Ctn_Ss1->RowSngInSet = 0;
+    Ctn_Ss1->RowAvPst = 0;
+    Ctn_Ss1->RowAvSng = 0;
+    Ctn_Sw1->NrPgOnSw = 0;
+    Ctn_Sw1->RowMidi = 0;
+    Ctn_Sw1->RowAud = 0;
+    Ctn_Glb1->RowAud = 0;
+    Ctn_Glb1->RowDev = 0;
+    Ctn_Glb1->RowMidi = 0;
+    Ctn_Glb1->RowOth = 0;
+    Ctn_Glb1->RowSys = 0;
+}
+
+void Main::redisplayPages()
+{
+    Ctn_Pst1->DisplayInitial(0);
+    Ctn_Ss1->DisplayInitial();
+    Ctn_Sw1->DisplayInitial();
+    Ctn_Glb1->DisplayInitial();
+}
+
+void Main::DisplayNew()
+{
+    resetPageSelections();
+    DataDefault();
+    ReadTtl();
+    redisplayPages();
+}
+
+void Main::DisplayLoad()
+{
+    resetPageSelections();
+    ReadTtl();
+    redisplayPages();
+}
+
+void Main::DataDefault() { model::DataDefault(); }
+
+void Main::ReadTtl() { model::ReadTtl(); }
+
+// --- refresh calls ---
+
+void Main::ChangePstTtl(int preset)
+{
+    if (preset < 0 || preset >= static_cast<int>(Module1::TtlSng.size()))
+        return;  // the global preset (900) is not listed on the songs page
+    const QString title = latin1(Module1::TtlPst[static_cast<size_t>(preset)]);
+    if (toolkit::ListBox* list = Ctn_Ss1->Lbx_SsAvPst; list && list->isRow(preset))
+        list->setCell(preset, 1, title);
+    toolkit::ListBox* slotList = Ctn_Ss1->Lbx_SsPstInSng;
+    if (!slotList)
+        return;
+    // Byte 29 holds the presets per song; a stored value above the nine slots examines nine.
+    for (size_t i = 0; i < Ctn_Ss1->NrPstInSng.size() && i < Module1::DataGlb[29]; ++i) {
+        if (Ctn_Ss1->NrPstInSng[i] != preset || !slotList->isRow(static_cast<int>(i)))
+            continue;
+        slotList->setCell(static_cast<int>(i), 1,
+                       QStringLiteral(" = (P.%1)  ").arg(preset + 1, 3, 10, QLatin1Char('0')) + title);
+    }
+}
+
+void Main::ChangeSetTtl(int setlist)
+{
+    if (setlist < 0 || setlist >= static_cast<int>(Module1::TtlSet.size()))
+        return;
+    Ctn_Glb& g = *Ctn_Glb1;
+    if (Module1::DataGlb[27] == setlist + 1 && g.Lbx_GlbOth && g.Lbx_GlbOth->isRow(0))
+        g.Lbx_GlbOth->setCell(0, 1, latin1(Module1::TtlSet[static_cast<size_t>(setlist)]));
+    if (g.RowOth == 0 && g.Dcb_GlbOth->isEnabled()) {
+        g.Dcb_GlbOth->removeAll();
+        g.Dcb_GlbOth->addRow(QStringLiteral("Preset"));
+        for (const std::string& title : Module1::TtlSet)
+            g.Dcb_GlbOth->addRow(latin1(title));
+        g.Dcb_GlbOth->setSelectedRow(Module1::DataGlb[27]);
+    }
+}
+
+void Main::ChangeSwTtl(int address)
+{
+    if (address < 0 || address >= 96)
+        return;
+    if (address / 12 == Ctn_Pst1->NrPgOnPst) {
+        Ctn_Pst1->Cbx_PstHldSw->setChecked(false);
+        Ctn_Pst1->FillComb();
+    }
+}
+
+void Main::ChangeDev()
+{
+    Ctn_Pst1->PstDisplaying = 1;
+    Ctn_Pst1->RowMidi = 0;
+    Ctn_Pst1->FillMidiLbx();
+    Ctn_Pst1->FillMidiDcb();
+    Ctn_Pst1->PstDisplaying = 0;
+
+    Ctn_Sw1->SwDisplaying = 1;
+    if (Ctn_Sw1->TypeSw != 0) {
+        Ctn_Sw1->RowMidi = 0;
+        Ctn_Sw1->FillMidiLbx();
+        Ctn_Sw1->FillMidiDcb();
+    }
+    Ctn_Sw1->SwDisplaying = 0;
+}
+
+void Main::ChangeSngPis(int slot) { Ctn_Ss1->DisplayPis(slot); }
+
+void Main::ChangePstOdr()
+{
+#ifdef ED_HAVE_ROUTING_VIEW
+    Ctn_Pst1->routingView().ChangePstOdr();
+#else
+    Ctn_Pst1->LoadPresetOrder();
+    Ctn_Pst1->DisplayLoopOrder();
+    Ctn_Pst1->CheckMoveBtn();
+#endif
+}
+
+// --- device link, status line, help line, progress ---
+
+bool Main::DeviceRead(int area, int index) { return m_link->DeviceRead(area, index); }
+
+bool Main::DeviceWrite(int area, int index) { return m_link->DeviceWrite(area, index); }
+
+void Main::RecallPst(int preset) { m_link->RecallPst(preset); }
+
+void Main::stopPoll() { Tmr_Connect->setRunMode(toolkit::Timer::Off); }
+
+void Main::startPoll() { Tmr_Connect->setRunMode(toolkit::Timer::Repeating); }
+
+void Main::setStatus(const std::string& text) { Lbl_Status->setText(latin1(text)); }
+
+void Main::setHelp(const std::string& text) { Lbl_Help->setText(latin1(text)); }
+
+void Main::setProgressValue(int value) { ProgressBar1->setValue(std::clamp(value, 0, 100)); }
+
+void Main::setPercentText(const std::string& text) { Lbl_percent->setText(latin1(text)); }
+
+void Main::setLamp(uint32_t rgb) { Rr_Connect->setFillColor(toolkit::rgb(rgb)); }
+
+// --- close ---
+
+void Main::Event_Close()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    // First, so that a transfer running in a nested event loop stops at its next record
+    // (and releases the controller) before anything else goes away.
+    Module1::ForceQuit = 1;
+    WindowCopy::closeIfOpen();
+    close();
+    QCoreApplication::exit(0);
+}
+
+void Main::closeEvent(QCloseEvent* event)
+{
+    Event_Close();
+    event->accept();
+}

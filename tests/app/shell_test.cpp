@@ -1,0 +1,510 @@
+// The main window: opening state, start-up spinner, navigation, hot spot, pixels of the
+// header, control-index arrays and tables, page re-initialisation, refresh and close.
+// Timers are driven by calling their actions; nothing waits.
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/main_window.h"
+#include "app/pictures.h"
+#include "controller_emulator.h"
+#include "link_fakes.h"
+#include "model/module1.h"
+#include "toolkit/module1_sel.h"
+
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kLit = 0xFF0080FF;
+
+QRgb rgbOf(const QColor& c) { return c.rgba(); }
+
+class ShellTest : public testing::Test {
+protected:
+    ShellTest()
+    {
+        Module1::reset();
+        emulator.setPresent(false);
+        main = std::make_unique<Main>(Main::Deps{&emulator, &prompt, &pump});
+    }
+    ~ShellTest() override { main.reset(); }
+
+    void finishStartUp()
+    {
+        for (int t = 0; t < Main::kSpinnerTicks; ++t)
+            main->Tmr_Open_Action();
+    }
+    std::vector<toolkit::RoundRect*> buttons() const
+    {
+        return {main->Btn_MainTrn, main->Btn_MainPst, main->Btn_MainSs, main->Btn_MainSw, main->Btn_MainGlb};
+    }
+
+    testsupport::ControllerEmulator emulator;
+    testsupport::RecordingPrompt prompt;
+    testsupport::InstantPump pump;
+    std::unique_ptr<Main> main;
+};
+
+TEST_F(ShellTest, OpeningStateBehindTheStartPage)
+{
+    Main& m = *main;
+    EXPECT_EQ(m.windowTitle(), QStringLiteral("TRISOR X6 Editor v3.71"));
+    EXPECT_EQ(m.size(), QSize(1200, 745));
+    EXPECT_EQ(m.minimumSize(), m.maximumSize());
+    EXPECT_FALSE(m.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Module1::Version[0], 3);
+    EXPECT_EQ(Module1::Version[1], 71);
+    EXPECT_EQ(Module1::DataSec[16], 3);
+    EXPECT_EQ(Module1::DataSec[17], 71);
+    EXPECT_EQ(m.Pnl_Main->value(), 5);
+    EXPECT_EQ(Main::current(), &m);
+
+    for (toolkit::RoundRect* b : buttons()) {
+        EXPECT_TRUE(b->isHidden());
+        EXPECT_EQ(rgbOf(b->fillColor()), kBlack);
+    }
+    for (QWidget* w : std::vector<QWidget*>{m.Rr_Connect, m.Rr_Progress, m.ProgressBar1, m.Lbl_Status})
+        EXPECT_TRUE(w->isHidden());
+    for (QWidget* caption : std::vector<QWidget*>{m.Label1, m.Label2, m.Label3, m.Label4, m.Label5})
+        EXPECT_FALSE(caption->isVisibleTo(&m));
+    EXPECT_FALSE(m.Lbl_percent->isHidden());
+    EXPECT_TRUE(m.Lbl_percent->text().isEmpty());
+    EXPECT_EQ(m.ProgressBar1->maximum(), 100);
+    EXPECT_EQ(m.ProgressBar1->value(), 0);
+
+    EXPECT_FALSE(m.Ctn_Pst1->Tmr_CopyPst->isRunning());
+    EXPECT_FALSE(m.Ctn_Ss1->Tmr_CopySng->isRunning());
+    EXPECT_FALSE(m.Ctn_Ss1->Tmr_CopySet->isRunning());
+    EXPECT_FALSE(m.Ctn_Sw1->Tmr_CopySw->isRunning());
+    EXPECT_EQ(m.Tmr_Open->runMode(), toolkit::Timer::Repeating);
+    EXPECT_EQ(m.Tmr_Open->period(), 100);
+    EXPECT_EQ(m.Tmr_Connect->runMode(), toolkit::Timer::Repeating);
+    EXPECT_EQ(m.Tmr_Connect->period(), 2000);
+
+    EXPECT_EQ(m.Ctn_Open1->Varquel_Logo->backdrop().cacheKey(), pictures::Varquel()->cacheKey());
+    EXPECT_FALSE(m.Unit_Logo->hasBackdrop());
+    for (toolkit::Oval* dot : m.Ctn_Open1->ovals()) {
+        EXPECT_EQ(rgbOf(dot->fillColor()), 0xFFFFFFFFu);
+        EXPECT_EQ(rgbOf(dot->borderColor()), 0xFFFFFFFFu);
+    }
+    EXPECT_EQ(m.Ctn_Pst1->RowPst, 0);
+    EXPECT_EQ(m.Ctn_Pst1->NrPgOnPst, 0);
+    EXPECT_EQ(m.Ctn_Sw1->NrPgOnSw, 0);
+    EXPECT_EQ(m.Ctn_Glb1->ClmSys, 1);
+    EXPECT_EQ(Module1::ForceQuit, 0);
+    EXPECT_EQ(m.StartColor, 0);
+    EXPECT_EQ(m.StartCnt, 0);
+}
+
+TEST_F(ShellTest, PageContainersShareOnePlaceAndOneIsShown)
+{
+    Main& m = *main;
+    const std::vector<std::pair<QWidget*, int>> pages = {
+        {m.Ctn_Trn1, 720}, {m.Ctn_Pst1, 740}, {m.Ctn_Ss1, 740},
+        {m.Ctn_Sw1, 740},  {m.Ctn_Glb1, 740}, {m.Ctn_Open1, 740}};
+    for (int shown = 0; shown < 6; ++shown) {
+        m.ActMainBtn(shown);
+        for (int p = 0; p < 6; ++p) {
+            SCOPED_TRACE(testing::Message() << "shown " << shown << " page " << p);
+            QWidget* c = pages[static_cast<size_t>(p)].first;
+            EXPECT_EQ(c->mapTo(&m, QPoint(0, 0)), QPoint(20, 60));
+            EXPECT_EQ(c->size(), QSize(1160, pages[static_cast<size_t>(p)].second));
+            EXPECT_EQ(c->isVisibleTo(&m), p == shown);
+        }
+    }
+    // A page number outside the panel changes nothing.
+    m.ActMainBtn(2);
+    m.ActMainBtn(7);
+    EXPECT_EQ(m.Pnl_Main->value(), 2);
+}
+
+TEST_F(ShellTest, SpinnerShadesTheRingThenEndsTheStartUp)
+{
+    Main& m = *main;
+    const std::vector<int> grey = {250, 230, 210, 190, 170, 150, 130, 110, 90, 70, 50, 30};
+    ASSERT_EQ(Module1::SelWheel.size(), 12u);
+    for (int t = 1; t <= Main::kSpinnerTicks; ++t) {
+        m.Tmr_Open_Action();
+        SCOPED_TRACE(testing::Message() << "tick " << t);
+        for (int n = 0; n < 12; ++n) {
+            const int level = grey[static_cast<size_t>((t - 1 + 11 - n) % 12)];
+            toolkit::Oval* dot = Module1::SelWheel[static_cast<size_t>(n)];
+            EXPECT_EQ(dot->fillColor(), QColor(level, level, level)) << "dot " << n;
+            EXPECT_EQ(dot->borderColor(), dot->fillColor());
+        }
+        if (t < Main::kSpinnerTicks) {
+            EXPECT_TRUE(m.Tmr_Open->isRunning());
+            EXPECT_EQ(m.Pnl_Main->value(), 5);
+            EXPECT_TRUE(m.Btn_MainPst->isHidden());
+        }
+    }
+    // First tick: Oval12 brightest; thirtieth: Oval5 brightest.
+    EXPECT_EQ(m.Ctn_Open1->Oval5->fillColor(), QColor(250, 250, 250));
+
+    EXPECT_FALSE(m.Tmr_Open->isRunning());
+    EXPECT_EQ(m.StartCnt, 0);
+    EXPECT_EQ(m.StartColor, 0);
+    EXPECT_EQ(m.Pnl_Main->value(), 1);
+    for (toolkit::RoundRect* b : buttons()) {
+        EXPECT_FALSE(b->isHidden());
+        EXPECT_EQ(rgbOf(b->fillColor()), b == m.Btn_MainPst ? kLit : kBlack);
+    }
+    for (QWidget* w : std::vector<QWidget*>{m.Rr_Connect, m.Rr_Progress, m.ProgressBar1, m.Lbl_Status})
+        EXPECT_FALSE(w->isHidden());
+    EXPECT_EQ(m.Unit_Logo->backdrop().cacheKey(), pictures::Unit()->cacheKey());
+    EXPECT_TRUE(m.Lbl_percent->text().isEmpty());
+}
+
+TEST_F(ShellTest, NavigationButtonsSelectTheirPagesOnThePress)
+{
+    Main& m = *main;
+    m.show();
+    finishStartUp();
+    struct Case {
+        toolkit::RoundRect* button;
+        QWidget* caption;
+        int page;
+    };
+    const std::vector<Case> cases = {{m.Btn_MainTrn, m.Label5, 0}, {m.Btn_MainSs, m.Label2, 2},
+                                     {m.Btn_MainSw, m.Label3, 3},  {m.Btn_MainGlb, m.Label4, 4},
+                                     {m.Btn_MainPst, m.Label1, 1}};
+    for (const Case& c : cases) {
+        for (bool onCaption : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "page " << c.page << (onCaption ? " caption" : " frame"));
+            m.ActMainBtn(5);
+            if (onCaption)
+                QTest::mousePress(c.caption, Qt::LeftButton, {}, QPoint(3, 10));
+            else
+                QTest::mousePress(c.button, Qt::LeftButton, {}, QPoint(4, 15));
+            EXPECT_EQ(m.Pnl_Main->value(), c.page);
+            for (toolkit::RoundRect* b : buttons())
+                EXPECT_EQ(rgbOf(b->fillColor()), b == c.button ? kLit : kBlack);
+            QTest::mouseRelease(c.button, Qt::LeftButton, {}, QPoint(4, 15));
+        }
+    }
+
+    // Locked during a transfer: presses change nothing until unlocked.
+    m.EnBtnRr(false);
+    for (const Case& c : cases) {
+        EXPECT_FALSE(c.button->isEnabled());
+        QTest::mousePress(c.button, Qt::LeftButton, {}, QPoint(4, 15));
+        EXPECT_EQ(m.Pnl_Main->value(), 1);
+        EXPECT_EQ(rgbOf(m.Btn_MainPst->fillColor()), kLit);
+    }
+    m.EnBtnRr(true);
+    QTest::mousePress(m.Btn_MainGlb, Qt::LeftButton, {}, QPoint(4, 15));
+    EXPECT_EQ(m.Pnl_Main->value(), 4);
+
+    // The start page lights no button.
+    m.ActMainBtn(5);
+    for (toolkit::RoundRect* b : buttons())
+        EXPECT_EQ(rgbOf(b->fillColor()), kBlack);
+}
+
+#ifdef ED_HAVE_TRANSFER_PAGE
+TEST_F(ShellTest, DoubleClickOnTheHotSpotRevealsTheAdministratorBox)
+{
+    Main& m = *main;
+    m.show();
+    Ctn_Trn& t = *m.Ctn_Trn1;
+    EXPECT_TRUE(t.Llb_TransBg5->isHidden());
+    EXPECT_TRUE(t.Rr_Trans5->isHidden());
+    QTest::mouseClick(m.Canvas1, Qt::LeftButton, {}, QPoint(8, 15));
+    EXPECT_TRUE(t.Rr_Trans5->isHidden());  // a single click does nothing
+    for (int twice = 0; twice < 2; ++twice) {
+        QTest::mouseDClick(m.Canvas1, Qt::LeftButton, {}, QPoint(8, 15));
+        EXPECT_FALSE(t.Llb_TransBg5->isHidden());
+        EXPECT_FALSE(t.Rr_Trans5->isHidden());
+        EXPECT_EQ(m.Pnl_Main->value(), 5);  // no page is selected
+    }
+}
+#endif
+
+TEST_F(ShellTest, HeaderPixelsAfterStartUp)
+{
+    emulator.setPresent(true);
+    emulator.setMode(testsupport::ControllerEmulator::Mode::Normal);
+    Main& m = *main;
+    m.show();
+    finishStartUp();
+    m.Tmr_Connect_Action();
+    const QImage shot = m.grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(1200, 745));
+    struct Probe {
+        const char* what;
+        QPoint at;
+        QRgb colour;
+    };
+    const std::vector<Probe> probes = {
+        {"window corner", {2, 2}, kBlack},
+        {"header between the buttons and the lamp", {620, 30}, kBlack},
+        {"PRESET button, lit", {35, 35}, kLit},
+        {"SONG/SETLIST button", {135, 35}, kBlack},
+        {"FILE/TRANSFER button", {475, 35}, kBlack},
+        {"lamp, normal mode", {641, 26}, kLit},
+        {"hot spot", {970, 35}, kBlack},
+        {"below the pages", {5, 740}, kBlack},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(shot.pixel(p.at), p.colour) << p.what;
+    // The device picture is drawn in its canvas.
+    bool drawn = false;
+    for (int x = 980; x < 1170 && !drawn; ++x)
+        drawn = shot.pixel(x, 35) != kBlack;
+    EXPECT_TRUE(drawn);
+}
+
+// Element i of a control-index array against the control it must be.
+template <class T>
+std::vector<QWidget*> widgets(const std::vector<T*>& array)
+{
+    return {array.begin(), array.end()};
+}
+
+TEST_F(ShellTest, ControlIndexArraysHoldTheirControlsInOrder)
+{
+    Main& m = *main;
+    Ctn_Pst& p = *m.Ctn_Pst1;
+    auto pst = [&p](std::initializer_list<const char*> names) {
+        std::vector<QWidget*> out;
+        for (const char* n : names)
+            out.push_back(p.control(QString::fromLatin1(n)));
+        return out;
+    };
+    auto numbered = [&pst](const char* stem, int count, int digits) {
+        std::vector<QWidget*> out;
+        for (int i = 1; i <= count; ++i) {
+            const std::string name = std::string(stem) + QStringLiteral("%1").arg(i, digits, 10, QLatin1Char('0')).toStdString();
+            out.push_back(pst({name.c_str()}).front());
+        }
+        return out;
+    };
+    const Ctn_Sw& s = *m.Ctn_Sw1;
+    const Ctn_Glb& g = *m.Ctn_Glb1;
+    auto join = [](std::vector<QWidget*> a, const std::vector<QWidget*>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    auto list = [](const auto& arr) { return std::vector<QWidget*>(arr.begin(), arr.end()); };
+
+    struct Case {
+        const char* name;
+        std::vector<QWidget*> actual;
+        std::vector<QWidget*> expected;
+    };
+    std::vector<Case> cases = {
+        {"SelBtn_Mn", widgets(Module1::SelBtn_Mn), {m.Btn_MainTrn, m.Btn_MainPst, m.Btn_MainSs, m.Btn_MainSw, m.Btn_MainGlb}},
+        {"SelDcb_PstAll", widgets(Module1::SelDcb_PstAll),
+         join(pst({"Dcb_PstBpm", "Dcb_PstVol1", "Dcb_PstVol2"}), join(numbered("Dcb_PstXpdl", 6, 1), numbered("Dcb_PstMidi", 4, 1)))},
+        {"SelDcb_PstXpdl", widgets(Module1::SelDcb_PstXpdl), numbered("Dcb_PstXpdl", 6, 1)},
+        {"SelDcb_PstMidi", widgets(Module1::SelDcb_PstMidi), numbered("Dcb_PstMidi", 4, 1)},
+        {"SelLbl_PstXpdl", widgets(Module1::SelLbl_PstXpdl), numbered("Lbl_PstXpdl", 6, 1)},
+        {"SelLbl_PstMidi", widgets(Module1::SelLbl_PstMidi), numbered("Lbl_PstMidi", 4, 1)},
+        {"SelLbl_PstSw", widgets(Module1::SelLbl_PstSw), numbered("Lbl_PstSw", 12, 2)},
+        {"SelOvl_PstSw", widgets(Module1::SelOvl_PstSw), numbered("Ovl_PstSw", 12, 2)},
+        {"SelBtn_PstOrder", widgets(Module1::SelBtn_PstOrder),
+         pst({"Btn_PstRtLeft", "Btn_PstRtRight", "Btn_PstRtUp", "Btn_PstRtDown", "Btn_PstRtSplit",
+              "Btn_PstRtCarry", "Btn_PstRtMix"})},
+        {"SelOvl_SwSw", widgets(Module1::SelOvl_SwSw), list(s.Ovl_SwSw)},
+        {"SelTxf_SwSw", widgets(Module1::SelTxf_SwSw), list(s.Txf_SwSw)},
+        {"SelLbl_SwProp", widgets(Module1::SelLbl_SwProp), list(s.Lbl_SwProp)},
+        {"SelLbl_SwAud", widgets(Module1::SelLbl_SwAud), list(s.Lbl_SwAud)},
+        {"SelLbl_SwMidi", widgets(Module1::SelLbl_SwMidi), list(s.Lbl_SwMidi)},
+        {"SelDcb_SwProp", widgets(Module1::SelDcb_SwProp), list(s.Dcb_SwProp)},
+        {"SelDcb_SwAud", widgets(Module1::SelDcb_SwAud), list(s.Dcb_SwAud)},
+        {"SelDcb_SwMidi", widgets(Module1::SelDcb_SwMidi), list(s.Dcb_SwMidi)},
+        {"SelLbl_GlbAll", widgets(Module1::SelLbl_GlbAll),
+         join(join(list(g.Lbl_GlbMidi), list(g.Lbl_GlbDev)), {g.Lbl_GlbAud, g.Lbl_GlbOth})},
+        {"SelLbl_GlbMidi", widgets(Module1::SelLbl_GlbMidi), list(g.Lbl_GlbMidi)},
+        {"SelDcb_GlbAll", widgets(Module1::SelDcb_GlbAll),
+         join(join(list(g.Dcb_GlbMidi), list(g.Dcb_GlbDev)), {g.Dcb_GlbAud, g.Dcb_GlbOth})},
+        {"SelDcb_GlbMidi", widgets(Module1::SelDcb_GlbMidi), list(g.Dcb_GlbMidi)},
+        {"SelLbl_GlbDev", widgets(Module1::SelLbl_GlbDev), list(g.Lbl_GlbDev)},
+        {"SelDcb_GlbDev", widgets(Module1::SelDcb_GlbDev), list(g.Dcb_GlbDev)},
+        {"SelCv_LpHi", widgets(Module1::SelCv_LpHi), numbered("Cv_Lp0", 16, 2)},
+        {"SelCv_LpLo", widgets(Module1::SelCv_LpLo), numbered("Cv_Lp1", 16, 2)},
+        {"SelCv_SgHi", widgets(Module1::SelCv_SgHi), numbered("Cv_Sg0", 15, 2)},
+        {"SelCv_SgLo", widgets(Module1::SelCv_SgLo), numbered("Cv_Sg1", 15, 2)},
+        {"SelWheel", widgets(Module1::SelWheel), list(m.Ctn_Open1->ovals())},
+    };
+#ifdef ED_HAVE_TRANSFER_PAGE
+    const Ctn_Trn& t = *m.Ctn_Trn1;
+    cases.push_back({"SelBtn_Tr", widgets(Module1::SelBtn_Tr),
+                     {t.Btn_TransOpenF, t.Btn_TransUpdate, t.Btn_TransNew, t.Btn_TransOpen,
+                      t.Btn_TransLoad, t.Btn_TransSave, t.Btn_TransDump}});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.actual.size(), c.expected.size());
+        for (size_t i = 0; i < c.actual.size(); ++i) {
+            EXPECT_NE(c.actual[i], nullptr) << "element " << i;
+            EXPECT_EQ(c.actual[i], c.expected[i]) << "element " << i;
+        }
+    }
+    // Places the routing editor relies on: element canvas c at x 299 + 52c, connectors between.
+    for (size_t c = 0; c < 16; ++c) {
+        const QPoint hi = Module1::SelCv_LpHi[c]->mapTo(&p, QPoint(0, 0));
+        EXPECT_EQ(hi, QPoint(299 + 52 * static_cast<int>(c), 55)) << c;
+        EXPECT_EQ(Module1::SelCv_LpLo[c]->mapTo(&p, QPoint(0, 0)), hi + QPoint(0, 50)) << c;
+        if (c < 15) {
+            EXPECT_EQ(Module1::SelCv_SgHi[c]->mapTo(&p, QPoint(0, 0)), hi + QPoint(32, 0)) << c;
+        }
+    }
+}
+
+TEST_F(ShellTest, PictureTablesFollowTheElementCodes)
+{
+    const std::vector<std::string> tags = {"IN", "BF", "L0102", "L03", "L04", "L05", "L06",
+                                           "L07", "L08", "L09", "L10", "L11", "L12", "VA",
+                                           "VB", "OL", "OR", "Dash", "Bnk"};
+    struct Table {
+        const char* prefix;
+        const std::vector<const QPixmap*>* table;
+    };
+    for (const Table& t : {Table{"n", &Module1::SelPic_LpN}, Table{"c", &Module1::SelPic_LpC},
+                           Table{"sn", &Module1::SelPic_LpSN}, Table{"sc", &Module1::SelPic_LpSC}}) {
+        SCOPED_TRACE(t.prefix);
+        ASSERT_EQ(t.table->size(), tags.size());
+        for (size_t i = 0; i < tags.size(); ++i)
+            EXPECT_EQ((*t.table)[i], pictures::byName(t.prefix + tags[i])) << i;
+    }
+    ASSERT_EQ(Module1::SelPic_SgN.size(), 6u);
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(Module1::SelPic_SgN[i], pictures::byName("nSg0" + std::to_string(i + 1)));
+    EXPECT_EQ(Module1::SelPic_LpN[13], pictures::nVA());
+    EXPECT_EQ(Module1::SelPic_LpN[15], pictures::nOL());
+    EXPECT_EQ(Module1::SelPic_LpSC[12], pictures::scL12());
+}
+
+TEST_F(ShellTest, NewAndLoadReinitialiseThePages)
+{
+    Main& m = *main;
+    finishStartUp();
+    m.ActMainBtn(0);
+    const Module1::Byte factory = Module1::DataPst[0][176];
+    for (bool isNew : {false, true}) {
+        SCOPED_TRACE(isNew ? "DisplayNew" : "DisplayLoad");
+        m.Ctn_Pst1->RowPst = 7;
+        m.Ctn_Pst1->NrPgOnPst = 3;
+        m.Ctn_Sw1->NrPgOnSw = 5;
+        m.Ctn_Ss1->RowSet = 9;
+        m.Ctn_Glb1->RowOth = 2;
+        Module1::DataPst[0][176] = 'Z';
+        if (isNew)
+            m.DisplayNew();
+        else
+            m.DisplayLoad();
+        EXPECT_EQ(m.Ctn_Pst1->RowPst, 0);
+        EXPECT_EQ(m.Ctn_Pst1->NrPgOnPst, 0);
+        EXPECT_EQ(m.Ctn_Sw1->NrPgOnSw, 0);
+        EXPECT_EQ(m.Ctn_Ss1->RowSet, 0);
+        EXPECT_EQ(m.Ctn_Glb1->RowOth, 0);
+        EXPECT_EQ(Module1::DataPst[0][176], isNew ? factory : 'Z');
+        EXPECT_EQ(Module1::TtlPst[0].front(), isNew ? static_cast<char>(factory) : 'Z');
+        EXPECT_EQ(m.Pnl_Main->value(), 0);  // the page shown stays
+        EXPECT_EQ(rgbOf(m.Btn_MainTrn->fillColor()), kLit);
+    }
+}
+
+TEST_F(ShellTest, SwitchTitleChangeRedrawsOnlyTheShownSwitchPage)
+{
+    Main& m = *main;
+    struct Case {
+        int shownPage;
+        int address;
+        bool redrawn;
+    };
+    for (const Case& c : {Case{0, 25, false}, Case{2, 25, true}, Case{2, 24, true}, Case{2, 36, false},
+                          Case{7, 95, true}, Case{0, 96, false}, Case{0, -1, false}}) {
+        SCOPED_TRACE(testing::Message() << "page " << c.shownPage << " address " << c.address);
+        m.Ctn_Pst1->NrPgOnPst = c.shownPage;
+        m.Ctn_Pst1->Cbx_PstHldSw->setChecked(true);
+        m.ChangeSwTtl(c.address);
+        EXPECT_EQ(m.Ctn_Pst1->Cbx_PstHldSw->isChecked(), !c.redrawn);
+    }
+    m.ChangePstTtl(900);  // the global preset is not on the songs page
+    m.ChangePstTtl(-5);
+    m.ChangeSetTtl(64);
+}
+
+TEST_F(ShellTest, StatusHelpAndProgressGoToTheirControls)
+{
+    Main& m = *main;
+    m.setStatus("Reading complete.");
+    m.setHelp("Click to select");
+    m.setPercentText("42 %");
+    m.setProgressValue(42);
+    m.setLamp(0xFF0000);
+    EXPECT_EQ(m.Lbl_Status->text(), QStringLiteral("Reading complete."));
+    EXPECT_EQ(m.Lbl_Help->text(), QStringLiteral("Click to select"));
+    EXPECT_EQ(m.Lbl_percent->text(), QStringLiteral("42 %"));
+    EXPECT_EQ(m.ProgressBar1->value(), 42);
+    EXPECT_EQ(rgbOf(m.Rr_Connect->fillColor()), 0xFFFF0000u);
+    m.setProgressValue(250);  // out of range is held at the end
+    EXPECT_EQ(m.ProgressBar1->value(), 100);
+
+    m.stopPoll();
+    EXPECT_FALSE(m.Tmr_Connect->isRunning());
+    m.startPoll();
+    EXPECT_EQ(m.Tmr_Connect->runMode(), toolkit::Timer::Repeating);
+
+    // The poll over an absent controller writes the not-connected state.
+    m.Tmr_Connect_Action();
+    EXPECT_EQ(m.Lbl_Status->text(), QStringLiteral("Not Connected"));
+    EXPECT_EQ(rgbOf(m.Rr_Connect->fillColor()), kBlack);
+}
+
+TEST_F(ShellTest, CloseSetsForceQuitFirstAndHidesTheWindow)
+{
+    Main& m = *main;
+    m.show();
+    finishStartUp();
+    EXPECT_TRUE(m.close());
+    EXPECT_EQ(Module1::ForceQuit, 1);
+    EXPECT_FALSE(m.isVisible());
+    m.Event_Close();  // a second close changes nothing
+    EXPECT_EQ(Module1::ForceQuit, 1);
+}
+
+#ifdef ED_HAVE_TRANSFER_PAGE
+TEST_F(ShellTest, ClosingDuringALoadStopsItAndReleasesTheController)
+{
+    emulator.setPresent(true);
+    emulator.setMode(testsupport::ControllerEmulator::Mode::Normal);
+    Main& m = *main;
+    m.show();
+    finishStartUp();
+    m.Tmr_Connect_Action();
+    ASSERT_EQ(Module1::ConnectDevice, 2);
+    int closedAt = 0;
+    emulator.onReport = [&](int report) {
+        if (report == 40 && closedAt == 0) {
+            closedAt = report;
+            m.close();
+        }
+    };
+    m.Ctn_Trn1->Btn_TransLoad_Action();
+    ASSERT_EQ(closedAt, 40);
+    EXPECT_EQ(Module1::ForceQuit, 1);
+    EXPECT_FALSE(emulator.onHold());
+    EXPECT_LT(emulator.reportsWritten(), 60);  // it stopped soon after the close
+}
+#endif
+
+TEST(AppObject, CarriesTheVersionData)
+{
+    ASSERT_NE(App::instance(), nullptr);
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("3.7.1"));
+    EXPECT_EQ(App::instance()->property("longVersion").toString(), QStringLiteral("VARQUEL INC"));
+    EXPECT_EQ(App::instance()->property("shortVersion").toString(), QStringLiteral("3.71"));
+    EXPECT_EQ(App::instance()->property("stageCode").toInt(), 0);
+    App::processPending();  // nothing waiting: returns at once
+}
+
+}  // namespace
