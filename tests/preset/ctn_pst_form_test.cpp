@@ -28,23 +28,23 @@ std::vector<std::string> controlNames()
     return names;
 }
 
-using preset::form::spec;
+using preset::form::entry;
 
-TEST(PresetForm, EveryControlHasOneSpecInsideItsFrame)
+TEST(PresetForm, EveryControlHasOneEntryInsideItsFrame)
 {
     const auto names = controlNames();
     EXPECT_EQ(names.size(), 148u);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
-    EXPECT_EQ(preset::form::specs().size(), names.size());
+    EXPECT_EQ(preset::form::entries().size(), names.size());
     for (const auto& name : names) {
         SCOPED_TRACE(name);
-        const auto* s = spec(name);
+        const auto* s = entry(name);
         ASSERT_NE(s, nullptr);
         const auto r = s->rect;
         EXPECT_LE(r.y + r.h, 660);
         EXPECT_LE(r.x + r.w, 1150);
         if (!s->parent.empty()) {
-            const auto* frame = spec(s->parent);
+            const auto* frame = entry(s->parent);
             ASSERT_NE(frame, nullptr);
             const auto f = frame->rect;
             EXPECT_GE(r.x, f.x);
@@ -61,23 +61,23 @@ TEST(PresetForm, RoutingStripIsOneBlockWithoutGaps)
         int x = 299;
         for (int nn = 1; nn <= 16; ++nn) {
             const std::string n = (nn < 10 ? "0" : "") + std::to_string(nn);
-            const auto cell = spec("Cv_Lp" + std::to_string(row) + n)->rect;
+            const auto cell = entry("Cv_Lp" + std::to_string(row) + n)->rect;
             EXPECT_EQ(cell.x, x);
             EXPECT_EQ(cell.y, row == 0 ? 55 : 105);
             x += cell.w;
             if (nn < 16) {
-                const auto gap = spec("Cv_Sg" + std::to_string(row) + n)->rect;
+                const auto gap = entry("Cv_Sg" + std::to_string(row) + n)->rect;
                 EXPECT_EQ(gap.x, x);
                 x += gap.w;
             }
         }
         EXPECT_EQ(x, 1111);
     }
-    EXPECT_EQ(spec("Lbl_PstSw11")->rect.x, 1033);
-    EXPECT_EQ(spec("Lbl_PstSw12")->rect.x, 1033);
-    EXPECT_EQ(spec("Lbl_SwIaOnly1")->text.size(), 38u);
-    EXPECT_EQ(spec("Lbl_SwIaOnly1")->text.back(), '\r');
-    EXPECT_EQ(spec("Lbl_PresetList4")->rect.h, 0);
+    EXPECT_EQ(entry("Lbl_PstSw11")->rect.x, 1033);
+    EXPECT_EQ(entry("Lbl_PstSw12")->rect.x, 1033);
+    EXPECT_EQ(entry("Lbl_SwIaOnly1")->text.size(), 38u);
+    EXPECT_EQ(entry("Lbl_SwIaOnly1")->text.back(), '\r');
+    EXPECT_EQ(entry("Lbl_PresetList4")->rect.h, 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "dialogs/copy_handshake.h"
 #include "dialogs/window_copy.h"
 #include "model/module1.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-using preset::form::Spec;
+using preset::form::FormEntry;
 
 constexpr uint32_t kRowSelected = 0x008000;
 constexpr uint32_t kRowDragging = 0x4F4F4F;
@@ -34,19 +36,19 @@ constexpr const char* kMenuCopy = "Copy to";
 QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
 QString latin1(const char* text) { return QString::fromLatin1(text); }
 
-const Spec& specOf(const char* name)
+const FormEntry& entryOf(const char* name)
 {
-    static const Spec missing;
-    const Spec* s = preset::form::spec(name);
+    static const FormEntry missing;
+    const FormEntry* s = preset::form::entry(name);
     return s ? *s : missing;
 }
 
-QFont fontOf(const Spec& s)
+QFont fontOf(const FormEntry& s)
 {
     return toolkit::font(latin1(s.font.face), s.font.size, s.font.bold, s.font.italic);
 }
 
-Qt::Alignment alignmentOf(const Spec& s)
+Qt::Alignment alignmentOf(const FormEntry& s)
 {
     switch (s.align) {
     case preset::form::Align::Center: return Qt::AlignHCenter;
@@ -113,7 +115,7 @@ void Ctn_Pst::Layout()
 
 QWidget* Ctn_Pst::parentOf(const char* name) const
 {
-    const Spec& s = specOf(name);
+    const FormEntry& s = entryOf(name);
     if (s.parent.empty())
         return const_cast<Ctn_Pst*>(this);
     return control(latin1(s.parent));
@@ -121,7 +123,7 @@ QWidget* Ctn_Pst::parentOf(const char* name) const
 
 void Ctn_Pst::place(QWidget* widget, toolkit::Control* ctl, const char* name)
 {
-    const Spec& s = specOf(name);
+    const FormEntry& s = entryOf(name);
     widget->setObjectName(latin1(name));
     ctl->setPageGeometry(s.rect.x, s.rect.y, s.rect.w, s.rect.h);
     if (!s.tooltip.empty())
@@ -134,7 +136,7 @@ void Ctn_Pst::CreateControls()
     // Each control is finished before the next one is made; a frame comes before the
     // controls inside it, so their page coordinates convert through it.
     auto frame = [this](const char* name) {
-        const Spec& s = specOf(name);
+        const FormEntry& s = entryOf(name);
         auto* w = new toolkit::RoundRect(parentOf(name));
         place(w, w, name);
         w->setCorner(16, 16);
@@ -147,12 +149,12 @@ void Ctn_Pst::CreateControls()
         auto* w = new toolkit::Oval(parentOf(name));
         place(w, w, name);
         w->setBorderColor(toolkit::rgb(kWhite));
-        w->setBorderWidth(specOf(name).border);
+        w->setBorderWidth(entryOf(name).border);
         w->setFillColor(toolkit::rgb(kBlack));
         return w;
     };
     auto label = [this](const char* name) {
-        const Spec& s = specOf(name);
+        const FormEntry& s = entryOf(name);
         auto* w = new toolkit::Label(parentOf(name));
         place(w, w, name);
         w->setFont(fontOf(s));
@@ -164,7 +166,7 @@ void Ctn_Pst::CreateControls()
         return w;
     };
     auto button = [this](const char* name) {
-        const Spec& s = specOf(name);
+        const FormEntry& s = entryOf(name);
         auto* w = new toolkit::PushButton(parentOf(name), latin1(s.text));
         place(w, w, name);
         w->setFont(fontOf(s));
@@ -174,7 +176,7 @@ void Ctn_Pst::CreateControls()
         return w;
     };
     auto popup = [this](const char* name) {
-        const Spec& s = specOf(name);
+        const FormEntry& s = entryOf(name);
         auto* w = new toolkit::PopupMenu(parentOf(name));
         place(w, w, name);
         w->setFont(fontOf(s));
@@ -192,7 +194,7 @@ void Ctn_Pst::CreateControls()
         return w;
     };
     auto field = [this](const char* name) {
-        const Spec& s = specOf(name);
+        const FormEntry& s = entryOf(name);
         auto* w = new toolkit::TextField(parentOf(name));
         place(w, w, name);
         w->setFont(fontOf(s));
@@ -204,7 +206,7 @@ void Ctn_Pst::CreateControls()
         return w;
     };
     auto list = [this](const char* name) {
-        const Spec& s = specOf(name);
+        const FormEntry& s = entryOf(name);
         const bool presets = s.name == "Lbx_PstPst";
         auto* w = new toolkit::ListBox(parentOf(name), presets ? 2 : 5);
         place(w, w, name);

@@ -9,10 +9,10 @@ namespace {
 
 std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-Spec make(std::string name, Rect rect, std::string parent = {}, std::string text = {}, Font font = {},
+FormEntry make(std::string name, Rect rect, std::string parent = {}, std::string text = {}, Font font = {},
           Align align = Align::Left, uint32_t colour = 0xFFFFFF, std::string tooltip = {})
 {
-    Spec s;
+    FormEntry s;
     s.name = std::move(name);
     s.rect = rect;
     s.parent = std::move(parent);
@@ -24,7 +24,7 @@ Spec make(std::string name, Rect rect, std::string parent = {}, std::string text
     return s;
 }
 
-void frames(std::vector<Spec>& out)
+void frames(std::vector<FormEntry>& out)
 {
     struct Row { const char* name; Rect rect; const char* parent; double border; };
     const Row rows[] = {
@@ -34,13 +34,13 @@ void frames(std::vector<Spec>& out)
         {"Rr_Pst7", {307, 509, 214, 55}, "Rr_PstSw1", 0.5},
     };
     for (const Row& r : rows) {
-        Spec s = make(r.name, r.rect, r.parent);
+        FormEntry s = make(r.name, r.rect, r.parent);
         s.border = r.border;
         out.push_back(s);
     }
 }
 
-void captions(std::vector<Spec>& out)
+void captions(std::vector<FormEntry>& out)
 {
     struct Row { const char* name; const char* text; Rect rect; };
     const Row rows[] = {
@@ -56,7 +56,7 @@ void captions(std::vector<Spec>& out)
         out.push_back(make(r.name, r.rect, {}, r.text, {kSystem, 15, true}));
 }
 
-void combination(std::vector<Spec>& out)
+void combination(std::vector<FormEntry>& out)
 {
     const Font swFont{kBraille, 13};
     for (int nn = 1; nn <= 12; ++nn) {
@@ -73,7 +73,7 @@ void combination(std::vector<Spec>& out)
             oval = {1070, nn == 11 ? 605 : 515, 40, 40};
             label = {1033, nn == 11 ? 576 : 486, 116, 20};
         }
-        Spec o = make("Ovl_PstSw" + two(nn), oval, parent);
+        FormEntry o = make("Ovl_PstSw" + two(nn), oval, parent);
         o.border = 1.5;
         out.push_back(o);
         out.push_back(make("Lbl_PstSw" + two(nn), label, parent, "None", swFont, Align::Center, 0xFFFFFF, "Value"));
@@ -91,12 +91,12 @@ void combination(std::vector<Spec>& out)
                        {kSystem, 13, false, true}, Align::Right));
 }
 
-void titleTempoPedal(std::vector<Spec>& out)
+void titleTempoPedal(std::vector<FormEntry>& out)
 {
     const Font label{kSystem, 13};
     const Font popup{kBraille, 14};
     out.push_back(make("Lbl_PstPstTtl", {30, 277, 123, 20}, "Rr_BpmVol", "Preset Title", label));
-    Spec field = make("Txf_PstPstTtl", {30, 299, 184, 22}, "Rr_BpmVol", {}, popup, Align::Center, 0x000000);
+    FormEntry field = make("Txf_PstPstTtl", {30, 299, 184, 22}, "Rr_BpmVol", {}, popup, Align::Center, 0x000000);
     field.maxLength = 16;
     out.push_back(field);
     struct Row { const char* label; const char* labelText; const char* popup; const char* row; int top; };
@@ -118,7 +118,7 @@ void titleTempoPedal(std::vector<Spec>& out)
     }
 }
 
-void routing(std::vector<Spec>& out)
+void routing(std::vector<FormEntry>& out)
 {
     for (int row = 0; row < 2; ++row) {
         const int top = row == 0 ? 55 : 105;
@@ -138,7 +138,7 @@ void routing(std::vector<Spec>& out)
         out.push_back(make(r.name, r.rect, "Rr_Rout", r.caption, {kSystem, 12, true}));
 }
 
-void listsAndMidi(std::vector<Spec>& out)
+void listsAndMidi(std::vector<FormEntry>& out)
 {
     out.push_back(make("Lbx_PstPst", {10, 35, 228, 194}, {}, {}, {kBraille, 14}));
     out.push_back(make("Lbx_PstMidi", {280, 282, 850, 82}, "Rr_PstMidi", {}, {kBraille, 14}));
@@ -154,9 +154,9 @@ void listsAndMidi(std::vector<Spec>& out)
     out.push_back(make("Tmr_CopyPst", {}));
 }
 
-std::vector<Spec> build()
+std::vector<FormEntry> build()
 {
-    std::vector<Spec> out;
+    std::vector<FormEntry> out;
     frames(out);
     captions(out);
     combination(out);
@@ -168,17 +168,17 @@ std::vector<Spec> build()
 
 }  // namespace
 
-const std::vector<Spec>& specs()
+const std::vector<FormEntry>& entries()
 {
-    static const std::vector<Spec> all = build();
+    static const std::vector<FormEntry> all = build();
     return all;
 }
 
-const Spec* spec(const std::string& name)
+const FormEntry* entry(const std::string& name)
 {
-    static const std::map<std::string, const Spec*> byName = [] {
-        std::map<std::string, const Spec*> m;
-        for (const Spec& s : specs())
+    static const std::map<std::string, const FormEntry*> byName = [] {
+        std::map<std::string, const FormEntry*> m;
+        for (const FormEntry& s : entries())
             m.emplace(s.name, &s);
         return m;
     }();

@@ -22,7 +22,7 @@ struct Font {
     bool italic = false;
 };
 
-struct Spec {
+struct FormEntry {
     std::string name;
     Rect rect;
     std::string parent;       // empty: the page itself
@@ -41,10 +41,10 @@ constexpr int kPageHeight = 665;
 constexpr const char* kSystem = "System";
 constexpr const char* kBraille = "Apple Braille";
 
-// The spec of a control by its name; nullptr for a name the page does not have.
-const Spec* spec(const std::string& name);
-// Every spec (148), in no particular order.
-const std::vector<Spec>& specs();
+// The form entry of a control by its name; nullptr for a name the page does not have.
+const FormEntry* entry(const std::string& name);
+// Every entry (148), in no particular order.
+const std::vector<FormEntry>& entries();
 
 // Column widths of the two lists.
 constexpr int kPstListFirstColumn = 70;

@@ -9,7 +9,7 @@ namespace preset {
 
 namespace {
 
-const std::array<std::string, 4> kPcSpecial = {"None", "Inc+", "Dec-", "Same"};
+const std::array<std::string, 4> kPcNamed = {"None", "Inc+", "Dec-", "Same"};
 const std::array<std::string, 2> kPorts = {"MIDI OUT", "USB"};
 const std::array<std::string, 4> kSysRt = {"None", "Start", "Continue", "Stop"};
 
@@ -127,7 +127,7 @@ std::array<std::string, 4> midiRowTexts(const MidiMessage& message, const Device
         if (value1 >= 0 && value1 <= 127)
             cells[2] = "PC# (" + digits(value1 + (devices.offset(device) ? 1 : 0), 3) + ")";
         else if (value1 >= 128 && value1 <= 130)
-            cells[2] = "PC# (" + kPcSpecial[static_cast<size_t>(value1 - 128)] + ")";
+            cells[2] = "PC# (" + kPcNamed[static_cast<size_t>(value1 - 128)] + ")";
         else
             cells[2] = "PC# (Same)";
         break;
