@@ -219,6 +219,12 @@ TEST_F(PresetPage, ReadFromControllerReplacesTheRecordOrChangesNothing)
     EXPECT_EQ(page->Lbx_PstMidi->cell(0, 1), q("Msg (None)"));
     EXPECT_EQ(hub.changedTitles, std::vector<int>{7});
 
+    // The write sends the record as it is; nothing on the page changes.
+    Module1::DataPst[7][0] = 0x5A;
+    EXPECT_TRUE(page->Lbx_PstPst->onContextualMenuAction(q("Write to TRISOR X6")));
+    EXPECT_TRUE(std::equal(Module1::DataPst[7].begin(), Module1::DataPst[7].end(), onDevice.begin()));
+    EXPECT_EQ(hub.display.status(), device::kWritingComplete);
+
     // Out of normal mode the menu has no device entries.
     Module1::ConnectDevice = 1;
     toolkit::MenuItem offline;
