@@ -151,12 +151,12 @@ toolkit::RoundRect* Main::navigationButton(int x, int width, toolkit::Label*& ca
     button->setCorner(16, 16);
     caption = new toolkit::Label(button, QString::fromLatin1(text));
     caption->setPageGeometry(captionX, 25, captionWidth, 20);
-    QFont face = toolkit::font(QStringLiteral("System"), 15, true);
-    // The platform's face may run wider than the caption's box; narrow it rather than
-    // cut the text off.
-    const int advance = QFontMetrics(face).horizontalAdvance(caption->text());
-    if (advance > captionWidth)
-        face.setStretch(std::max(60, captionWidth * 100 / advance));
+    // The platform's face may run wider than the caption's box at 15 pixels; a smaller
+    // size keeps the whole caption readable instead of cutting it off.
+    int pixels = 15;
+    QFont face = toolkit::font(QStringLiteral("System"), pixels, true);
+    while (pixels > 10 && QFontMetrics(face).horizontalAdvance(caption->text()) > captionWidth)
+        face = toolkit::font(QStringLiteral("System"), --pixels, true);
     caption->setFont(face);
     caption->setTextColor(Qt::white);
     caption->setHorizontalAlignment(Qt::AlignLeft);
@@ -230,6 +230,10 @@ void Main::CreateControls()
     ProgressBar1->setPageGeometry(629, 45, 330, 5);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
+    // A thin bar on the black frame: an empty groove, the done part in the lamp's blue.
+    ProgressBar1->setStyleSheet(QStringLiteral(
+        "QProgressBar { background: black; border: none; }"
+        "QProgressBar::chunk { background: #0080FF; }"));
 
     Btn_MainPst = navigationButton(30, 99, Label1, "PRESET", 51, 68);
     Btn_MainSs = navigationButton(130, 139, Label2, "SONG/SETLIST", 143, 120);
