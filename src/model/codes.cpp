@@ -519,8 +519,14 @@ std::string serialNumberText(std::span<const Byte> security)
     if (security.size() < 4)
         return {};
     const int letter = security[0];
-    std::string text = letter >= 32 && letter <= 126 ? std::string(1, static_cast<char>(letter))
-                                                     : "[" + numberText(letter) + "]";
+    std::string text;
+    if (letter >= 32 && letter <= 126) {
+        text.push_back(static_cast<char>(letter));
+    } else {
+        text = "[";
+        text += numberText(letter);
+        text += ']';
+    }
     for (int i = 1; i <= 3; ++i)
         text += digitsText(security[static_cast<size_t>(i)], 2);
     return text;
