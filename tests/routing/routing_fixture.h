@@ -58,16 +58,21 @@ inline std::string cellText(Cell v)
     default: break;
     }
     if (v >= 3 && v <= 12) return std::to_string(v);
-    if (routing::isCarry(v)) return "*" + std::to_string(v - 15);
-    return "#" + std::to_string(v);
+    // Appending, not operator+ on a literal: GCC 12 warns falsely about the latter at -O2.
+    std::string s(1, routing::isCarry(v) ? '*' : '#');
+    s.append(std::to_string(routing::isCarry(v) ? v - 15 : v));
+    return s;
 }
 
 // The 16 stored columns of one line in the notation above.
 inline std::string lineText(const routing::Grid& g, int line)
 {
     std::string s;
-    for (int c = 0; c < routing::kStoredColumns; ++c)
-        s += (c ? " " : "") + cellText(g[line][c]);
+    for (int c = 0; c < routing::kStoredColumns; ++c) {
+        if (c)
+            s += ' ';
+        s += cellText(g[line][c]);
+    }
     return s;
 }
 
@@ -90,24 +95,37 @@ inline std::string pictureName(routing::CellPicture p)
                                          "L07", "L08", "L09",   "L10", "L11", "L12", "VA",
                                          "VB",  "OL",  "OR",    "Dash", "Bnk"};
     static const char* const kSets[] = {"n", "c", "sn", "sc"};
-    return std::string(kSets[static_cast<int>(p.set)]) + kNames[p.index];
+    std::string s(kSets[static_cast<int>(p.set)]);
+    s.append(kNames[p.index]);
+    return s;
 }
 
-inline std::string connectorName(int index) { return "nSg0" + std::to_string(index + 1); }
+inline std::string connectorName(int index)
+{
+    std::string s("nSg0");
+    s.append(std::to_string(index + 1));
+    return s;
+}
 
 inline std::string cellsText(const routing::GridPicture& p, int line)
 {
     std::string s;
-    for (int c = 0; c < routing::kStoredColumns; ++c)
-        s += (c ? " " : "") + pictureName(p.cells[line][c]);
+    for (int c = 0; c < routing::kStoredColumns; ++c) {
+        if (c)
+            s += ' ';
+        s += pictureName(p.cells[line][c]);
+    }
     return s;
 }
 
 inline std::string connectorsText(const routing::GridPicture& p, int line)
 {
     std::string s;
-    for (int k = 0; k < routing::kGaps; ++k)
-        s += (k ? " " : "") + connectorName(p.connectors[line][k]);
+    for (int k = 0; k < routing::kGaps; ++k) {
+        if (k)
+            s += ' ';
+        s += connectorName(p.connectors[line][k]);
+    }
     return s;
 }
 

@@ -49,14 +49,21 @@ routing::RoutingPictures namedPictures()
                                         "VB",  "OL",  "OR",    "Dash", "Bnk"};
     routing::RoutingPictures p;
     for (size_t i = 0; i < p.normal.size(); ++i) {
-        const std::string tag = kTags[i];
-        p.normal[i] = pictures::byName("n" + tag);
-        p.selected[i] = pictures::byName("c" + tag);
-        p.small[i] = pictures::byName("sn" + tag);
-        p.smallSelected[i] = pictures::byName("sc" + tag);
+        auto named = [&](const char* form) {
+            std::string name(form);
+            name.append(kTags[i]);
+            return pictures::byName(name);
+        };
+        p.normal[i] = named("n");
+        p.selected[i] = named("c");
+        p.small[i] = named("sn");
+        p.smallSelected[i] = named("sc");
     }
-    for (size_t k = 0; k < p.connectors.size(); ++k)
-        p.connectors[k] = pictures::byName("nSg0" + std::to_string(k + 1));
+    for (size_t k = 0; k < p.connectors.size(); ++k) {
+        std::string name("nSg0");
+        name.append(std::to_string(k + 1));
+        p.connectors[k] = pictures::byName(name);
+    }
     return p;
 }
 
