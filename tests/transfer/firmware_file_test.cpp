@@ -2,6 +2,7 @@
 // refusal that names the row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,10 @@ using transfer::FirmwareFault;
 // A row from its record text: lead byte 0x01, the record, terminator.
 std::vector<uint8_t> row(const std::string& record)
 {
-    std::vector<uint8_t> r{0x01};
-    r.insert(r.end(), record.begin(), record.end());
-    r.push_back(0xF7);
+    std::vector<uint8_t> r(record.size() + 2);
+    r.front() = 0x01;
+    std::copy(record.begin(), record.end(), r.begin() + 1);
+    r.back() = 0xF7;
     return r;
 }
 
