@@ -428,9 +428,79 @@ TEST_F(ShellTest, SwitchTitleChangeRedrawsOnlyTheShownSwitchPage)
         m.ChangeSwTtl(c.address);
         EXPECT_EQ(m.Ctn_Pst1->Cbx_PstHldSw->isChecked(), !c.redrawn);
     }
+}
+
+TEST_F(ShellTest, PresetTitleChangeRewritesTheSongPageRowsThatShowIt)
+{
+    Main& m = *main;
+    toolkit::ListBox& available = *m.Ctn_Ss1->Lbx_SsAvPst;
+    toolkit::ListBox& slotList = *m.Ctn_Ss1->Lbx_SsPstInSng;
+    available.removeAll();
+    slotList.removeAll();
+    for (int r = 0; r < 900; ++r)
+        available.addRow(QStringList{QString::number(r), QStringLiteral("old")});
+    for (int r = 0; r < 9; ++r)
+        slotList.addRow(QStringList{QString::number(r), QStringLiteral("old")});
+    Module1::DataGlb[29] = 3;
+    m.Ctn_Ss1->NrPstInSng = {5, 899, 5, 5, 5, 5, 5, 5, 5};
+    Module1::TtlPst[5] = "Lead";
+    Module1::TtlPst[899] = "Last";
+    Module1::TtlPst[900] = "Global";
+
+    m.ChangePstTtl(5);
+    EXPECT_EQ(available.cell(5, 1), QStringLiteral("Lead"));
+    EXPECT_EQ(slotList.cell(0, 1), QStringLiteral(" = (P.006)  Lead"));
+    EXPECT_EQ(slotList.cell(1, 1), QStringLiteral("old"));
+    EXPECT_EQ(slotList.cell(2, 1), QStringLiteral(" = (P.006)  Lead"));
+    EXPECT_EQ(slotList.cell(3, 1), QStringLiteral("old"));  // only the song's three slots
+
+    m.ChangePstTtl(899);
+    EXPECT_EQ(available.cell(899, 1), QStringLiteral("Last"));
+    EXPECT_EQ(slotList.cell(1, 1), QStringLiteral(" = (P.900)  Last"));
+
     m.ChangePstTtl(900);  // the global preset is not on the songs page
     m.ChangePstTtl(-5);
+    EXPECT_EQ(available.rowCount(), 900);
+
+    Module1::DataGlb[29] = 250;  // a stored count beyond the nine slots examines nine
+    Module1::TtlPst[5] = "Solo";
+    m.ChangePstTtl(5);
+    EXPECT_EQ(slotList.cell(8, 1), QStringLiteral(" = (P.006)  Solo"));
+    EXPECT_EQ(slotList.rowCount(), 9);
+}
+
+TEST_F(ShellTest, SetlistTitleChangeRewritesTheOperationMode)
+{
+    Main& m = *main;
+    Ctn_Glb& g = *m.Ctn_Glb1;
+    g.Lbx_GlbOth->removeAll();
+    for (int r = 0; r < 4; ++r)
+        g.Lbx_GlbOth->addRow(QStringList{QString::number(r), QStringLiteral("old")});
+    Module1::DataGlb[27] = 3;  // Operation Mode: setlist 2
+    Module1::TtlSet[2] = "Gig";
+    g.RowOth = 0;
+
+    g.Dcb_GlbOth->setEnabled(false);
+    g.Dcb_GlbOth->removeAll();
+    m.ChangeSetTtl(5);
+    EXPECT_EQ(g.Lbx_GlbOth->cell(0, 1), QStringLiteral("old"));  // not the Operation Mode's
+    EXPECT_EQ(g.Dcb_GlbOth->rowCount(), 0);                      // not being edited
+    m.ChangeSetTtl(2);
+    EXPECT_EQ(g.Lbx_GlbOth->cell(0, 1), QStringLiteral("Gig"));
+
+    g.Dcb_GlbOth->setEnabled(true);
+    m.ChangeSetTtl(5);
+    ASSERT_EQ(g.Dcb_GlbOth->rowCount(), 65);
+    EXPECT_EQ(g.Dcb_GlbOth->text(0), QStringLiteral("Preset"));
+    EXPECT_EQ(g.Dcb_GlbOth->text(3), QStringLiteral("Gig"));
+    EXPECT_EQ(g.Dcb_GlbOth->selectedRow(), 3);
+
+    g.Dcb_GlbOth->removeAll();
+    g.RowOth = 2;  // another OTHERS row is being edited
+    m.ChangeSetTtl(2);
+    EXPECT_EQ(g.Dcb_GlbOth->rowCount(), 0);
     m.ChangeSetTtl(64);
+    m.ChangeSetTtl(-1);
 }
 
 TEST_F(ShellTest, StatusHelpAndProgressGoToTheirControls)

@@ -36,6 +36,10 @@ constexpr std::array<Editor, 6> kMidi{{{173, 184, 176, 130}, {381, 184, 384, 130
 Ctn_Glb::Ctn_Glb(QWidget* parent) : toolkit::Container(parent, 1160, 665)
 {
     setBackgroundColor(Qt::black);
+    Lbx_GlbOth = new toolkit::ListBox(this, 2);
+    Lbx_GlbOth->setPageGeometry(565, 520, 350, 114);
+    Lbx_GlbOth->setListFont(toolkit::font(QStringLiteral("Apple Braille"), 14));
+    Lbx_GlbOth->setColumnWidths(QStringLiteral("180,170"));
     Dcb_GlbAud = popup(this, 362, 602, 120);
     Lbl_GlbAud = caption(this, 365, 581, 120, 13, "Null");
     Dcb_GlbOth = popup(this, 942, 602, 180);

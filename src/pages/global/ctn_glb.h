@@ -23,7 +23,7 @@ public:
     toolkit::Label* Lbl_GlbAud = nullptr;
     toolkit::PopupMenu* Dcb_GlbOth = nullptr;
     toolkit::Label* Lbl_GlbOth = nullptr;
-    // The OTHERS list; nullptr until the page's form creates it.
+    // The OTHERS list (created empty; the page's display fills it).
     toolkit::ListBox* Lbx_GlbOth = nullptr;
 
     int64_t GlbDisplaying = 0;

@@ -14,8 +14,8 @@ class Ctn_Ss : public toolkit::Container {
 public:
     explicit Ctn_Ss(QWidget* parent = nullptr);
 
-    // The lists the main window's refresh calls rewrite; nullptr until the page's form
-    // creates them.
+    // The lists the main window's refresh calls rewrite (created empty; the page's display
+    // fills them).
     toolkit::ListBox* Lbx_SsAvPst = nullptr;
     toolkit::ListBox* Lbx_SsPstInSng = nullptr;
     toolkit::Timer* Tmr_CopySng = nullptr;
