@@ -503,6 +503,23 @@ TEST_F(ShellTest, SetlistTitleChangeRewritesTheOperationMode)
     m.ChangeSetTtl(-1);
 }
 
+TEST_F(ShellTest, DeviceChangeRefreshesBothPagesUnderTheirGuards)
+{
+    Main& m = *main;
+    for (int64_t type : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "switch type " << type);
+        m.Ctn_Pst1->RowMidi = 5;
+        m.Ctn_Sw1->TypeSw = type;
+        m.Ctn_Sw1->RowMidi = 3;
+        m.ChangeDev();
+        EXPECT_EQ(m.Ctn_Pst1->RowMidi, 0);
+        EXPECT_EQ(m.Ctn_Pst1->Lbx_PstMidi->selectedRow(), 0);
+        EXPECT_EQ(m.Ctn_Pst1->PstDisplaying, 0);
+        EXPECT_EQ(m.Ctn_Sw1->RowMidi, type == 0 ? 3 : 0);  // a switch without a type keeps its row
+        EXPECT_EQ(m.Ctn_Sw1->SwDisplaying, 0);
+    }
+}
+
 TEST_F(ShellTest, StatusHelpAndProgressGoToTheirControls)
 {
     Main& m = *main;
