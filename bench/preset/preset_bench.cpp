@@ -10,31 +10,14 @@
 #include "model/main_hub.h"
 #include "model/titles.h"
 #include "pages/preset/ctn_pst.h"
+#include "support/quiet_hub.h"
 
 namespace {
 
-class QuietHub : public model::MainHub {
+// Counts the recalls, so the figure covers the whole selection handler.
+class QuietHub : public support::QuietHub {
 public:
-    bool DeviceRead(int, int) override { return false; }
-    bool DeviceWrite(int, int) override { return false; }
     void RecallPst(int) override { ++recalls; }
-    void stopPoll() override {}
-    void startPoll() override {}
-    void DataDefault() override {}
-    void ReadTtl() override {}
-    void DisplayNew() override {}
-    void DisplayLoad() override {}
-    void ChangePstTtl(int) override {}
-    void ChangeSetTtl(int) override {}
-    void ChangeSwTtl(int) override {}
-    void ChangeDev() override {}
-    void ChangeSngPis(int) override {}
-    void ChangePstOdr() override {}
-    void setStatus(const std::string&) override {}
-    void setHelp(const std::string&) override {}
-    void setProgressValue(int) override {}
-    void setPercentText(const std::string&) override {}
-    void EnBtnRr(bool) override {}
     int recalls = 0;
 };
 

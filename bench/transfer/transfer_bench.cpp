@@ -13,32 +13,11 @@
 #include "model/module1.h"
 #include "transfer/dump_areas.h"
 #include "transfer/transfer_session.h"
+#include "support/quiet_hub.h"
 
 namespace {
 
-class QuietHub : public model::MainHub {
-public:
-    bool DeviceRead(int, int) override { return false; }
-    bool DeviceWrite(int, int) override { return false; }
-    void RecallPst(int) override {}
-    void stopPoll() override {}
-    void startPoll() override {}
-    void DataDefault() override {}
-    void ReadTtl() override {}
-    void DisplayNew() override {}
-    void DisplayLoad() override {}
-    void ChangePstTtl(int) override {}
-    void ChangeSetTtl(int) override {}
-    void ChangeSwTtl(int) override {}
-    void ChangeDev() override {}
-    void ChangeSngPis(int) override {}
-    void ChangePstOdr() override {}
-    void setStatus(const std::string&) override {}
-    void setHelp(const std::string&) override {}
-    void setProgressValue(int) override {}
-    void setPercentText(const std::string&) override {}
-    void EnBtnRr(bool) override {}
-};
+using support::QuietHub;
 
 class Boxes : public transfer::TransferBoxes {
 public:

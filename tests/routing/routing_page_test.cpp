@@ -13,6 +13,7 @@
 #include "model/main_hub.h"
 #include "pages/preset/ctn_pst.h"
 #include "routing_fixture.h"
+#include "support/quiet_hub.h"
 
 namespace routing_test {
 namespace {
@@ -26,29 +27,7 @@ QApplication& app()
     return *instance;
 }
 
-class QuietHub : public model::MainHub {
-public:
-    bool DeviceRead(int, int) override { return false; }
-    bool DeviceWrite(int, int) override { return false; }
-    void RecallPst(int) override {}
-    void stopPoll() override {}
-    void startPoll() override {}
-    void DataDefault() override {}
-    void ReadTtl() override {}
-    void DisplayNew() override {}
-    void DisplayLoad() override {}
-    void ChangePstTtl(int) override {}
-    void ChangeSetTtl(int) override {}
-    void ChangeSwTtl(int) override {}
-    void ChangeDev() override {}
-    void ChangeSngPis(int) override {}
-    void ChangePstOdr() override {}
-    void setStatus(const std::string&) override {}
-    void setHelp(const std::string&) override {}
-    void setProgressValue(int) override {}
-    void setPercentText(const std::string&) override {}
-    void EnBtnRr(bool) override {}
-};
+using support::QuietHub;
 
 class RoutingPageTest : public ::testing::Test {
 protected:

@@ -15,31 +15,13 @@
 #include "model/main_hub.h"
 #include "model/titles.h"
 #include "pages/preset/ctn_pst.h"
+#include "support/quiet_hub.h"
 
 namespace {
 
-class ShotHub : public model::MainHub {
+class ShotHub : public support::QuietHub {
 public:
-    bool DeviceRead(int, int) override { return false; }
-    bool DeviceWrite(int, int) override { return false; }
-    void RecallPst(int) override {}
-    void stopPoll() override {}
-    void startPoll() override {}
-    void DataDefault() override {}
     void ReadTtl() override { model::ReadTtl(); }
-    void DisplayNew() override {}
-    void DisplayLoad() override {}
-    void ChangePstTtl(int) override {}
-    void ChangeSetTtl(int) override {}
-    void ChangeSwTtl(int) override {}
-    void ChangeDev() override {}
-    void ChangeSngPis(int) override {}
-    void ChangePstOdr() override {}
-    void setStatus(const std::string&) override {}
-    void setHelp(const std::string&) override {}
-    void setProgressValue(int) override {}
-    void setPercentText(const std::string&) override {}
-    void EnBtnRr(bool) override {}
 };
 
 routing::RoutingPictures namedPictures()

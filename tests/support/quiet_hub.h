@@ -1,0 +1,35 @@
+// A main window that does nothing: the base of the recording hubs of the page tests,
+// benchmarks and screenshot tools. Override only the calls a test looks at.
+#pragma once
+
+#include <string>
+
+#include "model/main_hub.h"
+
+namespace support {
+
+class QuietHub : public model::MainHub {
+public:
+    bool DeviceRead(int, int) override { return false; }
+    bool DeviceWrite(int, int) override { return false; }
+    void RecallPst(int) override {}
+    void stopPoll() override {}
+    void startPoll() override {}
+    void DataDefault() override {}
+    void ReadTtl() override {}
+    void DisplayNew() override {}
+    void DisplayLoad() override {}
+    void ChangePstTtl(int) override {}
+    void ChangeSetTtl(int) override {}
+    void ChangeSwTtl(int) override {}
+    void ChangeDev() override {}
+    void ChangeSngPis(int) override {}
+    void ChangePstOdr() override {}
+    void setStatus(const std::string&) override {}
+    void setHelp(const std::string&) override {}
+    void setProgressValue(int) override {}
+    void setPercentText(const std::string&) override {}
+    void EnBtnRr(bool) override {}
+};
+
+}  // namespace support
