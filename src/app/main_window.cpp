@@ -16,11 +16,9 @@
 #include "toolkit/event_pump.h"
 #include "toolkit/fonts.h"
 #include "toolkit/message_box.h"
-#include "toolkit/module1_sel.h"
-#ifdef ED_HAVE_FILES
 #include "files/file_commands.h"
 #include "toolkit/file_dialogs.h"
-#endif
+#include "toolkit/module1_sel.h"
 
 namespace {
 
@@ -41,24 +39,11 @@ QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
 
 }  // namespace
 
-#ifdef ED_HAVE_TRANSFER_PAGE
 // NEW, OPEN and SAVE of the transfer page over the data file commands, with the toolkit's
 // file dialogs.
-class Main::FileActions : public transfer::DataFileActions
-#ifdef ED_HAVE_FILES
-    , public files::FileDialogs
-#endif
-{
+class Main::FileActions : public transfer::DataFileActions, public files::FileDialogs {
 public:
-    FileActions(model::MainHub& hub, model::Prompt& prompt)
-#ifdef ED_HAVE_FILES
-        : m_commands(hub, prompt, *this)
-#endif
-    {
-        (void)hub;
-        (void)prompt;
-    }
-#ifdef ED_HAVE_FILES
+    FileActions(model::MainHub& hub, model::Prompt& prompt) : m_commands(hub, prompt, *this) {}
     void Btn_TransNew_Action() override { m_commands.newEdit(); }
     void Btn_TransOpen_Action() override { m_commands.open(); }
     void Btn_TransSave_Action() override { m_commands.save(); }
@@ -82,15 +67,7 @@ private:
         return toolkit::FileType{name, filter.extension, filter.typeCode};
     }
     files::FileCommands m_commands;
-#else
-    void Btn_TransNew_Action() override {}
-    void Btn_TransOpen_Action() override {}
-    void Btn_TransSave_Action() override {}
-#endif
 };
-#else
-class Main::FileActions {};
-#endif
 
 Main& Main::instance()
 {
@@ -175,16 +152,11 @@ void Main::CreateControls()
         container->setFixedSize(1160, height);
         container->move(kPageLeft, kPageTop - kPanelTop);
     };
-#ifdef ED_HAVE_TRANSFER_PAGE
     m_files = std::make_unique<FileActions>(*this, m_prompt);
     Ctn_Trn1 = new Ctn_Trn(Ctn_Trn::Deps{*this, *m_backend, m_link->gate(), *this, m_prompt,
                                          m_files.get(), m_injectedPump},
                            Pnl_Main->page(0));
     m_link->setTransferPanel(Ctn_Trn1);
-#else
-    Ctn_Trn1 = new toolkit::Container(Pnl_Main->page(0), 1160, 720);
-    Ctn_Trn1->setBackgroundColor(Qt::black);
-#endif
     onPage(Ctn_Trn1, 0, 720);
     Ctn_Pst1 = new Ctn_Pst(*this, Pnl_Main->page(1));
     onPage(Ctn_Pst1, 1, 740);
@@ -300,9 +272,7 @@ void Main::Event_Open()
 
     DataDefault();
     ReadTtl();
-#ifdef ED_HAVE_TRANSFER_PAGE
     Ctn_Trn1->DisplayInitial();
-#endif
     Ctn_Pst1->DisplayInitial(0);
     Ctn_Ss1->DisplayInitial();
     Ctn_Sw1->DisplayInitial();
@@ -317,11 +287,9 @@ void Main::buildControlArrays()
     Ctn_Glb& g = *Ctn_Glb1;
 
     SelBtn_Mn = {Btn_MainTrn, Btn_MainPst, Btn_MainSs, Btn_MainSw, Btn_MainGlb};
-#ifdef ED_HAVE_TRANSFER_PAGE
     Ctn_Trn& t = *Ctn_Trn1;
     SelBtn_Tr = {t.Btn_TransOpenF, t.Btn_TransUpdate, t.Btn_TransNew, t.Btn_TransOpen,
                  t.Btn_TransLoad, t.Btn_TransSave, t.Btn_TransDump};
-#endif
     SelDcb_PstAll = {p.Dcb_PstBpm,   p.Dcb_PstVol1,  p.Dcb_PstVol2,  p.Dcb_PstXpdl1, p.Dcb_PstXpdl2,
                      p.Dcb_PstXpdl3, p.Dcb_PstXpdl4, p.Dcb_PstXpdl5, p.Dcb_PstXpdl6, p.Dcb_PstMidi1,
                      p.Dcb_PstMidi2, p.Dcb_PstMidi3, p.Dcb_PstMidi4};
@@ -397,7 +365,6 @@ void Main::buildRoutingTables()
     const auto dots = Ctn_Open1->ovals();
     SelWheel.assign(dots.begin(), dots.end());
 
-#ifdef ED_HAVE_ROUTING_VIEW
     // The routing editor paints from the same pictures, in the same index order.
     routing::RoutingPictures pics;
     auto copy = [](const std::vector<const QPixmap*>& from, auto& to) {
@@ -409,7 +376,6 @@ void Main::buildRoutingTables()
     copy(SelPic_LpSC, pics.smallSelected);
     copy(SelPic_SgN, pics.connectors);
     Ctn_Pst1->setRoutingPictures(pics);
-#endif
 }
 
 // --- navigation, spinner, hot spot ---
@@ -484,12 +450,7 @@ void Main::Tmr_Connect_Action() { m_link->Tmr_Connect_Action(); }
 
 void Main::ResetConnect() { m_link->ResetConnect(); }
 
-void Main::Canvas1_DoubleClick(int, int)
-{
-#ifdef ED_HAVE_TRANSFER_PAGE
-    Ctn_Trn1->revealAdmin();
-#endif
-}
+void Main::Canvas1_DoubleClick(int, int) { Ctn_Trn1->revealAdmin(); }
 
 void Main::DisplayInitial()
 {
@@ -624,16 +585,7 @@ void Main::ChangeDev()
 
 void Main::ChangeSngPis(int slot) { Ctn_Ss1->DisplayPis(slot); }
 
-void Main::ChangePstOdr()
-{
-#ifdef ED_HAVE_ROUTING_VIEW
-    Ctn_Pst1->routingView().ChangePstOdr();
-#else
-    Ctn_Pst1->LoadPresetOrder();
-    Ctn_Pst1->DisplayLoopOrder();
-    Ctn_Pst1->CheckMoveBtn();
-#endif
-}
+void Main::ChangePstOdr() { Ctn_Pst1->routingView().ChangePstOdr(); }
 
 // --- device link, status line, help line, progress ---
 

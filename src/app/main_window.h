@@ -30,16 +30,7 @@
 #include "toolkit/label.h"
 #include "toolkit/shapes.h"
 #include "toolkit/timer.h"
-#ifdef ED_HAVE_TRANSFER_PAGE
 #include "transfer/ctn_trn.h"
-#endif
-
-#ifdef ED_HAVE_TRANSFER_PAGE
-using TransferPage = Ctn_Trn;
-#else
-// Until the transfer page is part of the build, page 0 is an empty container.
-using TransferPage = toolkit::Container;
-#endif
 
 class Main : public QWidget,
              public model::MainHub,
@@ -69,7 +60,7 @@ public:
 
     // --- controls, in the order of creation ---
     PagePanel* Pnl_Main = nullptr;
-    TransferPage* Ctn_Trn1 = nullptr;
+    Ctn_Trn* Ctn_Trn1 = nullptr;
     Ctn_Pst* Ctn_Pst1 = nullptr;
     Ctn_Sw* Ctn_Sw1 = nullptr;
     Ctn_Glb* Ctn_Glb1 = nullptr;

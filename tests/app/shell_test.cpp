@@ -207,7 +207,6 @@ TEST_F(ShellTest, NavigationButtonsSelectTheirPagesOnThePress)
         EXPECT_EQ(rgbOf(b->fillColor()), kBlack);
 }
 
-#ifdef ED_HAVE_TRANSFER_PAGE
 TEST_F(ShellTest, DoubleClickOnTheHotSpotRevealsTheAdministratorBox)
 {
     Main& m = *main;
@@ -224,7 +223,6 @@ TEST_F(ShellTest, DoubleClickOnTheHotSpotRevealsTheAdministratorBox)
         EXPECT_EQ(m.Pnl_Main->value(), 5);  // no page is selected
     }
 }
-#endif
 
 TEST_F(ShellTest, HeaderPixelsAfterStartUp)
 {
@@ -333,12 +331,10 @@ TEST_F(ShellTest, ControlIndexArraysHoldTheirControlsInOrder)
         {"SelCv_SgLo", widgets(Module1::SelCv_SgLo), numbered("Cv_Sg1", 15, 2)},
         {"SelWheel", widgets(Module1::SelWheel), list(m.Ctn_Open1->ovals())},
     };
-#ifdef ED_HAVE_TRANSFER_PAGE
     const Ctn_Trn& t = *m.Ctn_Trn1;
     cases.push_back({"SelBtn_Tr", widgets(Module1::SelBtn_Tr),
                      {t.Btn_TransOpenF, t.Btn_TransUpdate, t.Btn_TransNew, t.Btn_TransOpen,
                       t.Btn_TransLoad, t.Btn_TransSave, t.Btn_TransDump}});
-#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(c.actual.size(), c.expected.size());
@@ -559,7 +555,6 @@ TEST_F(ShellTest, CloseSetsForceQuitFirstAndHidesTheWindow)
     EXPECT_EQ(Module1::ForceQuit, 1);
 }
 
-#ifdef ED_HAVE_TRANSFER_PAGE
 TEST_F(ShellTest, ClosingDuringALoadStopsItAndReleasesTheController)
 {
     emulator.setPresent(true);
@@ -582,7 +577,6 @@ TEST_F(ShellTest, ClosingDuringALoadStopsItAndReleasesTheController)
     EXPECT_FALSE(emulator.onHold());
     EXPECT_LT(emulator.reportsWritten(), 60);  // it stopped soon after the close
 }
-#endif
 
 TEST(AppObject, CarriesTheVersionData)
 {
