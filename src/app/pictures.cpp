@@ -85,21 +85,16 @@ QImage drawElement(int form, int tag)
     const bool selected = form == kSelected || form == kCarrySelected;
     const bool carry = form == kCarry || form == kCarrySelected;
 
-    if (tag == kBnk) {
-        // An empty cell shows nothing; the selected cell shows where it is.
-        if (selected) {
-            g.setPen(pen(kSelectBlue, 2.0, Qt::DashLine));
-            g.setBrush(Qt::NoBrush);
-            g.drawRoundedRect(QRectF(3, 12, 26, 26), 3, 3);
+    if (tag == kBnk || tag == kDash) {
+        // An empty cell shows nothing; a connection is the signal line through an empty
+        // position. The selected cell shows where it is with a dashed frame, amber in the
+        // carry-over form.
+        if (tag == kDash) {
+            g.setPen(pen(carry ? kCarryAmber : (selected ? kSelectBlue : kWhite), carry ? 1.5 : 2.0));
+            g.drawLine(QPointF(0, kLineY), QPointF(32, kLineY));
         }
-        return image;
-    }
-    if (tag == kDash) {
-        // A connection: the signal passes through an empty position.
-        g.setPen(pen(selected ? kSelectBlue : (carry ? kCarryAmber : kWhite), carry ? 1.5 : 2.0));
-        g.drawLine(QPointF(0, kLineY), QPointF(32, kLineY));
         if (selected) {
-            g.setPen(pen(kSelectBlue, 2.0, Qt::DashLine));
+            g.setPen(pen(carry ? kCarryAmber : kSelectBlue, 2.0, Qt::DashLine));
             g.setBrush(Qt::NoBrush);
             g.drawRoundedRect(QRectF(3, 12, 26, 26), 3, 3);
         }

@@ -72,6 +72,8 @@ TEST(AppPictures, FormsOfAnElementDiffer)
             for (size_t b = a + 1; b < images.size(); ++b)
                 EXPECT_NE(images[a], images[b]) << "forms " << a << " and " << b;
     }
+    // The two selected forms of the empty cell differ too (its unselected forms are blank).
+    EXPECT_NE(pictures::cBnk()->toImage(), pictures::scBnk()->toImage());
     // Elements differ from each other in every form.
     EXPECT_NE(pictures::nL03()->toImage(), pictures::nL04()->toImage());
     EXPECT_NE(pictures::scL11()->toImage(), pictures::scL12()->toImage());

@@ -40,6 +40,15 @@ protected:
         for (int t = 0; t < Main::kSpinnerTicks; ++t)
             main->Tmr_Open_Action();
     }
+    // A controller in normal mode, the window shown, the start-up over and one poll tick.
+    void startConnected()
+    {
+        emulator.setPresent(true);
+        emulator.setMode(testsupport::ControllerEmulator::Mode::Normal);
+        main->show();
+        finishStartUp();
+        main->Tmr_Connect_Action();
+    }
     std::vector<toolkit::RoundRect*> buttons() const
     {
         return {main->Btn_MainTrn, main->Btn_MainPst, main->Btn_MainSs, main->Btn_MainSw, main->Btn_MainGlb};
@@ -100,6 +109,31 @@ TEST_F(ShellTest, OpeningStateBehindTheStartPage)
     EXPECT_EQ(Module1::ForceQuit, 0);
     EXPECT_EQ(m.StartColor, 0);
     EXPECT_EQ(m.StartCnt, 0);
+}
+
+TEST_F(ShellTest, OpeningSendsNothingAndTheFirstPollDrawsBehindTheStartPage)
+{
+    main.reset();
+    Module1::reset();
+    emulator.setPresent(true);
+    emulator.setMode(testsupport::ControllerEmulator::Mode::Normal);
+    main = std::make_unique<Main>(Main::Deps{&emulator, &prompt, &pump});
+    Main& m = *main;
+    EXPECT_EQ(emulator.reportsWritten(), 0);
+    EXPECT_EQ(Module1::ConnectDevice, 0);
+
+    m.Tmr_Connect_Action();  // two seconds in, the spinner still turning
+    EXPECT_EQ(Module1::ConnectDevice, 2);
+    EXPECT_TRUE(m.Rr_Connect->isHidden());
+    EXPECT_TRUE(m.Lbl_Status->isHidden());
+    EXPECT_EQ(rgbOf(m.Rr_Connect->fillColor()), kLit);
+    const QString connected = m.Lbl_Status->text();
+    EXPECT_NE(connected, QStringLiteral("Not Connected..."));
+
+    finishStartUp();  // they appear with that state
+    EXPECT_FALSE(m.Rr_Connect->isHidden());
+    EXPECT_EQ(rgbOf(m.Rr_Connect->fillColor()), kLit);
+    EXPECT_EQ(m.Lbl_Status->text(), connected);
 }
 
 TEST_F(ShellTest, PageContainersShareOnePlaceAndOneIsShown)
@@ -226,12 +260,8 @@ TEST_F(ShellTest, DoubleClickOnTheHotSpotRevealsTheAdministratorBox)
 
 TEST_F(ShellTest, HeaderPixelsAfterStartUp)
 {
-    emulator.setPresent(true);
-    emulator.setMode(testsupport::ControllerEmulator::Mode::Normal);
+    startConnected();
     Main& m = *main;
-    m.show();
-    finishStartUp();
-    m.Tmr_Connect_Action();
     const QImage shot = m.grab().toImage();
     ASSERT_EQ(shot.size(), QSize(1200, 745));
     struct Probe {
@@ -557,12 +587,8 @@ TEST_F(ShellTest, CloseSetsForceQuitFirstAndHidesTheWindow)
 
 TEST_F(ShellTest, ClosingDuringALoadStopsItAndReleasesTheController)
 {
-    emulator.setPresent(true);
-    emulator.setMode(testsupport::ControllerEmulator::Mode::Normal);
+    startConnected();
     Main& m = *main;
-    m.show();
-    finishStartUp();
-    m.Tmr_Connect_Action();
     ASSERT_EQ(Module1::ConnectDevice, 2);
     int closedAt = 0;
     emulator.onReport = [&](int report) {

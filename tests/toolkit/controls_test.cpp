@@ -14,12 +14,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -282,6 +286,78 @@ TEST(ToolkitCanvas, ClickAndDoubleClickAreReported)
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), "click 5,6");
     EXPECT_EQ(events.back(), "double");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs `inspect` on the modal dialog that `open` shows, as soon as it is up.
+template <class Dialog>
+void onModal(const std::function<void(Dialog&)>& inspect, bool& seen)
+{
+    QTimer::singleShot(0, [inspect, &seen] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        seen = dialog != nullptr;
+        if (dialog)
+            inspect(*dialog);
+    });
+}
+
+TEST(ToolkitMessageBox, EachFormHasAnEmptyTitleItsIconAndItsButtons)
+{
+    using Form = model::Prompt::Form;
+    struct Case {
+        Form form;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton press;  // NoButton: closed with Escape
+        bool answer;
+    };
+    const Case cases[] = {
+        {Form::Caution, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, true},
+        {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, true},
+        {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, false},
+        {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton, false},
+        {Form::Information, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.form) << " press " << c.press);
+        bool seen = false;
+        onModal<QMessageBox>([&c](QMessageBox& box) {
+            EXPECT_TRUE(box.windowTitle().isEmpty());
+            EXPECT_EQ(box.icon(), c.icon);
+            EXPECT_EQ(box.standardButtons(), c.buttons);
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            EXPECT_EQ(box.text(), QStringLiteral("<b>Preset.001</b>"));
+            if (c.press == QMessageBox::NoButton)
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else
+                box.button(c.press)->click();
+        }, seen);
+        EXPECT_EQ(toolkit::MessageBoxPrompt::show(c.form, QStringLiteral("<b>Preset.001</b>")), c.answer);
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST(ToolkitFileDialogs, DialogsOfferOneFileType)
+{
+    const toolkit::FileType vqd{QStringLiteral("Vqd File"), QStringLiteral("vqd"), QStringLiteral("VQD")};
+    toolkit::QtFileChooser chooser;
+    for (bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        bool seen = false;
+        onModal<QFileDialog>([save](QFileDialog& dialog) {
+            EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("Vqd File (*.vqd)")});
+            EXPECT_EQ(dialog.acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            EXPECT_EQ(dialog.fileMode(), save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            dialog.reject();
+        }, seen);
+        const std::optional<QString> chosen = save ? chooser.saveFile(vqd, QStringLiteral("edit.vqd"))
+                                                   : chooser.openFile(vqd);
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(chosen.has_value());  // cancelled
+    }
 }
 
 }  // namespace
