@@ -14,9 +14,4 @@ void Container::setBackgroundColor(const QColor& color)
     toolkit::setBackgroundColor(this, color);
 }
 
-void setPointingHand(QWidget* widget, bool pointingHand)
-{
-    widget->setCursor(pointingHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
 }  // namespace toolkit

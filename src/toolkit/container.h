@@ -15,7 +15,4 @@ public:
     void setBackgroundColor(const QColor& color);
 };
 
-// Sets the pointing-hand (true) or arrow (false) cursor of any widget.
-void setPointingHand(QWidget* widget, bool pointingHand);
-
 }  // namespace toolkit

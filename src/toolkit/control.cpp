@@ -100,10 +100,7 @@ QPoint Control::pagePos() const
 
 void Control::setPointingHandCursor(bool pointingHand)
 {
-    if (pointingHand)
-        m_self->setCursor(Qt::PointingHandCursor);
-    else
-        m_self->setCursor(Qt::ArrowCursor);
+    setPointingHand(m_self, pointingHand);
 }
 
 void Control::setTabStop(bool tabStop)
@@ -188,6 +185,11 @@ void setBackgroundColor(QWidget* widget, const QColor& color)
 QColor rgb(unsigned value)
 {
     return QColor::fromRgb(static_cast<QRgb>(value & 0xFFFFFFu));
+}
+
+void setPointingHand(QWidget* widget, bool pointingHand)
+{
+    widget->setCursor(pointingHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 }  // namespace toolkit

@@ -143,9 +143,24 @@ protected:
     }
 };
 
+// Marks a change a control makes to itself for as long as it lives: the control counts
+// them in `depth` and does not report the Qt signals they raise half-way.
+class ScopedChange {
+public:
+    explicit ScopedChange(int& depth) : m_depth(depth) { ++m_depth; }
+    ~ScopedChange() { --m_depth; }
+    ScopedChange(const ScopedChange&) = delete;
+    ScopedChange& operator=(const ScopedChange&) = delete;
+
+private:
+    int& m_depth;
+};
+
 // Sets a widget's text colour (WindowText, Text and ButtonText roles) and background colour.
 void setTextColor(QWidget* widget, const QColor& color);
 void setBackgroundColor(QWidget* widget, const QColor& color);  // also turns on autoFill
 QColor rgb(unsigned value);  // 0xRRGGBB as a QColor
+// Sets the pointing-hand (true) or arrow (false) cursor of any widget.
+void setPointingHand(QWidget* widget, bool pointingHand);
 
 }  // namespace toolkit

@@ -15,14 +15,6 @@ namespace toolkit {
 
 namespace {
 
-struct Internal {
-    explicit Internal(int& depth) : m_depth(depth) { ++m_depth; }
-    ~Internal() { --m_depth; }
-    Internal(const Internal&) = delete;
-    Internal& operator=(const Internal&) = delete;
-    int& m_depth;
-};
-
 constexpr int kTextPadding = 3;
 constexpr int kAutoScrollMargin = 8;
 
@@ -117,7 +109,7 @@ void ListBox::report(bool byUser)
         return;
     if (byUser && now < 0 && m_requiresSelection && isRow(m_reported)) {
         // The user found a way to clear the selection: put it back, silently.
-        const Internal internal(m_internal);
+        const ScopedChange internal(m_internal);
         selectionModel()->select(model()->index(m_reported, 0),
                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return;
@@ -255,7 +247,7 @@ QTableWidgetItem* ListBox::cellItem(int row, int column)
         if (editable(column))
             flags |= Qt::ItemIsEditable;
         it->setFlags(flags);
-        const Internal internal(m_internal);
+        const ScopedChange internal(m_internal);
         setItem(row, column, it);
     }
     return it;
@@ -278,7 +270,7 @@ void ListBox::insertRow(int row, const QString& firstCell)
 {
     row = std::clamp(row, 0, rowCount());
     {
-        const Internal internal(m_internal);
+        const ScopedChange internal(m_internal);
         QTableWidget::insertRow(row);
         for (int c = 0; c < columnCount(); ++c)
             cellItem(row, c);
@@ -292,7 +284,7 @@ void ListBox::removeRow(int row)
     if (!isRow(row))
         return;
     {
-        const Internal internal(m_internal);
+        const ScopedChange internal(m_internal);
         QTableWidget::removeRow(row);
     }
     report(false);
@@ -301,7 +293,7 @@ void ListBox::removeRow(int row)
 void ListBox::removeAll()
 {
     {
-        const Internal internal(m_internal);
+        const ScopedChange internal(m_internal);
         clearSelection();
         setRowCount(0);
     }
@@ -348,7 +340,7 @@ int ListBox::selectedRow() const
 void ListBox::setSelectedRow(int row)
 {
     {
-        const Internal internal(m_internal);
+        const ScopedChange internal(m_internal);
         if (isRow(row)) {
             selectionModel()->setCurrentIndex(model()->index(row, 0),
                                               QItemSelectionModel::ClearAndSelect

@@ -7,19 +7,6 @@
 
 namespace toolkit {
 
-namespace {
-
-// Counts nested internal changes so the combo box's own signals are not reported mid-way.
-struct Internal {
-    explicit Internal(int& depth) : m_depth(depth) { ++m_depth; }
-    ~Internal() { --m_depth; }
-    Internal(const Internal&) = delete;
-    Internal& operator=(const Internal&) = delete;
-    int& m_depth;
-};
-
-}  // namespace
-
 PopupMenu::PopupMenu(QWidget* parent) : Widget<QComboBox>(parent)
 {
     setFocusPolicy(Qt::ClickFocus);
@@ -51,7 +38,7 @@ void PopupMenu::insertRow(int row, const QString& text)
 {
     row = std::clamp(row, 0, count());
     {
-        const Internal internal(m_internal);
+        const ScopedChange internal(m_internal);
         const int before = currentIndex();
         insertItem(row, text);
         if (before < 0)
@@ -65,7 +52,7 @@ void PopupMenu::removeRow(int row)
     if (!isRow(row))
         return;
     {
-        const Internal internal(m_internal);
+        const ScopedChange internal(m_internal);
         const int before = currentIndex();
         removeItem(row);
         if (before == row)
@@ -79,7 +66,7 @@ void PopupMenu::removeRow(int row)
 void PopupMenu::removeAll()
 {
     {
-        const Internal internal(m_internal);
+        const ScopedChange internal(m_internal);
         clear();
     }
     report();
@@ -105,7 +92,7 @@ int PopupMenu::selectedRow() const
 void PopupMenu::setSelectedRow(int row)
 {
     {
-        const Internal internal(m_internal);
+        const ScopedChange internal(m_internal);
         setCurrentIndex(isRow(row) ? row : -1);
     }
     report();
