@@ -1,7 +1,9 @@
 // Popup menu: no automatic selection and a change report on every change of the selected row.
 #include "toolkit/popup_menu.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,22 @@ TEST_F(ToolkitPopupMenuTest, ChoiceByTheUserIsReported)
     ASSERT_FALSE(reported.empty());
     EXPECT_EQ(reported.back(), popup.selectedRow());
     EXPECT_GE(popup.selectedRow(), 0);
+}
+
+TEST_F(ToolkitPopupMenuTest, MouseWheelLeavesTheRowAlone)
+{
+    fill(3);
+    popup.setSelectedRow(1);
+    reported.clear();
+    popup.show();
+    for (int delta : {-120, 120}) {
+        const QPointF at(5, 5);
+        QWheelEvent wheel(at, popup.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&popup, &wheel);
+        EXPECT_EQ(popup.selectedRow(), 1);
+    }
+    EXPECT_TRUE(reported.empty());
 }
 
 }  // namespace
