@@ -2,30 +2,17 @@
 // RIGHT change the right canvases' pictures and the shown preset's routing bytes.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QPixmap>
 #include <QTest>
-
-#include <memory>
-#include <vector>
 
 #include "model/defaults.h"
 #include "model/main_hub.h"
 #include "pages/preset/ctn_pst.h"
 #include "routing_fixture.h"
+#include "routing_widgets.h"
 #include "support/quiet_hub.h"
 
 namespace routing_test {
 namespace {
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "routing_page_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
 
 using support::QuietHub;
 
@@ -35,21 +22,9 @@ protected:
 
     void SetUp() override
     {
-        app();
         Module1::reset();
         model::DataDefault();
-        auto fill = [this](auto& table, int width) {
-            for (auto& p : table) {
-                m_pixmaps.push_back(std::make_unique<QPixmap>(width, 50));
-                m_pixmaps.back()->fill(Qt::darkGray);
-                p = m_pixmaps.back().get();
-            }
-        };
-        fill(m_pictures.normal, 32);
-        fill(m_pictures.selected, 32);
-        fill(m_pictures.small, 32);
-        fill(m_pictures.smallSelected, 32);
-        fill(m_pictures.connectors, 20);
+        m_pictures = plainPictures(m_pixmaps);
         m_page = std::make_unique<Ctn_Pst>(m_hub);
         m_page->setRoutingPictures(m_pictures);
         m_page->DisplayInitial(kShown);

@@ -253,6 +253,13 @@ TEST_F(RoutingRandomTest, ForeignGridsNeverLeaveTheGrid)
                     ASSERT_TRUE(k >= 0 && k <= 5);
             }
         }
+        // DEFAULT brings any grid back to the factory grid, and writes nothing else.
+        FakePrompt prompt;
+        ASSERT_TRUE(r.Btn_PstRtDefault_Action(prompt));
+        expectOnlyGridBytesWritten(before);
+        ASSERT_EQ(recordLine(0), normalised(kDefaultFirst));
+        ASSERT_EQ(recordLine(1), normalised(kDefaultSecond));
+        ASSERT_EQ(lineText(r.PresetOrderBf, 0), normalised(kDefaultFirst));
     }
 }
 

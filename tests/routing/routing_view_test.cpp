@@ -2,33 +2,16 @@
 // repaint the right canvases, enable the right buttons and write the preset's bytes.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QPainter>
-#include <QPixmap>
 #include <QTest>
 
-#include <memory>
-#include <vector>
-
-#include "pages/preset/routing_view.h"
 #include "routing_fixture.h"
+#include "routing_widgets.h"
 #include "toolkit/buttons.h"
 #include "toolkit/canvas.h"
 #include "toolkit/module1_sel.h"
 
 namespace routing_test {
 namespace {
-
-// One application for the whole run, never destroyed: Qt's test input devices must not
-// outlive it at exit.
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "routing_view_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
 
 // One page-like widget holding the routing controls, and pictures that tell their set
 // and index apart by their cache keys.
@@ -37,7 +20,6 @@ protected:
     void SetUp() override
     {
         RoutingFixture::SetUp();
-        app();
         m_page = std::make_unique<QWidget>();
         m_page->resize(900, 200);
         for (int c = 0; c < 16; ++c) {
@@ -54,18 +36,7 @@ protected:
         }
         m_controls.defaultButton = new toolkit::PushButton(m_page.get(), QStringLiteral("DEFAULT"));
         m_controls.defaultButton->setGeometry(700, 150, 90, 20);
-        auto fill = [this](auto& table, int width) {
-            for (auto& p : table) {
-                m_pixmaps.push_back(std::make_unique<QPixmap>(width, 50));
-                m_pixmaps.back()->fill(Qt::darkGray);
-                p = m_pixmaps.back().get();
-            }
-        };
-        fill(m_pictures.normal, 32);
-        fill(m_pictures.selected, 32);
-        fill(m_pictures.small, 32);
-        fill(m_pictures.smallSelected, 32);
-        fill(m_pictures.connectors, 20);
+        m_pictures = plainPictures(m_pixmaps);
         m_view = std::make_unique<routing::RoutingView>(&m_prompt);
         m_view->attach(m_controls, m_pictures);
         m_page->show();

@@ -431,8 +431,8 @@ bool Routing::moveSteps(int button)
     switch (button) {
     case Left: moveLeft(w); break;
     case Right: moveRight(w); break;
-    case Up: moveUp(); break;
-    case Down: moveDown(); break;
+    case Up: moveAcross(0); break;
+    case Down: moveAcross(1); break;
     case Split: split(); return true;  // normalises inside its move
     case Carry: carry(); return true;
     case Mix: mix(); return true;
@@ -487,27 +487,18 @@ void Routing::moveRight(const Window& w)
     LoopClm = c + 1;
 }
 
-void Routing::moveUp()
+void Routing::moveAcross(int toLine)
 {
     const Cell c = LoopClm;
     const Cell v = selectedCode();
-    // A carry-over loop keeps the cell behind it.
-    const Cell insert = isCarry(cell(0, c - 1)) ? c + 1 : c;
+    // The element lands in front of the cell at column c of its new line, or behind it
+    // when the cell before that place is a carry-over loop, which keeps the volume stage
+    // behind it.
+    const Cell insert = isCarry(cell(toLine, c - 1)) ? c + 1 : c;
     PushRight(insert);
-    set(0, insert, v);
-    set(1, c, code::kConnection);
-    set(1, c + 1, code::kConnection);
-}
-
-void Routing::moveDown()
-{
-    const Cell c = LoopClm;
-    const Cell v = selectedCode();
-    const Cell insert = isCarry(cell(1, c - 1)) ? c + 1 : c;
-    PushRight(insert);
-    set(1, insert, v);
-    set(0, c, code::kConnection);
-    set(0, c + 1, code::kConnection);
+    set(toLine, insert, v);
+    set(1 - toLine, c, code::kConnection);
+    set(1 - toLine, c + 1, code::kConnection);
 }
 
 void Routing::split()

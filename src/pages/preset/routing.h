@@ -201,8 +201,8 @@ private:
     bool moveSteps(int button);
     void moveLeft(const Window& w);
     void moveRight(const Window& w);
-    void moveUp();
-    void moveDown();
+    // UP (to the first line) and DOWN (to the second line) of the selected element.
+    void moveAcross(int toLine);
     void split();
     void mix();
     void carry();
