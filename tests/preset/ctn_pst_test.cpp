@@ -234,6 +234,42 @@ TEST_F(PresetPage, ReadFromControllerReplacesTheRecordOrChangesNothing)
     EXPECT_EQ(offline.children()[1].text(), q("Copy to"));
 }
 
+TEST_F(PresetPage, InputDuringADeviceReadCannotMoveItsResult)
+{
+    Module1::ConnectDevice = 2;
+    select(7);
+    std::vector<uint8_t> fresh(192, 0);
+    const std::string title = "From device     ";
+    std::copy(title.begin(), title.end(), fresh.begin() + 176);
+    hub.emulator.record(0, 7) = fresh;
+    const auto nine = Module1::DataPst[9];
+
+    // While the controller is waited for, the user selects preset 10 and tries to drag a row.
+    bool refused = false;
+    hub.pump.onEvents = [&] {
+        if (page->RowPst != 9) {
+            select(9);
+            refused = page->Lbx_PstPst->onDragRow(2);
+        }
+    };
+    page->Lbx_PstPst->onContextualMenuAction(q("Read from TRISOR X6"));
+    hub.pump.onEvents = nullptr;
+
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(page->PstDisplaying, 0);
+    EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), Module1::DataPst[7].begin()));
+    EXPECT_EQ(Module1::DataPst[9], nine);
+    EXPECT_EQ(page->Lbx_PstPst->cell(7, 1), q("From device"));
+    // The page shows the preset chosen meanwhile, from its own record.
+    EXPECT_EQ(page->RowPst, 9);
+    EXPECT_EQ(page->Txf_PstPstTtl->text(), q("Preset.010"));
+    EXPECT_EQ(page->Lbx_PstMidi->cell(0, 3), q("PC# (010)"));
+    EXPECT_EQ(hub.changedTitles, std::vector<int>{7});
+    // Afterwards rows drag again.
+    EXPECT_FALSE(page->Lbx_PstPst->onDragRow(2));
+    page->Lbx_PstPst->onDragExit();
+}
+
 TEST_F(PresetPage, DragOfRowTwoBelowRowFiveMovesTheRecords)
 {
     for (int n = 0; n <= 6; ++n)
@@ -365,7 +401,7 @@ TEST_F(PresetPage, StoredBytesOfAnyValueDisplayWithoutChangingAByte)
 {
     struct Odd { int preset; std::vector<std::pair<int, uint8_t>> bytes; };
     const Odd odd[] = {
-        {1, {{111, 0}, {32, 128}, {33, 255}}},
+        {1, {{111, 0}, {32, 128}, {33, 255}, {176, 200}, {191, 7}}},
         {2, {{111, 255}, {104, 1}, {105, 200}, {106, 255}, {107, 255}, {108, 255}, {109, 255}}},
         {3, {{104, 255}, {105, 255}, {106, 129}, {109, 200}}},
         {4, {{112, 9}, {116, 2}, {117, 200}, {118, 255}, {119, 255}, {120, 1}, {121, 200}, {122, 255},
@@ -440,6 +476,13 @@ TEST_F(PresetPage, EditsWriteTheRecordAtOnce)
     EXPECT_EQ(std::string(Module1::DataPst[900].begin() + 176, Module1::DataPst[900].end()), "Glob*           ");
     EXPECT_EQ(p.Lbx_PstPst->cell(900, 1), q("Glob*"));
     EXPECT_EQ(hub.changedTitles.back(), 900);
+    // A paste (or a drop) changes the text without a key up; it is stored all the same.
+    hub.changedTitles.clear();
+    p.Txf_PstPstTtl->selectAll();
+    p.Txf_PstPstTtl->insert(q("Pasted"));
+    EXPECT_EQ(std::string(Module1::DataPst[900].begin() + 176, Module1::DataPst[900].end()), "Pasted          ");
+    EXPECT_EQ(p.Lbx_PstPst->cell(900, 1), q("Pasted"));
+    EXPECT_EQ(hub.changedTitles, std::vector<int>{900});
 
     // Switch states: a settable switch toggles its bit, the page buttons stop at the ends.
     Module1::DataSw[0][0] = 2;

@@ -95,9 +95,7 @@ Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent)
     Layout();
     CreateControls();
     bindEvents();
-#ifdef ED_HAVE_ROUTING_VIEW
     m_routingView.attach(routingControls(), {});
-#endif
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
 
@@ -315,6 +313,8 @@ void Ctn_Pst::bindEvents()
     Dcb_PstXpdl5->onSelectionChanged = [this] { Dcb_PstXpdl5_SelectionChanged(); };
     Dcb_PstXpdl6->onSelectionChanged = [this] { Dcb_PstXpdl6_SelectionChanged(); };
     Txf_PstPstTtl->onKeyUp = [this](const QString& key) { Txf_PstPstTtl_KeyUp(key); };
+    // A paste, a drop or a cut changes the text without a key up; every edit is stored.
+    Txf_PstPstTtl->onTextChanged = [this] { Txf_PstPstTtl_TextChanged(); };
     Txf_PstPstTtl->onMouseExit = [this] { Txf_PstPstTtl_MouseExit(); };
     Txf_PstPstTtl->onMouseEnter = [this] { Txf_PstPstTtl_MouseEnter(); };
     Dcb_PstVol1->onSelectionChanged = [this] { Dcb_PstVol1_SelectionChanged(); };
@@ -500,7 +500,6 @@ void Ctn_Pst::FillMidiDcb()
         applyField(m_midiPopups[n], m_midiLabels[n], view.fields[n - 1]);
 }
 
-#ifdef ED_HAVE_ROUTING_VIEW
 routing::RoutingControls Ctn_Pst::routingControls() const
 {
     routing::RoutingControls c;
@@ -536,12 +535,6 @@ void Ctn_Pst::CheckMoveBtn()
 {
     m_routingView.routing().CheckMoveBtn();
 }
-#else
-void Ctn_Pst::routingReload() {}
-void Ctn_Pst::LoadPresetOrder() {}
-void Ctn_Pst::DisplayLoopOrder() {}
-void Ctn_Pst::CheckMoveBtn() {}
-#endif
 
 void Ctn_Pst::redisplayPreset()
 {
@@ -675,7 +668,17 @@ void Ctn_Pst::Cbx_PstHldSw_Action() { FillComb(); }
 // ---------------------------------------------------------------------------------------
 // Title, tempo, volumes, pedal
 
-void Ctn_Pst::Txf_PstPstTtl_KeyUp(const QString&)
+void Ctn_Pst::Txf_PstPstTtl_KeyUp(const QString&) { storeTitleField(); }
+
+void Ctn_Pst::Txf_PstPstTtl_TextChanged()
+{
+    // The page's own fills put the stored title into the field; only the user's edits
+    // are stored.
+    if (PstDisplaying == 0)
+        storeTitleField();
+}
+
+void Ctn_Pst::storeTitleField()
 {
     const int p = preset();
     const std::string title = preset::storeTitle(p, Txf_PstPstTtl->text().toStdU32String());
@@ -833,22 +836,32 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
         const preset::BusyGuard busy(PstDisplaying);
         MakeDefault(RowPst);
     } else if (text == latin1(kMenuRead)) {
+        // The record is fixed before the read starts: the list stays live while the
+        // controller is waited for, and a selection made meanwhile only changes what the
+        // page shows afterwards.
         const int p = preset();
+        bool read = false;
+        {
+            const preset::BusyGuard device(m_deviceBusy);
+            read = m_hub.DeviceRead(Module1::AreaPst, p);
+        }
         // A failed read changed nothing and has been reported; nothing is redrawn.
-        if (!m_hub.DeviceRead(Module1::AreaPst, p))
+        if (!read)
             return true;
         m_hub.ReadTtl();
         const preset::BusyGuard busy(PstDisplaying);
+        const int shown = preset();
         RowMidi = 0;
-        ConvPstData(p);
+        ConvPstData(shown);
         Lbx_PstPst->setCell(p, 1, latin1(Module1::TtlPst[static_cast<size_t>(p)]));
-        Txf_PstPstTtl->setText(latin1(Module1::TtlPst[static_cast<size_t>(p)]));
+        Txf_PstPstTtl->setText(latin1(Module1::TtlPst[static_cast<size_t>(shown)]));
         if (!Cbx_PstKeep->isChecked())
             NrPgOnPst = 0;
         Cbx_PstHldSw->setChecked(false);
         redisplayPreset();
         m_hub.ChangePstTtl(p);
     } else if (text == latin1(kMenuWrite)) {
+        const preset::BusyGuard device(m_deviceBusy);
         (void)m_hub.DeviceWrite(Module1::AreaPst, preset());
     }
     return true;
@@ -856,6 +869,10 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
 
 bool Ctn_Pst::Lbx_PstPst_DragRow(int row)
 {
+    // While the controller reads into or writes from a record, no record moves: the
+    // transfer lands in the record it was started for.
+    if (m_deviceBusy != 0)
+        return true;
     DragPstIng = 1;
     PstDisplaying = 1;
     DragPstRow = row;

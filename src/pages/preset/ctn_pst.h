@@ -16,9 +16,7 @@
 
 #include "model/main_hub.h"
 #include "pages/preset/preset_logic.h"
-#ifdef ED_HAVE_ROUTING_VIEW
 #include "pages/preset/routing_view.h"
-#endif
 #include "toolkit/buttons.h"
 #include "toolkit/canvas.h"
 #include "toolkit/container.h"
@@ -97,13 +95,11 @@ public:
     void CheckMoveBtn();
     void MakeDefault(int64_t preset);
 
-#ifdef ED_HAVE_ROUTING_VIEW
     // The routing editor bound to the 62 canvases and eight routing buttons. The main
     // window hands it the routing pictures once they are loaded; `Main.ChangePstOdr` is
     // routingView().ChangePstOdr().
     routing::RoutingView& routingView() { return m_routingView; }
     void setRoutingPictures(const routing::RoutingPictures& pictures);
-#endif
 
     // Shows the copy dialog modally; tests replace it with a scripted answer.
     std::function<void()> showCopyDialog;
@@ -126,6 +122,7 @@ public:
     void Dcb_PstMidi1_SelectionChanged();
     void Dcb_PstMidi_SelectionChanged(int n);  // Dcb_PstMidi2 .. Dcb_PstMidi4
     void Txf_PstPstTtl_KeyUp(const QString& key);
+    void Txf_PstPstTtl_TextChanged();
     void Txf_PstPstTtl_MouseEnter();
     void Txf_PstPstTtl_MouseExit();
     bool Lbx_PstMidi_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
@@ -196,14 +193,17 @@ private:
     void selectStored(toolkit::PopupMenu* popup, int realRows, int64_t stored, int64_t shown);
     void applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field);
     void writeMidiRow(int row);
+    // The title rule over the field's text into the shown preset's record, its row and
+    // the title cache.
+    void storeTitleField();
     void help(const char* text);
     void resetConnect();
 
     model::MainHub& m_hub;
-#ifdef ED_HAVE_ROUTING_VIEW
+    // 1 while the list menu's read or write of a record waits for the controller.
+    int64_t m_deviceBusy = 0;
     routing::RoutingControls routingControls() const;
     routing::RoutingView m_routingView;
-#endif
     QHash<QString, QWidget*> m_byName;
     std::unordered_map<const toolkit::PopupMenu*, int> m_realRows;
     std::array<toolkit::Oval*, 12> m_ovals{};
