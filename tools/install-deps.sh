@@ -3,12 +3,16 @@
 # Runs apt-get directly as root and through sudo otherwise.
 set -euo pipefail
 
+# libqt6gui6 carries the xcb platform plugin (make run) and the offscreen one (the tests);
+# fonts-dejavu-core gives fontconfig a sans-serif and a monospace face; clang with its
+# runtime libraries builds the CI fuzz target (-fsanitize=fuzzer,address,undefined).
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev libqt6gui6 libgl-dev
   libhidapi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  clang libclang-rt-14-dev
 )
 
 missing=()

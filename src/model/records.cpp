@@ -81,27 +81,31 @@ std::string midiRowName(int j) { return "  MIDI." + numberText(j + 1); }
 
 }  // namespace sw
 
-namespace song {
+namespace {
 
-std::string slotText(int presetIndex)
+// " = (P.001)  " + cached title; an index the cache does not hold shows no title.
+template <size_t N>
+std::string slotTextOf(char letter, int index, const std::array<std::string, N>& cache)
 {
-    std::string text = " = (P." + digitsText(presetIndex + 1, 3) + ")  ";
-    if (presetIndex >= 0 && presetIndex < Module1::kPresetCount)
-        text += Module1::TtlPst[static_cast<size_t>(presetIndex)];
+    std::string text = " = (";
+    text += letter;
+    text += '.' + digitsText(index + 1, 3) + ")  ";
+    if (index >= 0 && static_cast<size_t>(index) < N)
+        text += cache[static_cast<size_t>(index)];
     return text;
 }
+
+}  // namespace
+
+namespace song {
+
+std::string slotText(int presetIndex) { return slotTextOf('P', presetIndex, Module1::TtlPst); }
 
 }  // namespace song
 
 namespace setlist {
 
-std::string slotText(int songIndex)
-{
-    std::string text = " = (S." + digitsText(songIndex + 1, 3) + ")  ";
-    if (songIndex >= 0 && songIndex < Module1::kSongCount)
-        text += Module1::TtlSng[static_cast<size_t>(songIndex)];
-    return text;
-}
+std::string slotText(int songIndex) { return slotTextOf('S', songIndex, Module1::TtlSng); }
 
 }  // namespace setlist
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "model/codes.h"
 #include "model/module1.h"
 #include "model/record_view.h"
 
@@ -29,17 +30,8 @@ constexpr int kTitleSize = 16;
 constexpr int kMinSlotsShown = 3;
 
 constexpr int slotOffset(int k) { return kSlotSize * k; }
-inline int slotPreset(std::span<const Byte> rec, int k)
-{
-    const auto at = static_cast<size_t>(slotOffset(k));
-    return rec[at] * 256 + rec[at + 1];
-}
-inline void setSlotPreset(std::span<Byte> rec, int k, int preset)
-{
-    const auto at = static_cast<size_t>(slotOffset(k));
-    rec[at] = static_cast<Byte>((preset / 256) & 0xFF);
-    rec[at + 1] = static_cast<Byte>(preset % 256);
-}
+inline int slotPreset(std::span<const Byte> rec, int k) { return indexAt(rec, slotOffset(k)); }
+inline void setSlotPreset(std::span<Byte> rec, int k, int preset) { putIndex(rec, slotOffset(k), preset); }
 inline int slotTempo(std::span<const Byte> rec, int k) { return rec[static_cast<size_t>(slotOffset(k) + kSlotTempo)]; }
 inline void setSlotTempo(std::span<Byte> rec, int k, int code)
 {
@@ -80,17 +72,8 @@ constexpr int kTitle = 240;        // 16 characters, space padded
 constexpr int kTitleSize = 16;
 
 constexpr int slotOffset(int j) { return kSlotSize * j; }
-inline int slotSong(std::span<const Byte> rec, int j)
-{
-    const auto at = static_cast<size_t>(slotOffset(j));
-    return rec[at] * 256 + rec[at + 1];
-}
-inline void setSlotSong(std::span<Byte> rec, int j, int songIndex)
-{
-    const auto at = static_cast<size_t>(slotOffset(j));
-    rec[at] = static_cast<Byte>((songIndex / 256) & 0xFF);
-    rec[at + 1] = static_cast<Byte>(songIndex % 256);
-}
+inline int slotSong(std::span<const Byte> rec, int j) { return indexAt(rec, slotOffset(j)); }
+inline void setSlotSong(std::span<Byte> rec, int j, int songIndex) { putIndex(rec, slotOffset(j), songIndex); }
 template <class Rec>
 constexpr auto title(Rec&& rec)
 {

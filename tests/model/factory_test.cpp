@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "model/defaults.h"
@@ -99,6 +100,206 @@ constexpr TitleCase kTitles[] = {
     {4, 0, 240, "Page.@          "},   {6, 0, 0, "Device.01       "},
     {6, 0, 144, "Device.10       "},   {6, 0, 240, "Device.16       "},
 };
+
+// Runs of documented bytes over many records: in every record firstRecord..lastRecord,
+// `count` repeats `stride` bytes apart, each `width` bytes wide, starting at `offset`.
+// Repeat i of record r holds value + i x perRepeat + (r - firstRecord) x perRecord.
+struct ByteRun {
+    int area;
+    int firstRecord;
+    int lastRecord;
+    int offset;
+    int width;
+    int count;
+    int stride;
+    int value;
+    int perRepeat;
+    int perRecord;
+};
+
+constexpr ByteRun kRuns[] = {
+    // Presets, every record.
+    {0, 0, 900, 0, 6, 1, 0, 0, 0, 0}, {0, 0, 900, 6, 1, 1, 0, 7, 0, 0}, {0, 0, 900, 7, 1, 1, 0, 0, 0, 0},
+    {0, 0, 900, 8, 1, 1, 0, 1, 0, 0}, {0, 0, 900, 9, 23, 1, 0, 0, 0, 0}, {0, 0, 900, 32, 2, 1, 0, 97, 0, 0},
+    {0, 0, 900, 34, 6, 1, 0, 0, 0, 0}, {0, 0, 900, 40, 16, 1, 0, 31, 0, 0},
+    {0, 0, 900, 56, 1, 14, 1, 0, 1, 0},  // grid row 0, columns 0..13: code = column
+    {0, 0, 900, 70, 1, 1, 0, 15, 0, 0}, {0, 0, 900, 71, 14, 1, 0, 31, 0, 0}, {0, 0, 900, 85, 1, 1, 0, 14, 0, 0},
+    {0, 0, 900, 86, 1, 1, 0, 16, 0, 0}, {0, 0, 900, 87, 17, 1, 0, 31, 0, 0}, {0, 0, 900, 104, 2, 1, 0, 0, 0, 0},
+    {0, 0, 900, 106, 1, 1, 0, 128, 0, 0}, {0, 0, 900, 107, 1, 1, 0, 127, 0, 0}, {0, 0, 900, 108, 1, 1, 0, 0, 0, 0},
+    {0, 0, 900, 109, 1, 1, 0, 128, 0, 0}, {0, 0, 900, 110, 1, 1, 0, 0, 0, 0}, {0, 0, 900, 111, 1, 1, 0, 39, 0, 0},
+    {0, 0, 900, 116, 60, 1, 0, 0, 0, 0},
+    // Presets 0..127: PC to device 0 with the preset's own index; the others no message.
+    {0, 0, 127, 112, 1, 1, 0, 1, 0, 0}, {0, 0, 127, 113, 1, 1, 0, 0, 0, 0}, {0, 0, 127, 114, 1, 1, 0, 0, 0, 1},
+    {0, 0, 127, 115, 1, 1, 0, 0, 0, 0}, {0, 128, 900, 112, 4, 1, 0, 0, 0, 0},
+    // Songs: slot k = 0, k, 39, 0; reserved 36..47.
+    {1, 0, 899, 0, 1, 9, 4, 0, 0, 0}, {1, 0, 899, 1, 1, 9, 4, 0, 1, 0}, {1, 0, 899, 2, 1, 9, 4, 39, 0, 0},
+    {1, 0, 899, 3, 1, 9, 4, 0, 0, 0}, {1, 0, 899, 36, 12, 1, 0, 0, 0, 0},
+    // Setlists: slot j = 0, j.
+    {2, 0, 63, 0, 1, 120, 2, 0, 0, 0}, {2, 0, 63, 1, 1, 120, 2, 0, 1, 0},
+    // Switches: everything outside the template bytes and the title.
+    {3, 0, 95, 2, 1, 1, 0, 128, 0, 0}, {3, 0, 95, 4, 4, 1, 0, 0, 0, 0}, {3, 0, 95, 9, 47, 1, 0, 0, 0, 0},
+    {3, 0, 95, 57, 1, 1, 0, 0, 0, 0}, {3, 0, 95, 58, 1, 1, 0, 128, 0, 0}, {3, 0, 95, 60, 52, 1, 0, 0, 0, 0},
+    // Page titles: "Page." and the character 49 + p, then spaces.
+    {4, 0, 0, 0, 1, 16, 16, 'P', 0, 0}, {4, 0, 0, 1, 1, 16, 16, 'a', 0, 0}, {4, 0, 0, 2, 1, 16, 16, 'g', 0, 0},
+    {4, 0, 0, 3, 1, 16, 16, 'e', 0, 0}, {4, 0, 0, 4, 1, 16, 16, '.', 0, 0}, {4, 0, 0, 5, 1, 16, 16, 49, 1, 0},
+    {4, 0, 0, 6, 10, 16, 16, 32, 0, 0},
+    // SysEx memory: every position empty.
+    {5, 0, 3, 0, 256, 1, 0, 128, 0, 0},
+    // Device titles: "Device." and two digits, then spaces.
+    {6, 0, 0, 0, 1, 16, 16, 'D', 0, 0}, {6, 0, 0, 1, 1, 16, 16, 'e', 0, 0}, {6, 0, 0, 2, 1, 16, 16, 'v', 0, 0},
+    {6, 0, 0, 3, 1, 16, 16, 'i', 0, 0}, {6, 0, 0, 4, 1, 16, 16, 'c', 0, 0}, {6, 0, 0, 5, 1, 16, 16, 'e', 0, 0},
+    {6, 0, 0, 6, 1, 16, 16, '.', 0, 0}, {6, 0, 0, 7, 1, 9, 16, 48, 0, 0}, {6, 0, 0, 8, 1, 9, 16, 49, 1, 0},
+    {6, 0, 0, 151, 1, 7, 16, 49, 0, 0}, {6, 0, 0, 152, 1, 7, 16, 48, 1, 0}, {6, 0, 0, 9, 7, 16, 16, 32, 0, 0},
+    // Device information: MIDI OUT, channel None (device 0: "01"), PC# offset 1, Max. Scroll 127.
+    {7, 0, 0, 0, 1, 16, 16, 0, 0, 0}, {7, 0, 0, 1, 1, 1, 0, 0, 0, 0}, {7, 0, 0, 17, 1, 15, 16, 16, 0, 0},
+    {7, 0, 0, 2, 1, 16, 16, 1, 0, 0}, {7, 0, 0, 3, 1, 16, 16, 127, 0, 0}, {7, 0, 0, 4, 12, 16, 16, 0, 0, 0},
+    // Global area, all 64 bytes.
+    {8, 0, 0, 0, 1, 1, 0, 0, 0, 0}, {8, 0, 0, 1, 1, 1, 0, 16, 0, 0}, {8, 0, 0, 2, 4, 1, 0, 0, 0, 0},
+    {8, 0, 0, 6, 1, 1, 0, 3, 0, 0}, {8, 0, 0, 7, 1, 1, 0, 0, 0, 0}, {8, 0, 0, 8, 1, 1, 0, 128, 0, 0},
+    {8, 0, 0, 9, 1, 1, 0, 127, 0, 0}, {8, 0, 0, 10, 1, 1, 0, 0, 0, 0}, {8, 0, 0, 11, 1, 1, 0, 10, 0, 0},
+    {8, 0, 0, 12, 1, 1, 0, 0, 0, 0}, {8, 0, 0, 13, 1, 1, 0, 128, 0, 0}, {8, 0, 0, 14, 1, 1, 0, 127, 0, 0},
+    {8, 0, 0, 15, 8, 1, 0, 0, 0, 0}, {8, 0, 0, 23, 1, 1, 0, 12, 0, 0}, {8, 0, 0, 24, 4, 1, 0, 0, 0, 0},
+    {8, 0, 0, 28, 1, 1, 0, 1, 0, 0}, {8, 0, 0, 29, 1, 1, 0, 5, 0, 0}, {8, 0, 0, 30, 1, 1, 0, 179, 0, 0},
+    {8, 0, 0, 31, 1, 1, 0, 3, 0, 0}, {8, 0, 0, 32, 1, 1, 0, 4, 0, 0}, {8, 0, 0, 33, 1, 1, 0, 1, 0, 0},
+    {8, 0, 0, 34, 1, 1, 0, 5, 0, 0}, {8, 0, 0, 35, 29, 1, 0, 0, 0, 0},
+    // Security area: serial P000900, zeros, the version stamp 3.71, zeros.
+    {9, 0, 0, 0, 1, 1, 0, 80, 0, 0}, {9, 0, 0, 1, 1, 1, 0, 0, 0, 0}, {9, 0, 0, 2, 1, 1, 0, 9, 0, 0},
+    {9, 0, 0, 3, 13, 1, 0, 0, 0, 0}, {9, 0, 0, 16, 1, 1, 0, 3, 0, 0}, {9, 0, 0, 17, 1, 1, 0, 71, 0, 0},
+    {9, 0, 0, 18, 46, 1, 0, 0, 0, 0},
+};
+
+TEST_F(Factory, RunsOfDocumentedBytesHoldInEveryRecord)
+{
+    model::DataDefault();
+    for (const ByteRun& run : kRuns) {
+        for (int r = run.firstRecord; r <= run.lastRecord; ++r) {
+            const auto rec = Module1::record(run.area, r);
+            for (int i = 0; i < run.count; ++i) {
+                for (int j = 0; j < run.width; ++j) {
+                    const int offset = run.offset + i * run.stride + j;
+                    const int expected = run.value + i * run.perRepeat + (r - run.firstRecord) * run.perRecord;
+                    ASSERT_LT(static_cast<size_t>(offset), rec.size());
+                    ASSERT_EQ(rec[static_cast<size_t>(offset)], expected)
+                        << "area " << run.area << " record " << r << " byte " << offset;
+                }
+            }
+        }
+    }
+}
+
+// The switch default template, row by row as documented: addresses first..last, the title
+// (a prefix numbered from titleNumber when that is not 0), the Normal type, byte 1, the LED,
+// audio assignment 1, the Hold type and the Hold LED. Byte 1 and audio 1 grow by
+// paramStep / audioStep per address.
+struct SwitchRow {
+    int first;
+    int last;
+    const char* title;
+    int titleNumber;
+    int type;
+    int param;
+    int paramStep;
+    int led;
+    int audio;
+    int audioStep;
+    int holdType;
+    int holdLed;
+};
+
+constexpr SwitchRow kSwitchRows[] = {
+    {0, 4, "Preset", 1, 1, 0, 1, 1, 0, 0, 0, 0},
+    {5, 5, "Tap", 0, 3, 0, 0, 3, 0, 0, 0, 0},
+    {6, 6, "PG+/Store", 0, 6, 0, 0, 3, 0, 0, 4, 0},
+    {18, 18, "PG+/Store", 0, 6, 0, 0, 3, 0, 0, 4, 0},
+    {30, 30, "PG+/Store", 0, 6, 0, 0, 3, 0, 0, 4, 0},
+    {42, 42, "PG+/Store", 0, 6, 0, 0, 3, 0, 0, 4, 0},
+    {54, 54, "PG+/Store", 0, 6, 0, 0, 3, 0, 0, 4, 0},
+    {66, 66, "PG+/Store", 0, 6, 0, 0, 3, 0, 0, 4, 0},
+    {78, 78, "PG+/Store", 0, 6, 0, 0, 3, 0, 0, 4, 0},
+    {90, 90, "PG+/Store", 0, 6, 0, 0, 3, 0, 0, 4, 0},
+    {7, 7, "Mute", 0, 2, 2, 0, 2, 23, 0, 0, 0},
+    {8, 8, "Bank-", 0, 9, 0, 0, 3, 0, 0, 9, 3},
+    {9, 9, "Bank+", 0, 8, 0, 0, 3, 0, 0, 8, 3},
+    {12, 17, "Loop.", 1, 2, 0, 0, 2, 1, 1, 0, 0},
+    {19, 21, "Loop.", 7, 2, 0, 0, 2, 7, 1, 0, 0},
+    {24, 26, "Loop.", 10, 2, 0, 0, 2, 10, 1, 0, 0},
+    {27, 27, "Vol.A", 0, 2, 0, 0, 2, 13, 0, 0, 0},
+    {28, 28, "Vol.B", 0, 2, 0, 0, 2, 14, 0, 0, 0},
+    {29, 29, "Func.1", 0, 2, 0, 0, 2, 19, 0, 0, 0},
+    {31, 33, "Func.", 2, 2, 0, 0, 2, 20, 1, 0, 0},
+    {36, 36, "Out.L", 0, 2, 0, 0, 2, 17, 0, 0, 0},
+    {37, 37, "Out.R", 0, 2, 0, 0, 2, 18, 0, 0, 0},
+    {38, 38, "Buf.In", 0, 2, 0, 0, 2, 15, 0, 0, 0},
+    {39, 39, "Vol.A-", 0, 13, 0, 0, 3, 0, 0, 13, 0},
+    {40, 40, "Vol.B-", 0, 15, 0, 0, 3, 0, 0, 15, 0},
+    {41, 41, "Pst.BPM-", 0, 17, 0, 0, 3, 0, 0, 17, 0},
+    {43, 43, "Vol.A+", 0, 12, 0, 0, 3, 0, 0, 12, 0},
+    {44, 44, "Vol.B+", 0, 14, 0, 0, 3, 0, 0, 14, 0},
+    {45, 45, "Pst.BPM+", 0, 16, 0, 0, 3, 0, 0, 16, 0},
+    {48, 48, "Buf.Out", 0, 2, 0, 0, 2, 16, 0, 0, 0},
+    {10, 11, "None", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {22, 23, "None", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {34, 35, "None", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {46, 47, "None", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {49, 53, "None", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {55, 65, "None", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {67, 77, "None", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {79, 89, "None", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {91, 95, "None", 0, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+
+TEST_F(Factory, EverySwitchCarriesItsTemplateRow)
+{
+    model::DataDefault();
+    std::array<int, Module1::kSwitchCount> rowsPerAddress{};
+    for (const SwitchRow& row : kSwitchRows) {
+        for (int a = row.first; a <= row.last; ++a) {
+            SCOPED_TRACE(testing::Message() << "switch address " << a);
+            ++rowsPerAddress[static_cast<size_t>(a)];
+            const auto rec = Module1::record(Module1::AreaSw, a);
+            const int step = a - row.first;
+            std::string title = row.title;
+            if (row.titleNumber != 0)
+                title += std::to_string(row.titleNumber + step);
+            title.resize(16, ' ');
+            EXPECT_EQ(std::string(rec.begin() + 112, rec.end()), title);
+            EXPECT_EQ(rec[0], row.type);
+            EXPECT_EQ(rec[1], row.param + step * row.paramStep);
+            EXPECT_EQ(rec[3], row.led);
+            EXPECT_EQ(rec[8], row.audio + step * row.audioStep);
+            EXPECT_EQ(rec[56], row.holdType);
+            EXPECT_EQ(rec[59], row.holdLed);
+        }
+    }
+    // The rows above name every switch address exactly once.
+    for (int a = 0; a < Module1::kSwitchCount; ++a)
+        EXPECT_EQ(rowsPerAddress[static_cast<size_t>(a)], 1) << a;
+}
+
+TEST_F(Factory, NumberedTitlesOfEveryRecord)
+{
+    model::DataDefault();
+    auto field = [](int area, int index, int offset) {
+        const auto rec = Module1::record(area, index);
+        return std::string(rec.begin() + offset, rec.begin() + offset + 16);
+    };
+    auto padded = [](const char* prefix, int number, int digits) {
+        std::string text = std::to_string(number);
+        text.insert(0, static_cast<size_t>(digits) - text.size(), '0');
+        text.insert(0, prefix);
+        text.resize(16, ' ');
+        return text;
+    };
+    for (int n = 0; n < 900; ++n) {
+        ASSERT_EQ(field(0, n, 176), padded("Preset.", n + 1, 3));
+        ASSERT_EQ(field(1, n, 48), padded("Song.", n + 1, 3));
+    }
+    EXPECT_EQ(field(0, 900, 176), "Global.Pst      ");
+    for (int n = 0; n < 64; ++n)
+        ASSERT_EQ(field(2, n, 240), padded("Setlist.", n + 1, 2));
+    for (int d = 0; d < 16; ++d)
+        ASSERT_EQ(field(6, 0, 16 * d), padded("Device.", d + 1, 2));
+}
 
 TEST_F(Factory, ImageHoldsTheDocumentedBytes)
 {

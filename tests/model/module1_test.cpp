@@ -20,6 +20,24 @@ TEST(DeviceImage, AreasHoldTheirRecordsAndBlocks)
     }
     EXPECT_EQ(records, Module1::kRecordTotal);
     EXPECT_EQ(blocks, Module1::kBlockTotal);
+    EXPECT_EQ(records, 1970);
+    EXPECT_EQ(blocks, 4081);
+    // Records, record size and blocks per record of each area, as the controller has them.
+    struct AreaCase {
+        int records;
+        int size;
+        int blocks;
+    };
+    constexpr AreaCase kAreas[Module1::kAreaCount] = {{901, 192, 3}, {900, 64, 1}, {64, 256, 4}, {96, 128, 2},
+                                                      {1, 256, 4},   {4, 256, 4},  {1, 256, 4},  {1, 256, 4},
+                                                      {1, 64, 1},    {1, 64, 1}};
+    for (int area = 0; area < Module1::kAreaCount; ++area) {
+        SCOPED_TRACE(area);
+        EXPECT_EQ(Module1::kRecordCount[area], kAreas[area].records);
+        EXPECT_EQ(Module1::kRecordSize[area], kAreas[area].size);
+        EXPECT_EQ(Module1::blocksPerRecord(area), kAreas[area].blocks);
+        EXPECT_TRUE(Module1::record(area, kAreas[area].records).empty());
+    }
     EXPECT_EQ(Module1::kBlockTotal * 71, Module1::kDataFileSize);
 }
 
