@@ -30,6 +30,18 @@ void putChunk(std::span<Byte, kFileSize> out, int area, int record, int block,
     chunk[kChunkSize - 1] = kEndByte;
 }
 
+// Every chunk of the file in file order, from the records that `recordOf(area, record)` gives.
+template <class RecordOf>
+void encodeRecords(const RecordOf& recordOf, std::span<Byte, kFileSize> out)
+{
+    for (int area = 0; area < kAreaCount; ++area)
+        for (int record = 0; record < Module1::kRecordCount[area]; ++record) {
+            const std::span<const Byte> rec = recordOf(area, record);
+            for (int block = 0; block < Module1::blocksPerRecord(area); ++block)
+                putChunk(out, area, record, block, rec);
+        }
+}
+
 bool chunkHeaderGood(const Byte* chunk, int area, int record, int block)
 {
     return chunk[0] == kStartByte && chunk[1] == kCommandByte && chunk[2] == area &&
@@ -57,24 +69,20 @@ void dropDoubleLed(std::span<Byte> rec)
 
 void encodeImage(const model::ImageSnapshot& image, std::span<Byte, kFileSize> out)
 {
-    for (int area = 0; area < kAreaCount; ++area)
-        for (int record = 0; record < Module1::kRecordCount[area]; ++record) {
-            const std::span<const Byte> rec = image.record(area, record);
-            for (int block = 0; block < Module1::blocksPerRecord(area); ++block)
-                putChunk(out, area, record, block, rec);
-        }
+    encodeRecords([&image](int area, int record) { return image.record(area, record); }, out);
+}
+
+void stampVersion()
+{
+    Module1::DataSec[kStampMajor] = static_cast<Byte>(Module1::Version[0] & 0xFF);
+    Module1::DataSec[kStampMinor] = static_cast<Byte>(Module1::Version[1] & 0xFF);
 }
 
 void FileMake()
 {
-    Module1::DataSec[kStampMajor] = static_cast<Byte>(Module1::Version[0] & 0xFF);
-    Module1::DataSec[kStampMinor] = static_cast<Byte>(Module1::Version[1] & 0xFF);
-    for (int area = 0; area < kAreaCount; ++area)
-        for (int record = 0; record < Module1::kRecordCount[area]; ++record) {
-            const std::span<const Byte> rec = Module1::record(area, record);
-            for (int block = 0; block < Module1::blocksPerRecord(area); ++block)
-                putChunk(Module1::BufferOut, area, record, block, rec);
-        }
+    stampVersion();
+    encodeRecords([](int area, int record) { return Module1::record(area, record); },
+                  Module1::BufferOut);
 }
 
 std::string rejectionText(const BadChunk& bad)

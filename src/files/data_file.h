@@ -55,8 +55,11 @@ using FileImage = std::array<Byte, kFileSize>;
 // is written here.
 void encodeImage(const model::ImageSnapshot& image, std::span<Byte, kFileSize> out);
 
-// The writer `Ctn_Trn.FileMake`: stamps Module1::Version (lowest eight bits of entries 0
-// and 1) into security area bytes 16 and 17 of the live image, then fills
+// Writes the running editor's version (lowest eight bits of Module1::Version entries 0 and
+// 1) into security area bytes 16 and 17 of the live image.
+void stampVersion();
+
+// The writer `Ctn_Trn.FileMake`: stampVersion(), then fills
 // Module1::BufferOut with the file image of the live image. Nothing else changes.
 void FileMake();
 

@@ -102,24 +102,20 @@ void FileCommands::open()
     const std::optional<qint64> length = m_access.size(*path);
     if (!length)
         return;
-    if (*length != kFileSize) {
+    // A file that is not taken is reported in a plain box, and nothing else changes.
+    const auto refuse = [this](const std::string& text) {
         Module1::ChkBitError = kReadBad;
-        m_prompt.plain(wrongLengthText(*path, *length));
-        return;
-    }
+        m_prompt.plain(text);
+    };
+    if (*length != kFileSize)
+        return refuse(wrongLengthText(*path, *length));
     // Read into a fresh buffer, one byte more than a data file so that a file that grew
     // since its length was taken shows; BufferIn only ever holds a whole file.
     const auto bytes = m_access.read(*path, kFileSize + 1);
-    if (!bytes) {
-        Module1::ChkBitError = kReadBad;
-        m_prompt.plain(readFailedText(*path, bytes.error().detail));
-        return;
-    }
-    if (bytes.value().size() != kFileSize) {
-        Module1::ChkBitError = kReadBad;
-        m_prompt.plain(readFailedText(*path, "the file changed while it was being read"));
-        return;
-    }
+    if (!bytes)
+        return refuse(readFailedText(*path, bytes.error().detail));
+    if (bytes.value().size() != kFileSize)
+        return refuse(readFailedText(*path, "the file changed while it was being read"));
     std::copy_n(reinterpret_cast<const Byte*>(bytes.value().constData()), kFileSize,
                 Module1::BufferIn.begin());
 
@@ -146,8 +142,7 @@ void FileCommands::convertOlderFile()
         }
     if (changed)
         m_prompt.plain(kConverted);
-    Module1::DataSec[kStampMajor] = static_cast<Byte>(Module1::Version[0] & 0xFF);
-    Module1::DataSec[kStampMinor] = static_cast<Byte>(Module1::Version[1] & 0xFF);
+    stampVersion();
 }
 
 }  // namespace files

@@ -10,24 +10,22 @@
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "files/data_file.h"
 #include "files/file_commands.h"
 #include "model/defaults.h"
 #include "model/image_snapshot.h"
-#include "model/main_hub.h"
 #include "model/ui_ports.h"
+#include "support/quiet_hub.h"
 
 namespace {
 
 using files::Byte;
 using Form = model::Prompt::Form;
 
-class FakeHub : public model::MainHub {
+class FakeHub : public support::QuietHub {
 public:
-    bool DeviceRead(int, int) override { return true; }
-    bool DeviceWrite(int, int) override { return true; }
-    void RecallPst(int) override {}
     void stopPoll() override
     {
         calls.push_back("stop");
@@ -39,25 +37,13 @@ public:
         calls.push_back(Module1::ConnectDeviceOld == 0 ? "redraw+start" : "start");
         polling = true;
     }
-    void DataDefault() override { model::DataDefault(); }
-    void ReadTtl() override {}
     void DisplayNew() override
     {
         calls.push_back("DisplayNew");
         model::DataDefault();
     }
     void DisplayLoad() override { calls.push_back("DisplayLoad"); }
-    void ChangePstTtl(int) override {}
-    void ChangeSetTtl(int) override {}
-    void ChangeSwTtl(int) override {}
-    void ChangeDev() override {}
-    void ChangeSngPis(int) override {}
-    void ChangePstOdr() override {}
     void setStatus(const std::string& text) override { status = text; }
-    void setHelp(const std::string&) override {}
-    void setProgressValue(int) override {}
-    void setPercentText(const std::string&) override {}
-    void EnBtnRr(bool) override {}
 
     std::vector<std::string> calls;
     std::string status = "Not Connected";
@@ -225,43 +211,67 @@ TEST_F(FilesCommandsTest, SaveCancelledStampsTheImageOnly)
     EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
 }
 
-TEST_F(FilesCommandsTest, SaveThatFailsKeepsTheOldFileAndSaysSo)
+// SAVE under the process's file-size limit, with SIGXFSZ ignored: a write comes back short.
+void saveUnderSizeLimit(files::FileCommands& commands, rlim_t limit)
 {
-    // A folder that does not exist (root writes anywhere else).
-    const QString nowhere = path("missing/edit.vqd");
-    m_dialogs.path = nowhere;
-    m_commands.save();
-    expectPollPauseAround();
-    EXPECT_EQ(m_hub.status, "Not Connected");
-    ASSERT_EQ(m_prompt.boxes.size(), 1u);
-    EXPECT_EQ(m_prompt.boxes[0].form, Form::Caution);
-    EXPECT_NE(m_prompt.boxes[0].text.find(nowhere.toStdString()), std::string::npos);
-    EXPECT_FALSE(QFile::exists(nowhere));
-
-    // A write that comes back short: the file-size limit below the size of a data file.
-    const QString target = path("old.vqd");
-    const QByteArray old(1000, 'o');
-    writeBytes(target, old);
-    m_hub.calls.clear();
-    m_prompt.boxes.clear();
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit low = saved;
-    low.rlim_cur = 100000;
+    low.rlim_cur = limit;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &low), 0);
-    m_dialogs.path = target;
-    m_commands.save();
+    commands.save();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
+}
 
-    expectPollPauseAround();
-    EXPECT_EQ(m_hub.status, "Not Connected");
-    ASSERT_EQ(m_prompt.boxes.size(), 1u);
-    EXPECT_EQ(m_prompt.boxes[0].form, Form::Caution);
-    EXPECT_NE(m_prompt.boxes[0].text.find(target.toStdString()), std::string::npos);
-    EXPECT_EQ(fileBytes(target), old);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.vqd")});
+TEST_F(FilesCommandsTest, SaveThatFailsKeepsTheOldFileAndSaysSo)
+{
+    enum class Fault { MissingFolder, ReadOnlyFolder, ShortWrite };
+    struct Case { const char* what; Fault fault; const char* folder; bool oldFile; };
+    const Case cases[] = {
+        {"a folder that does not exist", Fault::MissingFolder, "missing", false},
+        {"a folder that cannot be written", Fault::ReadOnlyFolder, "locked", true},
+        {"a write that comes back short", Fault::ShortWrite, "short", true},
+    };
+    const QByteArray old(1000, 'o');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = path(c.folder);
+        const QString target = folder + QStringLiteral("/old.vqd");
+        if (c.fault != Fault::MissingFolder) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        if (c.oldFile)
+            writeBytes(target, old);
+        m_hub.calls.clear();
+        m_prompt.boxes.clear();
+        m_dialogs.path = target;
+        if (c.fault == Fault::ReadOnlyFolder) {
+            const auto writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+            ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            const bool heldBack = ::access(folder.toLocal8Bit().constData(), W_OK) != 0;
+            if (heldBack)
+                m_commands.save();
+            QFile::setPermissions(folder, writable);
+            if (!heldBack)
+                continue;  // permissions do not hold back root
+        } else if (c.fault == Fault::ShortWrite) {
+            saveUnderSizeLimit(m_commands, 100000);
+        } else {
+            m_commands.save();
+        }
+        expectPollPauseAround();
+        EXPECT_EQ(m_hub.status, "Not Connected");
+        ASSERT_EQ(m_prompt.boxes.size(), 1u);
+        EXPECT_EQ(m_prompt.boxes[0].form, Form::Caution);
+        EXPECT_NE(m_prompt.boxes[0].text.find(target.toStdString()), std::string::npos);
+        EXPECT_EQ(QFile::exists(target), c.oldFile);
+        if (c.oldFile) {
+            EXPECT_EQ(fileBytes(target), old);
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("old.vqd")});
+        }
+    }
 }
 
 TEST_F(FilesCommandsTest, OpenTakesAGoodFile)
@@ -322,6 +332,10 @@ TEST_F(FilesCommandsTest, OpenRefusesABadFileAndKeepsTheImage)
     badHeader[files::chunkPosition(2, 10, 3) + 5] = 0;
     QByteArray badEnd = goodBytes;
     badEnd[289750] = 0;
+    QByteArray badArea = goodBytes;
+    badArea[files::chunkPosition(3, 40, 1) + 2] = 4;
+    QByteArray badRecord = goodBytes;
+    badRecord[files::chunkPosition(0, 300, 0) + 3] = 0;   // record 300 carries high byte 1
     const Case cases[] = {
         {"one byte short", goodBytes.left(289750), false,
          files::wrongLengthText(path("bad.vqd"), 289750)},
@@ -329,6 +343,8 @@ TEST_F(FilesCommandsTest, OpenRefusesABadFileAndKeepsTheImage)
          files::wrongLengthText(path("bad.vqd"), 289752)},
         {"empty", QByteArray(), false, files::wrongLengthText(path("bad.vqd"), 0)},
         {"bad chunk header in the middle", badHeader, true, "Invalid Header !!!  2 10 3"},
+        {"wrong area number", badArea, true, "Invalid Header !!!  3 40 1"},
+        {"wrong record number", badRecord, true, "Invalid Header !!!  0 300 0"},
         {"bad end byte of the last chunk", badEnd, true, "Invalid Header !!!  9 0 0"},
     };
     for (const Case& c : cases) {
