@@ -11,38 +11,55 @@ namespace {
 model::Prompt* g_prompt = nullptr;
 }
 
-bool MessageBoxPrompt::show(Form form, const QString& text)
+namespace {
+
+// A modal box with an empty title; returns the button that closed it.
+int run(QMessageBox::Icon icon, QMessageBox::StandardButtons buttons, const QString& text)
 {
     QMessageBox box;
     box.setWindowTitle(QString());
     box.setTextFormat(Qt::PlainText);  // texts may hold stored titles: never markup
     box.setText(text);
-    switch (form) {
-    case Form::Caution:
-        box.setIcon(QMessageBox::Warning);
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
-    case Form::CautionOkCancel:
-        box.setIcon(QMessageBox::Warning);
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+    box.setIcon(icon);
+    box.setStandardButtons(buttons);
+    if (buttons.testFlag(QMessageBox::Cancel)) {
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
-        break;
-    case Form::Information:
-        box.setIcon(QMessageBox::Information);
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
     }
-    const int answer = box.exec();
-    // Closing the OK/Cancel box any other way counts as Cancel.
-    if (form == Form::CautionOkCancel)
-        return answer == QMessageBox::Ok;
+    return box.exec();
+}
+
+}  // namespace
+
+bool MessageBoxPrompt::show(Form form, const QString& text)
+{
+    switch (form) {
+    case Form::Caution:
+        run(QMessageBox::Warning, QMessageBox::Ok, text);
+        return true;
+    case Form::CautionOkCancel:
+        // Closing the box any other way than with OK counts as Cancel.
+        return run(QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, text) == QMessageBox::Ok;
+    case Form::Information:
+        run(QMessageBox::Information, QMessageBox::Ok, text);
+        return true;
+    }
     return true;
+}
+
+void MessageBoxPrompt::showPlain(const QString& text)
+{
+    run(QMessageBox::NoIcon, QMessageBox::Ok, text);
 }
 
 bool MessageBoxPrompt::ask(Form form, const std::string& text)
 {
     return show(form, fromLatin1(text));
+}
+
+void MessageBoxPrompt::plain(const std::string& text)
+{
+    showPlain(fromLatin1(text));
 }
 
 model::Prompt& prompt()

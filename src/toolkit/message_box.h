@@ -1,7 +1,8 @@
-// The three message boxes, all with an empty title:
+// The message boxes, all with an empty title:
 //   caution(text)            OK with a caution icon
 //   cautionOkCancel(text)    OK and Cancel with a caution icon; true for OK
 //   information(text)        OK with an information icon
+//   Prompt::plain(text)      OK without an icon (the data file's open reports)
 // Logic layers take a model::Prompt&; the main window passes toolkit::prompt(). Widgets may
 // call the free functions. Both go through the prompt installed with setPrompt(), so a test
 // can answer every box by script:
@@ -18,8 +19,10 @@ namespace toolkit {
 class MessageBoxPrompt : public model::Prompt {
 public:
     bool ask(Form form, const std::string& text) override;
+    void plain(const std::string& text) override;
     // The same for a QString text.
     static bool show(Form form, const QString& text);
+    static void showPlain(const QString& text);
 };
 
 model::Prompt& prompt();            // the installed prompt; a MessageBoxPrompt by default

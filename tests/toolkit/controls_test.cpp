@@ -308,7 +308,7 @@ TEST(ToolkitMessageBox, EachFormHasAnEmptyTitleItsIconAndItsButtons)
 {
     using Form = model::Prompt::Form;
     struct Case {
-        Form form;
+        std::optional<Form> form;  // nullopt: the plain box
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton press;  // NoButton: closed with Escape
@@ -320,9 +320,10 @@ TEST(ToolkitMessageBox, EachFormHasAnEmptyTitleItsIconAndItsButtons)
         {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, false},
         {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton, false},
         {Form::Information, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, true},
+        {std::nullopt, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.form) << " press " << c.press);
+        SCOPED_TRACE(testing::Message() << (c.form ? static_cast<int>(*c.form) : -1) << " press " << c.press);
         bool seen = false;
         onModal<QMessageBox>([&c](QMessageBox& box) {
             EXPECT_TRUE(box.windowTitle().isEmpty());
@@ -335,7 +336,11 @@ TEST(ToolkitMessageBox, EachFormHasAnEmptyTitleItsIconAndItsButtons)
             else
                 box.button(c.press)->click();
         }, seen);
-        EXPECT_EQ(toolkit::MessageBoxPrompt::show(c.form, QStringLiteral("<b>Preset.001</b>")), c.answer);
+        toolkit::MessageBoxPrompt boxes;
+        if (c.form)
+            EXPECT_EQ(boxes.ask(*c.form, "<b>Preset.001</b>"), c.answer);
+        else
+            boxes.plain("<b>Preset.001</b>");
         EXPECT_TRUE(seen);
     }
 }
