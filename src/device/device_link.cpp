@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "device/frames.h"
@@ -199,25 +200,35 @@ void DeviceLink::showFailure(const char* status)
     m_prompt.ask(model::Prompt::Form::Caution, kNoAnswer);
 }
 
-bool DeviceLink::DeviceRead(int area, int index)
+bool DeviceLink::runTransfer(int area, int index, bool reading,
+                             const std::function<bool(HidPort&)>& exchanges)
 {
     auto claim = m_gate.tryClaim();
     if (!claim)
         return false;  // another operation owns the controller
-    if (!validAddress(area, index, true)) {
-        showFailure(kReadingFailed);
+    const char* failed = reading ? kReadingFailed : kWritingFailed;
+    if (!validAddress(area, index, reading)) {
+        showFailure(failed);
         return false;
     }
     const PollPause pause(m_poll);
     auto port = openController(m_backend);
-    if (!port) {
-        showFailure(kReadingFailed);
-        return false;
-    }
-    m_pump.wait(kTransferPause);
+    const bool ok = port && (m_pump.wait(kTransferPause), exchanges(*port));
+    port.reset();  // closed before any box
+    if (!ok)
+        showFailure(failed);
+    return ok;
+}
 
+bool DeviceLink::DeviceRead(int area, int index)
+{
+    return runTransfer(area, index, true, [&](HidPort& port) { return readRecords(port, area, index); });
+}
+
+bool DeviceLink::readRecords(HidPort& port, int area, int index)
+{
     bool gone = false;
-    answered(exchange(*port, holdCommand(), kCommandTimeout), gone);
+    answered(exchange(port, holdCommand(), kCommandTimeout), gone);
 
     // Every record lands in a scratch copy first; the image takes it only when every
     // block arrived.
@@ -230,7 +241,7 @@ bool DeviceLink::DeviceRead(int area, int index)
         for (int j = 0; j < blocks && complete; ++j) {
             m_pump.processEvents();
             const OutReport request = j == 0 ? recordRequest(area, records[r]) : nextBlockRequest();
-            auto reply = exchange(*port, request, kBlockTimeout);
+            auto reply = exchange(port, request, kBlockTimeout);
             if (!reply.ok()) {
                 gone = true;
                 complete = false;
@@ -241,17 +252,16 @@ bool DeviceLink::DeviceRead(int area, int index)
                 complete = false;
                 break;
             }
-            std::copy(data->begin(), data->end(), scratch[r].begin() + static_cast<long>(j) * static_cast<long>(kBlockBytes));
+            std::copy(data->begin(), data->end(),
+                      scratch[r].begin() + static_cast<long>(j) * static_cast<long>(kBlockBytes));
         }
     }
     // End the hold whatever happened, so the controller is not left waiting.
     if (!gone)
-        answered(exchange(*port, releaseCommand(), kCommandTimeout), gone);
-
-    if (!complete) {
-        showFailure(kReadingFailed);
+        answered(exchange(port, releaseCommand(), kCommandTimeout), gone);
+    if (!complete)
         return false;
-    }
+
     if (area == Module1::AreaSys) {
         for (size_t r = 0; r < scratch.size(); ++r)
             std::copy(scratch[r].begin(), scratch[r].end(), Module1::DataSys[r].begin());
@@ -273,51 +283,36 @@ bool DeviceLink::DeviceRead(int area, int index)
 
 bool DeviceLink::DeviceWrite(int area, int index)
 {
-    auto claim = m_gate.tryClaim();
-    if (!claim)
-        return false;
-    if (!validAddress(area, index, false)) {
-        showFailure(kWritingFailed);
-        return false;
-    }
-    const PollPause pause(m_poll);
-    auto port = openController(m_backend);
-    if (!port) {
-        showFailure(kWritingFailed);
-        return false;
-    }
-    m_pump.wait(kTransferPause);
+    return runTransfer(area, index, false, [&](HidPort& port) { return writeRecords(port, area, index); });
+}
 
+bool DeviceLink::writeRecords(HidPort& port, int area, int index)
+{
     bool gone = false;
-    bool ok = answered(exchange(*port, holdCommand(), kCommandTimeout), gone);
+    bool ok = answered(exchange(port, holdCommand(), kCommandTimeout), gone);
     const int blocks = Module1::blocksPerRecord(area);
     for (int rec : recordsOf(area, index, false)) {
         if (!ok)
             break;
         m_pump.processEvents();
-        ok = answered(exchange(*port, recordWriteHeader(area, rec), kBlockTimeout), gone);
+        ok = answered(exchange(port, recordWriteHeader(area, rec), kBlockTimeout), gone);
         for (int j = 0; j < blocks && ok; ++j) {
             const auto source = Module1::block(area, rec, j);
-            ok = answered(exchange(*port, blockReport(source), kBlockTimeout), gone);
+            ok = answered(exchange(port, blockReport(source), kBlockTimeout), gone);
         }
     }
     // Areas 3 and 6 leave the controller on hold: their callers write area 4 or 7 next,
     // which ends it. A failed write ends it here, since the caller stops.
     const bool chained = area == Module1::AreaSw || area == Module1::AreaDevTtl;
     if (!gone && (!chained || !ok)) {
-        const bool released = answered(exchange(*port, releaseCommand(), kCommandTimeout), gone);
+        const bool released = answered(exchange(port, releaseCommand(), kCommandTimeout), gone);
         ok = ok && released;
-        if (!gone && !send(*port, resetCommand()).ok()) {
-            gone = true;
+        if (!gone && !send(port, resetCommand()).ok())
             ok = false;
-        }
     }
-    if (!ok) {
-        showFailure(kWritingFailed);
-        return false;
-    }
-    m_display.setStatus(kWritingComplete);
-    return true;
+    if (ok)
+        m_display.setStatus(kWritingComplete);
+    return ok;
 }
 
 void DeviceLink::RecallPst(int index)

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,17 +58,6 @@ public:
     virtual ~PollControl() = default;
     virtual void stop() = 0;
     virtual void start() = 0;
-};
-
-// The poll timer as pages reach it, through the main window.
-class HubPoll : public PollControl {
-public:
-    explicit HubPoll(model::MainHub& hub) : m_hub(hub) {}
-    void stop() override { m_hub.stopPoll(); }
-    void start() override { m_hub.startPoll(); }
-
-private:
-    model::MainHub& m_hub;
 };
 
 // The seven enable flags of the transfer page's buttons, in the order ControlBtn
@@ -185,6 +175,13 @@ public:
     void setTransferPanel(TransferPanel* transfer) { m_transfer = transfer; }
 
 private:
+    // The frame of a record read or write: refuses a second operation and an address
+    // the area does not have, pauses the poll, opens the controller, waits the pause
+    // before the first report, runs `exchanges` and closes the handle; on any failure
+    // shows it after the handle is closed.
+    bool runTransfer(int area, int index, bool reading, const std::function<bool(HidPort&)>& exchanges);
+    bool readRecords(HidPort& port, int area, int index);
+    bool writeRecords(HidPort& port, int area, int index);
     void showFailure(const char* status);
 
     HidBackend& m_backend;

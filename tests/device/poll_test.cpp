@@ -97,7 +97,8 @@ TEST(DevicePollTexts, SerialAndFirmwareDigits)
 {
     EXPECT_EQ(device::serialText(76, 5, 9, 42), "L050942");
     EXPECT_EQ(device::serialText(76, 7, 100, 255), "L07100255");
-    EXPECT_EQ(device::serialText(0x50, 0, 0, 0), "P000000");
+    EXPECT_EQ(device::serialText(0x50, 1, 9, 23), "P010923");
+    EXPECT_EQ(device::serialText(0x07, 1, 2, 3), "7010203");  // no printable letter: its number
     EXPECT_EQ(device::firmwareText(3, 71), "3.71");
     EXPECT_EQ(device::firmwareText(3, 7), "3.07");
     EXPECT_EQ(device::firmwareText(12, 79), "12.79");

@@ -1,5 +1,6 @@
 // The reports each operation writes, in order, with the time-out of every read that
 // follows them, against the emulator.
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -13,14 +14,24 @@ struct Step {
     std::optional<std::chrono::milliseconds> read;  // nullopt: nothing is read after it
 };
 
-Step hold() { return {device::holdCommand(), 200ms}; }
-Step release() { return {device::releaseCommand(), 200ms}; }
-Step reset() { return {device::resetCommand(), std::nullopt}; }
-Step request(int area, int index) { return {device::recordRequest(area, index), 100ms}; }
-Step next() { return {device::nextBlockRequest(), 100ms}; }
-Step header(int area, int index) { return {device::recordWriteHeader(area, index), 100ms}; }
+// The expected reports are spelled out byte by byte, not built by the code under test.
+uint8_t hi(int index) { return static_cast<uint8_t>(index / 256); }
+uint8_t lo(int index) { return static_cast<uint8_t>(index % 256); }
+Step status() { return {report({0xF1, 0x00, 0xF7}), 100ms}; }
+Step hold() { return {report({0xF1, 0x0A, 0xF7}), 200ms}; }
+Step release() { return {report({0xF1, 0x0B, 0xF7}), 200ms}; }
+Step reset() { return {report({0xF1, 0x7F, 0xF7}), std::nullopt}; }
+Step request(int area, int index)
+{
+    return {report({0xF2, 0x09, static_cast<uint8_t>(area), hi(index), lo(index), 0xF7}), 100ms};
+}
+Step next() { return {report({0xF2, 0x06, 0xF7}), 100ms}; }
+Step header(int area, int index)
+{
+    return {report({0xF3, 0x09, static_cast<uint8_t>(area), hi(index), lo(index), 0xF7}), 100ms};
+}
 Step block(int area, int index, int j) { return {blockOfRecord(Module1::record(area, index), j), 100ms}; }
-Step recall(int index) { return {device::presetRecall(index), 200ms}; }
+Step recall(uint8_t high, uint8_t low) { return {report({0xF4, 0x09, 0x00, high, low, 0xF7}), 200ms}; }
 
 // The writes of the transcript, each with the reads that waited for its reply (drains
 // of queued input read with time-out 0 and are left out).
@@ -82,6 +93,18 @@ const Case kCases[] = {
      [](Transcript& t, ControllerEmulator& emu) {
          EXPECT_TRUE(same(Module1::DataPst[5], emu.record(0, 5)));
          EXPECT_EQ(t.shown().status(), "Reading complete.");
+         EXPECT_EQ(t.events().waits, std::vector<std::chrono::milliseconds>{300ms});
+     }},
+    {"ReadPresetWithBlock1MissingKeepsTheOldRecord",
+     [](Transcript& t, ControllerEmulator& emu) {
+         emu.withholdReply(3);
+         EXPECT_FALSE(t.theLink().DeviceRead(0, 5));
+     },
+     [] { return std::vector<Step>{hold(), request(0, 5), next(), release()}; },
+     [](Transcript& t, ControllerEmulator&) {
+         EXPECT_TRUE(std::all_of(Module1::DataPst[5].begin(), Module1::DataPst[5].end(),
+                                 [](uint8_t b) { return b == 0xEE; }));
+         EXPECT_EQ(t.shown().status(), "Reading failed.");
      }},
     {"ReadGlobalPreset",
      [](Transcript& t, ControllerEmulator&) { EXPECT_TRUE(t.theLink().DeviceRead(0, 900)); },
@@ -144,7 +167,10 @@ const Case kCases[] = {
          EXPECT_EQ(emu.virtualTime(), 500ms);  // each read waited its full time-out
      },
      [] { return std::vector<Step>{hold(), request(0, 5), release()}; },
-     [](Transcript&, ControllerEmulator&) { EXPECT_EQ(Module1::DataPst[5][0], 0xEE); }},
+     [](Transcript& t, ControllerEmulator&) {
+         EXPECT_EQ(Module1::DataPst[5][0], 0xEE);
+         EXPECT_EQ(t.shown().status(), "Reading failed.");
+     }},
     {"WritePreset5",
      [](Transcript& t, ControllerEmulator&) { EXPECT_TRUE(t.theLink().DeviceWrite(0, 5)); },
      [] { return std::vector<Step>{hold(), header(0, 5), block(0, 5, 0), block(0, 5, 1), block(0, 5, 2), release(), reset()}; },
@@ -152,6 +178,7 @@ const Case kCases[] = {
          EXPECT_TRUE(same(emu.record(0, 5), Module1::DataPst[5]));
          EXPECT_EQ(emu.resets(), 1);
          EXPECT_EQ(t.shown().status(), "Writing complete.");
+         EXPECT_EQ(t.events().waits, std::vector<std::chrono::milliseconds>{300ms});
      }},
     {"WriteGlobalPreset",
      [](Transcript& t, ControllerEmulator&) { EXPECT_TRUE(t.theLink().DeviceWrite(0, 900)); },
@@ -193,17 +220,30 @@ const Case kCases[] = {
          // The first mark is the 300 ms pause, before any report; then one per header.
          EXPECT_EQ(t.headerMarks, (std::vector<int>{0, 1, 6, 11, 16}));
      }},
-    {"WriteGlobalArea",
-     [](Transcript& t, ControllerEmulator&) { EXPECT_TRUE(t.theLink().DeviceWrite(8, 0)); },
-     [] { return std::vector<Step>{hold(), {report({0xF3, 0x09, 0x08, 0x00, 0x00, 0xF7}), 100ms}, block(8, 0, 0), release(), reset()}; },
+    {"WriteGlobalAreaOf7F",
+     [](Transcript& t, ControllerEmulator&) {
+         Module1::DataGlb.fill(0x7F);
+         EXPECT_TRUE(t.theLink().DeviceWrite(8, 0));
+     },
+     [] {
+         device::OutReport all7F{};  // report id 00, then 7F at bytes 1..64
+         std::fill(all7F.begin() + 1, all7F.end(), 0x7F);
+         return std::vector<Step>{hold(), {report({0xF3, 0x09, 0x08, 0x00, 0x00, 0xF7}), 100ms}, {all7F, 100ms},
+                                  release(), reset()};
+     },
      [](Transcript&, ControllerEmulator& emu) { EXPECT_TRUE(same(emu.record(8, 0), Module1::DataGlb)); }},
     {"WriteToAMuteControllerEndsTheHold",
      [](Transcript& t, ControllerEmulator& emu) {
          emu.withholdRepliesFrom(1);
          EXPECT_FALSE(t.theLink().DeviceWrite(0, 5));
+         EXPECT_EQ(emu.virtualTime(), 400ms);  // hold and release each waited 200 ms
      },
      [] { return std::vector<Step>{hold(), release(), reset()}; },
      [](Transcript& t, ControllerEmulator&) { EXPECT_EQ(t.shown().status(), "Writing failed."); }},
+    {"PollTickAsksForTheStatus",
+     [](Transcript& t, ControllerEmulator&) { t.theLink().Tmr_Connect_Action(); },
+     [] { return std::vector<Step>{status()}; },
+     [](Transcript& t, ControllerEmulator&) { EXPECT_TRUE(t.events().waits.empty()); }},
     {"RecallPresets",
      [](Transcript& t, ControllerEmulator& emu) {
          auto& link = t.theLink();
@@ -213,7 +253,7 @@ const Case kCases[] = {
              link.RecallPst(index);
          EXPECT_EQ(emu.recalledPreset(), 900);
      },
-     [] { return std::vector<Step>{recall(0), recall(255), recall(256), recall(899), recall(900)}; },
+     [] { return std::vector<Step>{recall(0, 0), recall(0, 255), recall(1, 0), recall(3, 131), recall(3, 132)}; },
      [](Transcript&, ControllerEmulator&) {}},
     {"RecallsToAMuteControllerEachWaitTheirTimeOut",
      [](Transcript& t, ControllerEmulator& emu) {
@@ -227,7 +267,7 @@ const Case kCases[] = {
          link.RecallPst(2);
          EXPECT_EQ(emu.virtualTime() - before, 400ms);
      },
-     [] { return std::vector<Step>{recall(1), recall(2)}; },
+     [] { return std::vector<Step>{recall(0, 1), recall(0, 2)}; },
      [](Transcript& t, ControllerEmulator&) { EXPECT_EQ(t.shown().statuses.size(), 1u); }},  // the tick only
     {"RecallSendsNothingInUpdateModeOrWithoutController",
      [](Transcript& t, ControllerEmulator& emu) {
