@@ -141,6 +141,28 @@ protected:
         }
     }
 
+    // What each kind of selected element can ever enable, whatever the grid around it.
+    void expectButtonsOpenToTheSelection()
+    {
+        const Cell s = r.PresetOrderBf[r.LoopRow][r.LoopClm];
+        const auto& f = r.EnBtnOrder;
+        using routing::Button;
+        if (s == 1 || s == 2) {
+            // BF and loops 1-2 only swap with each other in columns 1 and 2.
+            ASSERT_EQ(flagText(f), r.LoopClm == 1 ? "R" : "L");
+        } else if (s == 13 || s == 14) {
+            ASSERT_EQ(f[Button::Carry], 0);
+        } else if (routing::isCarry(s)) {
+            ASSERT_EQ(f[Button::Left] | f[Button::Right] | f[Button::Up] | f[Button::Down] | f[Button::Mix], 0)
+                << flagText(f);
+        }
+        if (r.LoopRow == 1) {
+            ASSERT_EQ(f[Button::Down] | f[Button::Split] | f[Button::Mix], 0) << flagText(f);
+        } else {
+            ASSERT_EQ(f[Button::Up], 0);
+        }
+    }
+
     int m_swapsRefused = 0;
 };
 
@@ -205,6 +227,7 @@ TEST_F(RoutingRandomTest, ValidGridsStayValidUnderRandomEdits)
             expectStoredAndRoundTrip();
             expectValidGrid();
             expectFlagsFollowTheRules();
+            expectButtonsOpenToTheSelection();
         }
     }
     // The sequences reached far beyond the first few moves.
