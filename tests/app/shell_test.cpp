@@ -136,6 +136,25 @@ TEST_F(ShellTest, OpeningSendsNothingAndTheFirstPollDrawsBehindTheStartPage)
     EXPECT_EQ(m.Lbl_Status->text(), connected);
 }
 
+TEST_F(ShellTest, StartPageRingAndLogoStandWhereTheFormPutsThem)
+{
+    const Ctn_Open& page = *main->Ctn_Open1;
+    auto placeOf = [&page](const QWidget* w) { return QRect(w->mapTo(&page, QPoint(0, 0)), w->size()); };
+    EXPECT_EQ(placeOf(page.Rectangle1), QRect(548, 200, 64, 64));
+    EXPECT_EQ(placeOf(page.Varquel_Logo), QRect(480, 520, 200, 30));
+    const QPoint dots[12] = {{577, 210}, {587, 213}, {594, 220}, {597, 230}, {594, 240}, {587, 247},
+                             {577, 250}, {567, 247}, {560, 240}, {557, 230}, {560, 220}, {567, 213}};
+    const auto ovals = page.ovals();
+    // Created from Oval12 down to Oval1, all inside the rectangle.
+    const QObjectList created = page.Rectangle1->children();
+    ASSERT_EQ(created.size(), 12);
+    for (size_t n = 0; n < 12; ++n) {
+        SCOPED_TRACE(testing::Message() << "Oval" << n + 1);
+        EXPECT_EQ(placeOf(ovals[n]), QRect(dots[n], QSize(6, 6)));
+        EXPECT_EQ(created[static_cast<qsizetype>(11 - n)], ovals[n]);
+    }
+}
+
 TEST_F(ShellTest, PageContainersShareOnePlaceAndOneIsShown)
 {
     Main& m = *main;
