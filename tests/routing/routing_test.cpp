@@ -158,6 +158,8 @@ TEST_F(RoutingTest, SelectionAndFlagsOnOtherGrids)
          ". . . . . . . . . . . . VA VB OR", 0, 12, "LDS"},
         {"second-line swap needs an element on the left",
          "IN BF LL 3 4 5 6 7 8 9 11 VA - OL", ". . . . . . . . . . VB 10 12 OR", 1, 10, "RU"},
+        {"second-line LEFT next to a connection", "IN BF LL 3 4 5 6 7 8 10 11 12 VA OL",
+         ". . . . . . . . VB - 9 . . OR", 1, 10, "U"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -288,6 +290,9 @@ const MoveCase kMoveCases[] = {
     {"CARRY-OVER on loop 11", kD1, kD2, 0, 0, 11, Button::Carry, nullptr, nullptr, 0, 11},
     {"CARRY-OVER on loop 12 with stereo return", kD1, kD2, 1, 0, 12, Button::Carry,
      "IN BF LL 3 4 5 6 7 8 9 10 11 *12 VA OL", kD2, 0, 12},
+    {"CARRY-OVER on loop 12 with stereo return, Volume B above Volume A", "IN BF LL 3 4 5 6 7 8 9 10 11 12 VB OL",
+     ". . . . . . . . . . . . . VA OR", 1, 0, 12, Button::Carry, "IN BF LL 3 4 5 6 7 8 9 10 11 *12 VB OL",
+     ". . . . . . . . . . . . . VA OR", 0, 12},
     {"CARRY-OVER on loop 12 of the folded grid, stereo", kFoldFirst, kFoldSecond, 1, 0, 12, Button::Carry,
      "IN BF LL 3 4 5 6 7 8 9 10 11 *12 VA VB OL", kFoldSecond, 0, 12},
     {"CARRY-OVER on a carry-over loop without a volume behind it", "IN BF LL 3 4 *5 6 7 8 9 10 11 12 VA OL", kD2, 0, 0, 5,
