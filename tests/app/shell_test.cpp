@@ -136,6 +136,45 @@ TEST_F(ShellTest, OpeningSendsNothingAndTheFirstPollDrawsBehindTheStartPage)
     EXPECT_EQ(m.Lbl_Status->text(), connected);
 }
 
+TEST_F(ShellTest, HeaderControlsStandAtTheirPlacesInWindowCoordinates)
+{
+    Main& m = *main;
+    struct Place {
+        const char* name;
+        const QWidget* control;
+        QRect rect;
+    };
+    const Place places[] = {
+        {"Pnl_Main", m.Pnl_Main, {0, 60, 1200, 665}},
+        {"Lbl_Status", m.Lbl_Status, {655, 15, 256, 20}},
+        {"Lbl_percent", m.Lbl_percent, {913, 15, 46, 20}},
+        {"Unit_Logo", m.Unit_Logo, {979, 20, 191, 30}},
+        {"Rr_Connect", m.Rr_Connect, {635, 20, 12, 12}},
+        {"Rr_Progress", m.Rr_Progress, {625, 42, 338, 9}},
+        {"ProgressBar1", m.ProgressBar1, {629, 45, 330, 5}},
+        {"Btn_MainPst", m.Btn_MainPst, {30, 20, 99, 30}},
+        {"Label1", m.Label1, {51, 25, 68, 20}},
+        {"Btn_MainSs", m.Btn_MainSs, {130, 20, 139, 30}},
+        {"Label2", m.Label2, {143, 25, 120, 20}},
+        {"Btn_MainSw", m.Btn_MainSw, {270, 20, 99, 30}},
+        {"Label3", m.Label3, {288, 25, 68, 20}},
+        {"Btn_MainGlb", m.Btn_MainGlb, {370, 20, 99, 30}},
+        {"Label4", m.Label4, {390, 25, 68, 20}},
+        {"Btn_MainTrn", m.Btn_MainTrn, {470, 20, 144, 30}},
+        {"Label5", m.Label5, {486, 25, 120, 20}},
+        {"Lbl_Help", m.Lbl_Help, {30, 723, 1140, 20}},
+        {"Canvas1", m.Canvas1, {963, 20, 16, 30}},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(QRect(p.control->mapTo(&m, QPoint(0, 0)), p.control->size()), p.rect);
+    }
+    // Later controls lie above earlier ones: the help line over the page panel.
+    const QObjectList stack = m.children();
+    EXPECT_GT(stack.indexOf(m.Lbl_Help), stack.indexOf(m.Pnl_Main));
+    EXPECT_GT(stack.indexOf(m.Canvas1), stack.indexOf(m.Unit_Logo));
+}
+
 TEST_F(ShellTest, StartPageRingAndLogoStandWhereTheFormPutsThem)
 {
     const Ctn_Open& page = *main->Ctn_Open1;
