@@ -242,14 +242,17 @@ TEST_F(PresetPage, InputDuringADeviceReadCannotMoveItsResult)
     const std::string title = "From device     ";
     std::copy(title.begin(), title.end(), fresh.begin() + 176);
     hub.emulator.record(0, 7) = fresh;
+    Module1::DataPst[9][111] = 120;
     const auto nine = Module1::DataPst[9];
 
-    // While the controller is waited for, the user selects preset 10 and tries to drag a row.
+    // While the controller is waited for, the user selects preset 10, tries to drag a row
+    // and to set the preset to its default.
     bool refused = false;
     hub.pump.onEvents = [&] {
         if (page->RowPst != 9) {
             select(9);
             refused = page->Lbx_PstPst->onDragRow(2);
+            page->Lbx_PstPst->onContextualMenuAction(q("Set to Default"));
         }
     };
     page->Lbx_PstPst->onContextualMenuAction(q("Read from TRISOR X6"));
@@ -264,6 +267,7 @@ TEST_F(PresetPage, InputDuringADeviceReadCannotMoveItsResult)
     EXPECT_EQ(page->RowPst, 9);
     EXPECT_EQ(page->Txf_PstPstTtl->text(), q("Preset.010"));
     EXPECT_EQ(page->Lbx_PstMidi->cell(0, 3), q("PC# (010)"));
+    EXPECT_EQ(page->Dcb_PstBpm->selectedText(), q("120"));
     EXPECT_EQ(hub.changedTitles, std::vector<int>{7});
     // Afterwards rows drag again.
     EXPECT_FALSE(page->Lbx_PstPst->onDragRow(2));

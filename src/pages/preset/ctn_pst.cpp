@@ -460,9 +460,9 @@ void Ctn_Pst::MouseDownSw(int64_t s)
         m_ovals[static_cast<size_t>(s)]->setFillColor(toolkit::rgb(*fill));
 }
 
-void Ctn_Pst::writeMidiRow(int row)
+void Ctn_Pst::writeMidiRow(int row, const preset::Devices& devices)
 {
-    const auto cells = preset::midiRowTexts(message(row), preset::devices());
+    const auto cells = preset::midiRowTexts(message(row), devices);
     for (int c = 0; c < 4; ++c)
         Lbx_PstMidi->setCell(row, c + 1, latin1(cells[static_cast<size_t>(c)]));
 }
@@ -470,18 +470,15 @@ void Ctn_Pst::writeMidiRow(int row)
 void Ctn_Pst::FillMidiLbx()
 {
     const auto devices = preset::devices();
-    for (int k = 0; k < preset::kMessages && k < Lbx_PstMidi->rowCount(); ++k) {
-        const auto cells = preset::midiRowTexts(message(k), devices);
-        for (int c = 0; c < 4; ++c)
-            Lbx_PstMidi->setCell(k, c + 1, latin1(cells[static_cast<size_t>(c)]));
-    }
+    for (int k = 0; k < preset::kMessages && k < Lbx_PstMidi->rowCount(); ++k)
+        writeMidiRow(k, devices);
     Lbx_PstMidi->setSelectedRow(0);
 }
 
 void Ctn_Pst::PartMidiLbx(int64_t row)
 {
     if (row >= 0 && row < preset::kMessages)
-        writeMidiRow(static_cast<int>(row));
+        writeMidiRow(static_cast<int>(row), preset::devices());
 }
 
 void Ctn_Pst::FillMidiDcb()
@@ -826,6 +823,10 @@ bool Ctn_Pst::Lbx_PstPst_ConstructContextualMenu(toolkit::MenuItem& root, int, i
 
 bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
 {
+    // One entry at a time: while a read or write waits for the controller, a menu opened
+    // meanwhile does nothing.
+    if (m_deviceBusy != 0)
+        return true;
     if (text == latin1(kMenuCopy)) {
         dialogs::requestCopy(dialogs::kCopyPreset);
         if (showCopyDialog)

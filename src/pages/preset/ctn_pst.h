@@ -192,7 +192,7 @@ private:
     // a row shows as the number `shown` in one extra row.
     void selectStored(toolkit::PopupMenu* popup, int realRows, int64_t stored, int64_t shown);
     void applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field);
-    void writeMidiRow(int row);
+    void writeMidiRow(int row, const preset::Devices& devices);
     // The title rule over the field's text into the shown preset's record, its row and
     // the title cache.
     void storeTitleField();
