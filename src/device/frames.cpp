@@ -1,7 +1,6 @@
 #include "device/frames.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace device {
 namespace {
@@ -63,32 +62,6 @@ std::optional<std::span<const uint8_t, kBlockBytes>> blockOf(const InReport& rep
 bool isAcknowledge(const InReport& reply) {
     return reply.size >= 3 && reply.bytes[0] == kFrameFromController &&
            reply.bytes[1] == kCmdNextBlock && reply.bytes[2] == kFrameEnd;
-}
-
-std::string describe(std::span<const uint8_t, kReportSize> r) {
-    const auto end = [&](size_t at) { return r[at] == kFrameEnd; };
-    const auto addr = [&](const char* name) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%s %d/%d", name, r[3], r[4] * 256 + r[5]);
-        return std::string(text);
-    };
-    if (r[1] == kFrameCommand && end(3)) {
-        switch (r[2]) {
-        case kCmdStatus: return "status query";
-        case kCmdHold: return "hold";
-        case kCmdRelease: return "release";
-        case kCmdReset: return "reset";
-        default: break;
-        }
-    }
-    if (r[1] == kFrameCommand && r[2] == kCmdUpdateProgress && end(4))
-        return "update progress " + std::to_string(r[3]);
-    if (r[1] == kFrameRead && r[2] == kCmdNextBlock && end(3)) return "next block";
-    if (r[1] == kFrameRead && r[2] == kCmdRecord && end(6)) return addr("record request");
-    if (r[1] == kFrameWrite && r[2] == kCmdRecord && end(6)) return addr("write header");
-    if (r[1] == kFrameRecall && r[2] == kCmdRecord && end(6))
-        return "preset recall " + std::to_string(r[4] * 256 + r[5]);
-    return "data";
 }
 
 model::Result<void> drainInput(HidPort& port) {

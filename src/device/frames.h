@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 
 #include "device/hid_transport.h"
 #include "model/result.h"
@@ -72,8 +71,6 @@ constexpr uint8_t indexLow(int index) { return static_cast<uint8_t>(index & 0xFF
 std::optional<std::span<const uint8_t, kBlockBytes>> blockOf(const InReport& reply);
 // F0 06 F7 as the first three bytes (the updater's acknowledge).
 bool isAcknowledge(const InReport& reply);
-// The frame a report carries, for transcripts: "hold", "record request 0/900", ...
-std::string describe(std::span<const uint8_t, kReportSize> report);
 
 // Discards input reports still queued from an earlier request (the kernel keeps up to
 // 64 of them), so the next read sees only the reply to the next request.

@@ -36,6 +36,34 @@ ControllerEmulator::Event mark(ControllerEmulator::Event::Kind kind)
 
 std::vector<uint8_t> acknowledge() { return padded({0xF0, 0x06, 0xF7}); }
 
+// The frame a report carries, for the dump: "hold", "record request 0/900", ...
+std::string describe(std::span<const uint8_t, kReportSize> r)
+{
+    const auto end = [&](size_t at) { return r[at] == device::kFrameEnd; };
+    const auto addr = [&](const char* name) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s %d/%d", name, r[3], r[4] * 256 + r[5]);
+        return std::string(text);
+    };
+    if (r[1] == device::kFrameCommand && end(3)) {
+        switch (r[2]) {
+        case device::kCmdStatus: return "status query";
+        case device::kCmdHold: return "hold";
+        case device::kCmdRelease: return "release";
+        case device::kCmdReset: return "reset";
+        default: break;
+        }
+    }
+    if (r[1] == device::kFrameCommand && r[2] == device::kCmdUpdateProgress && end(4))
+        return "update progress " + std::to_string(r[3]);
+    if (r[1] == device::kFrameRead && r[2] == device::kCmdNextBlock && end(3)) return "next block";
+    if (r[1] == device::kFrameRead && r[2] == device::kCmdRecord && end(6)) return addr("record request");
+    if (r[1] == device::kFrameWrite && r[2] == device::kCmdRecord && end(6)) return addr("write header");
+    if (r[1] == device::kFrameRecall && r[2] == device::kCmdRecord && end(6))
+        return "preset recall " + std::to_string(r[4] * 256 + r[5]);
+    return "data";
+}
+
 bool is(std::span<const uint8_t, kReportSize> r, std::initializer_list<uint8_t> frame)
 {
     return std::equal(frame.begin(), frame.end(), r.begin() + 1);
@@ -242,7 +270,7 @@ std::string ControllerEmulator::dump() const
         case Event::Kind::Write: {
             device::OutReport r{};
             std::copy_n(e.bytes.begin(), std::min(e.bytes.size(), r.size()), r.begin());
-            std::snprintf(line, sizeof line, "write #%d %s%s: ", e.report, device::describe(r).c_str(),
+            std::snprintf(line, sizeof line, "write #%d %s%s: ", e.report, describe(r).c_str(),
                           e.outcome == Event::Outcome::Failed ? " (failed)" : "");
             out += line + hex(e.bytes) + "\n";
             break;
