@@ -620,6 +620,16 @@ TEST_F(ShellTest, StatusHelpAndProgressGoToTheirControls)
     m.setProgressValue(250);  // out of range is held at the end
     EXPECT_EQ(m.ProgressBar1->value(), 100);
 
+    // A control's help text stands on the help line while the pointer is over it.
+    auto* hint = new toolkit::Label(m.Ctn_Pst1, QStringLiteral("x"));
+    hint->setHelpText(QStringLiteral("Select a preset."));
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(hint, &enter);
+    EXPECT_EQ(m.Lbl_Help->text(), QStringLiteral("Select a preset."));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(hint, &leave);
+    EXPECT_TRUE(m.Lbl_Help->text().isEmpty());
+
     m.stopPoll();
     EXPECT_FALSE(m.Tmr_Connect->isRunning());
     m.startPoll();
