@@ -292,7 +292,7 @@ TEST(ToolkitCanvas, ClickAndDoubleClickAreReported)
 
 namespace {
 
-// Runs `inspect` on the modal dialog that `open` shows, as soon as it is up.
+// Runs `inspect` on the modal dialog that the next call shows, as soon as it is up.
 template <class Dialog>
 void onModal(const std::function<void(Dialog&)>& inspect, bool& seen)
 {
