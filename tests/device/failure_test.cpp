@@ -36,6 +36,7 @@ TEST_P(Failure, ChangesNothingShowsTheFailureAndRestartsThePoll)
 {
     const Case& c = GetParam();
     c.fault(emulator);
+    prompt.onAsk = [&] { EXPECT_EQ(emulator.openPorts(), 0) << "the box opened over an open handle"; };
     const std::vector<uint8_t> before = imageBytes();
     const bool reading = c.op == Op::ReadPreset || c.op == Op::ReadSysEx;
 

@@ -194,6 +194,7 @@ TEST_F(DeviceLinkTest, IncompatibleFirmwareBoxShowsOnceUntilACompatibleStateIsSe
         {"3.71 attached", [&] { emulator.setFirmware(3, 71); }, 1},
         {"3.80 again", [&] { emulator.setFirmware(3, 80); }, 2},
     };
+    prompt.onAsk = [&] { EXPECT_EQ(emulator.openPorts(), 0) << "the box opened over an open handle"; };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         s.change();

@@ -32,9 +32,12 @@ public:
     bool ask(Form form, const std::string& text) override
     {
         boxes.push_back({form, text});
+        if (onAsk)
+            onAsk();
         return answer;
     }
     std::vector<Box> boxes;
+    std::function<void()> onAsk;  // runs while the box is open
     bool answer = true;
 };
 
