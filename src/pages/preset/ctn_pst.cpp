@@ -416,9 +416,9 @@ void Ctn_Pst::ConvPstData(int64_t presetIndex) { preset::ConvPstData(*this, pres
 void Ctn_Pst::FillBpmVol()
 {
     const auto r = record();
-    selectStored(Dcb_PstBpm, m_realRows[Dcb_PstBpm], int64_t{r[preset::kBpm]} - 39, r[preset::kBpm]);
-    selectStored(Dcb_PstVol1, m_realRows[Dcb_PstVol1], r[preset::kVolumeA], r[preset::kVolumeA]);
-    selectStored(Dcb_PstVol2, m_realRows[Dcb_PstVol2], r[preset::kVolumeB], r[preset::kVolumeB]);
+    selectStored(Dcb_PstBpm, preset::fillFor(preset::bpmRows(), int64_t{r[preset::kBpm]} - 39, r[preset::kBpm]));
+    selectStored(Dcb_PstVol1, preset::fillFor(preset::volumeRows(), r[preset::kVolumeA]));
+    selectStored(Dcb_PstVol2, preset::fillFor(preset::volumeRows(), r[preset::kVolumeB]));
 }
 
 void Ctn_Pst::FillXpdl()
@@ -430,7 +430,7 @@ void Ctn_Pst::FillXpdl()
     }
     for (size_t k = 1; k < 6; ++k)
         applyField(m_xpdlPopups[k], m_xpdlLabels[k], view.fields[k - 1]);
-    selectStored(Dcb_PstXpdl1, 2, DataPstXpdl[0], DataPstXpdl[0]);
+    selectStored(Dcb_PstXpdl1, view.mode);
 }
 
 void Ctn_Pst::FillComb()
@@ -491,8 +491,7 @@ void Ctn_Pst::FillMidiDcb()
     Dcb_PstMidi1->setEnabled(true);
     fitLabel(Lbl_PstMidi1, QStringLiteral("Msg. Type"));
     Lbl_PstMidi1->setTextColor(toolkit::rgb(preset::kLabelOn));
-    const int64_t type = DataPstMidi[static_cast<size_t>(midiRow())][0];
-    selectStored(Dcb_PstMidi1, 8, type, type);
+    selectStored(Dcb_PstMidi1, view.type);
     for (size_t n = 1; n < 4; ++n)
         applyField(m_midiPopups[n], m_midiLabels[n], view.fields[n - 1]);
 }
@@ -587,18 +586,16 @@ void Ctn_Pst::apply(toolkit::PopupMenu* popup, const preset::PopupFill& fill)
     popup->setSelectedRow(fill.selected);
 }
 
-void Ctn_Pst::selectStored(toolkit::PopupMenu* popup, int realRows, int64_t stored, int64_t shown)
+void Ctn_Pst::selectStored(toolkit::PopupMenu* popup, const preset::PopupFill& fill)
 {
-    // A value without a row gets one extra row with its number; it is taken off again
-    // before the next selection, so the fixed rows stay as they were built.
-    while (popup->rowCount() > realRows)
+    // The popup holds the fill's fixed rows already. A value without a row gets one extra
+    // row with its number; it is taken off again before the next selection, so the fixed
+    // rows stay as they were built.
+    while (popup->rowCount() > fill.realRows)
         popup->removeRow(popup->rowCount() - 1);
-    if (stored >= 0 && stored < realRows) {
-        popup->setSelectedRow(static_cast<int>(stored));
-        return;
-    }
-    popup->addRow(QString::number(shown));
-    popup->setSelectedRow(popup->rowCount() - 1);
+    for (size_t r = static_cast<size_t>(fill.realRows); r < fill.rows.size(); ++r)
+        popup->addRow(latin1(fill.rows[r]));
+    popup->setSelectedRow(fill.selected);
 }
 
 void Ctn_Pst::applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field)

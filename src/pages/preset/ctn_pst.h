@@ -188,9 +188,8 @@ private:
     int actingRow(const toolkit::PopupMenu* popup) const;
     // Rows and selection of a popup from a fill.
     void apply(toolkit::PopupMenu* popup, const preset::PopupFill& fill);
-    // Selects row `stored` of a popup whose first `realRows` rows are fixed; a value without
-    // a row shows as the number `shown` in one extra row.
-    void selectStored(toolkit::PopupMenu* popup, int realRows, int64_t stored, int64_t shown);
+    // Selects the fill's row in a popup that already holds the fill's fixed rows.
+    void selectStored(toolkit::PopupMenu* popup, const preset::PopupFill& fill);
     void applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field);
     void writeMidiRow(int row, const preset::Devices& devices);
     // The title rule over the field's text into the shown preset's record, its row and

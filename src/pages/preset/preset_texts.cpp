@@ -70,8 +70,10 @@ std::string volumeText(int code)
     if (halves == 0)
         return " 0.0 dB";
     const int magnitude = halves < 0 ? -halves : halves;
-    return std::string(halves < 0 ? "-" : "+") + std::to_string(magnitude / 2) +
-           (magnitude % 2 ? ".5 dB" : ".0 dB");
+    std::string text(1, halves < 0 ? '-' : '+');
+    text += std::to_string(magnitude / 2);
+    text += magnitude % 2 ? ".5 dB" : ".0 dB";
+    return text;
 }
 
 std::vector<std::string> volumeRows() { return model::volumeRows(); }
@@ -89,7 +91,9 @@ std::vector<std::string> numberRows(int count)
     return rows;
 }
 
-PopupFill fillFor(std::vector<std::string> rows, int64_t stored)
+PopupFill fillFor(std::vector<std::string> rows, int64_t stored) { return fillFor(std::move(rows), stored, stored); }
+
+PopupFill fillFor(std::vector<std::string> rows, int64_t stored, int64_t shown)
 {
     PopupFill fill;
     fill.realRows = static_cast<int>(rows.size());
@@ -97,7 +101,7 @@ PopupFill fillFor(std::vector<std::string> rows, int64_t stored)
     if (stored >= 0 && stored < fill.realRows) {
         fill.selected = static_cast<int>(stored);
     } else {
-        fill.rows.push_back(std::to_string(stored));
+        fill.rows.push_back(std::to_string(shown));
         fill.selected = fill.realRows;
     }
     return fill;

@@ -38,7 +38,10 @@ struct PopupFill {
     int selected = -1;
     int realRows = 0;
 };
+// `shown` is the number the extra row shows (the stored byte where the row index is
+// derived from it, as for the tempo).
 PopupFill fillFor(std::vector<std::string> rows, int64_t stored);
+PopupFill fillFor(std::vector<std::string> rows, int64_t stored, int64_t shown);
 
 // The external devices as the MIDI texts see them.
 struct Devices {
