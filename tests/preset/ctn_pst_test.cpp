@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include "controller_emulator.h"
@@ -326,6 +327,8 @@ TEST_F(PresetPage, MouseDragOfARowReordersThroughTheList)
     page->show();
     auto* list = page->Lbx_PstPst;
     auto* view = list->viewport();
+    list->scrollToRow(1);
+    const int scrolled = list->verticalScrollBar()->value();
     const QRect from = list->visualRect(list->model()->index(2, 1));
     const QRect onto = list->visualRect(list->model()->index(5, 1));
     ASSERT_TRUE(view->rect().contains(onto));
@@ -339,6 +342,7 @@ TEST_F(PresetPage, MouseDragOfARowReordersThroughTheList)
     EXPECT_EQ(Module1::TtlPst[2], "Rec 3");
     EXPECT_EQ(list->cell(5, 1), q("Rec 2"));
     EXPECT_EQ(list->selectedRow(), 5);
+    EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);  // the list does not jump
     EXPECT_EQ(page->DragPstIng, 0);
     EXPECT_EQ(page->PstDisplaying, 0);
 }

@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -901,7 +902,10 @@ bool Ctn_Pst::Lbx_PstPst_DragReorderRows(int newPosition)
 void Ctn_Pst::Lbx_PstPst_DropObjectOnRow()
 {
     if (DragPstRow != DropPstRow && preset::moveRecord(DragPstRow, DropPstRow)) {
+        // The rebuilt list keeps the place the user dropped at in view, where it was.
+        const int scrolled = Lbx_PstPst->verticalScrollBar()->value();
         DisplayInitial(DropPstRow);
+        Lbx_PstPst->verticalScrollBar()->setValue(scrolled);
         for (int p = 0; p < Module1::kGlobalPreset; ++p)
             m_hub.ChangePstTtl(p);
     }
