@@ -354,20 +354,18 @@ void Ctn_Trn::pause(int ms)
     TimeOut = 0;
     Tmr_Wait->setPeriod(ms);
     Tmr_Wait->setRunMode(toolkit::Timer::Once);
-    // A nested loop sleeps until the timer or an event wakes it. A pause started inside
-    // another shares the one timer: both end when it fires.
-    QEventLoop loop;
-    m_waits.push_back(&loop);
+    // Each round sleeps in the platform's event wait until the timer or an event wakes
+    // it. A nested QEventLoop would not do: once the application has been told to quit
+    // (the window closed during the pause) its exec() returns at once, and the wait would
+    // spin without ever letting the timer fire. A pause started inside another shares the
+    // one timer: both end when it fires.
     while (TimeOut != 1)
-        loop.exec();
-    m_waits.erase(std::find(m_waits.begin(), m_waits.end(), &loop));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void Ctn_Trn::Tmr_Wait_Action()
 {
     TimeOut = 1;
-    for (QEventLoop* loop : m_waits)
-        loop->quit();
 }
 
 // --- dump area and range ----------------------------------------------------------------

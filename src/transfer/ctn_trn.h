@@ -27,8 +27,6 @@
 #include "transfer/firmware_file.h"
 #include "transfer/transfer_session.h"
 
-class QEventLoop;
-
 class Ctn_Trn : public toolkit::Container, public device::TransferPanel, public transfer::TransferBoxes {
 public:
     struct Deps {
@@ -170,5 +168,4 @@ private:
     bool m_firmwareAccepted = false;
     device::TransferEnable m_enable;
     QString m_codesPath;
-    std::vector<QEventLoop*> m_waits;
 };

@@ -355,6 +355,17 @@ TEST(TransferPagePause, EndsOnlyWhenTheTimerFiredAndRunsEventsMeanwhile)
     EXPECT_TRUE(ran);
     EXPECT_EQ(page.TimeOut, 1);
     EXPECT_FALSE(page.Tmr_Wait->isRunning());
+
+    // The window closed during a pause tells the application to quit; the pause still
+    // sleeps until its timer fires instead of spinning, and the handler then goes on.
+    bool ended = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        page.eventPump().wait(std::chrono::milliseconds(5));
+        ended = page.TimeOut == 1;
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(ended);
 }
 
 }  // namespace
