@@ -55,18 +55,29 @@ TEST(PresetForm, EveryControlHasOneEntryInsideItsFrame)
     }
 }
 
+// "Cv_Lp" or "Cv_Sg", the row digit and the two-digit number; built by appending, which
+// GCC 12 does not misread as an overlapping copy at -O2.
+std::string canvasName(const char* kind, int row, int nn)
+{
+    std::string name = kind;
+    name += std::to_string(row);
+    if (nn < 10)
+        name += '0';
+    name += std::to_string(nn);
+    return name;
+}
+
 TEST(PresetForm, RoutingStripIsOneBlockWithoutGaps)
 {
     for (int row = 0; row < 2; ++row) {
         int x = 299;
         for (int nn = 1; nn <= 16; ++nn) {
-            const std::string n = (nn < 10 ? "0" : "") + std::to_string(nn);
-            const auto cell = entry("Cv_Lp" + std::to_string(row) + n)->rect;
+            const auto cell = entry(canvasName("Cv_Lp", row, nn))->rect;
             EXPECT_EQ(cell.x, x);
             EXPECT_EQ(cell.y, row == 0 ? 55 : 105);
             x += cell.w;
             if (nn < 16) {
-                const auto gap = entry("Cv_Sg" + std::to_string(row) + n)->rect;
+                const auto gap = entry(canvasName("Cv_Sg", row, nn))->rect;
                 EXPECT_EQ(gap.x, x);
                 x += gap.w;
             }
