@@ -270,6 +270,13 @@ TEST_F(PresetPage, InputDuringADeviceReadCannotMoveItsResult)
     EXPECT_EQ(page->Lbx_PstMidi->cell(0, 3), q("PC# (010)"));
     EXPECT_EQ(page->Dcb_PstBpm->selectedText(), q("120"));
     EXPECT_EQ(hub.changedTitles, std::vector<int>{7});
+    // The same holds while the shown record is written.
+    refused = false;
+    hub.pump.onEvents = [&] { refused = page->Lbx_PstPst->onDragRow(2); };
+    page->Lbx_PstPst->onContextualMenuAction(q("Write to TRISOR X6"));
+    hub.pump.onEvents = nullptr;
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(hub.emulator.record(0, 9), std::vector<uint8_t>(nine.begin(), nine.end()));
     // Afterwards rows drag again.
     EXPECT_FALSE(page->Lbx_PstPst->onDragRow(2));
     page->Lbx_PstPst->onDragExit();
