@@ -288,16 +288,25 @@ bool DeviceLink::DeviceWrite(int area, int index)
 
 bool DeviceLink::writeRecords(HidPort& port, int area, int index)
 {
+    // The records go out as they stand when the write starts: events run between reports,
+    // and an edit made meanwhile must not send a mix of old and new bytes.
+    const std::vector<int> records = recordsOf(area, index, false);
+    std::vector<std::vector<uint8_t>> outgoing;
+    outgoing.reserve(records.size());
+    for (int rec : records) {
+        const auto bytes = Module1::record(area, rec);
+        outgoing.emplace_back(bytes.begin(), bytes.end());
+    }
+
     bool gone = false;
     bool ok = answered(exchange(port, holdCommand(), kCommandTimeout), gone);
     const int blocks = Module1::blocksPerRecord(area);
-    for (int rec : recordsOf(area, index, false)) {
-        if (!ok)
-            break;
+    for (size_t r = 0; r < records.size() && ok; ++r) {
         m_pump.processEvents();
-        ok = answered(exchange(port, recordWriteHeader(area, rec), kBlockTimeout), gone);
+        ok = answered(exchange(port, recordWriteHeader(area, records[r]), kBlockTimeout), gone);
         for (int j = 0; j < blocks && ok; ++j) {
-            const auto source = Module1::block(area, rec, j);
+            const std::span<const uint8_t> all(outgoing[r]);
+            const auto source = all.subspan(static_cast<size_t>(j) * kBlockBytes).first<kBlockBytes>();
             ok = answered(exchange(port, blockReport(source), kBlockTimeout), gone);
         }
     }

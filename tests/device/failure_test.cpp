@@ -118,5 +118,20 @@ TEST_F(DeviceLinkTest, InvalidAddressesAreRefusedWithoutTouchingTheController)
     EXPECT_TRUE(emulator.writes().empty());
 }
 
+TEST_F(DeviceLinkTest, WriteSendsTheRecordAsItStoodWhenItStarted)
+{
+    connect();
+    const auto before = Module1::DataPst[4];
+    // An edit made while the write runs: once the hold has reached the controller.
+    emulator.onReport = [&](int) { Module1::DataPst[4][150] = 0x11; };
+    EXPECT_TRUE(link.DeviceWrite(0, 4));
+    emulator.onReport = nullptr;
+    const auto& stored = emulator.record(0, 4);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), stored.begin(), stored.end()));
+    EXPECT_EQ(Module1::DataPst[4][150], 0x11);  // the edit stays in the image for the next write
+}
+
 }  // namespace
+
 }  // namespace devicetest
+
