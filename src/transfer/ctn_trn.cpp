@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 
 #include "device/device_link.h"
 #include "model/module1.h"
@@ -131,6 +132,18 @@ private:
     model::MainHub& m_hub;
 };
 
+// The form's sizes suit the faces it was drawn with; a wider substitute face would cut
+// the text off ("ADMINISTRATOR" in its 134-point box). The label then gets the largest
+// pixel size, up to the form's, at which its text fits the box.
+void fitText(toolkit::Label* label)
+{
+    QFont f = label->font();
+    int size = f.pixelSize();
+    while (size > 8 && QFontMetrics(f).horizontalAdvance(label->text()) > label->width() - 1)
+        f.setPixelSize(--size);
+    label->setFont(f);
+}
+
 }  // namespace
 
 // Pending events through the application; the pause on the page's own timer.
@@ -244,6 +257,7 @@ void Ctn_Trn::makeControls()
             label->setHorizontalAlignment(Qt::AlignRight);
             break;
         }
+        fitText(label);
         label->setVisible(l.visible);
         this->*l.member = label;
     }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -15,6 +16,7 @@
 #include "link_fakes.h"
 #include "model/module1.h"
 #include "toolkit/file_dialogs.h"
+#include "toolkit/fonts.h"
 #include "transfer/access_codes.h"
 #include "transfer/ctn_trn.h"
 #include "transfer/dump_areas.h"
@@ -143,6 +145,54 @@ TEST_F(TransferPage, FormPlacesEveryControlInItsBoxWithItsCaption)
     EXPECT_TRUE(p.Btn_TransLogin->isVisibleTo(&p));
     EXPECT_FALSE(p.Btn_TransData->isVisibleTo(&p));
     EXPECT_FALSE(p.Dcb_TransSerial1->isVisibleTo(&p));
+}
+
+TEST_F(TransferPage, ControlsCarryTheFontsOfTheirKindAndTextsFitTheirBoxes)
+{
+    Ctn_Trn& p = *page;
+    struct Case {
+        std::vector<QWidget*> widgets;
+        const char* face;
+        int pixels;
+        bool bold;
+        Qt::Alignment align;  // labels only
+    };
+    const Case cases[] = {
+        {{p.Llb_TransBg1, p.Llb_TransBg2, p.Llb_TransBg3, p.Llb_TransBg5}, "System", 15, true, Qt::AlignLeft},
+        {{p.Llb_TransMd2, p.Llb_TransMd3, p.Llb_TransMd4, p.Llb_TransMd5, p.Llb_TransMd6, p.Llb_TransMd7,
+          p.Llb_TransMd8},
+         "System", 14, false, Qt::AlignHCenter},
+        {{p.Llb_TransSm1, p.Llb_TransSm2, p.Llb_TransSm3}, "System", 13, false, Qt::AlignHCenter},
+        {{p.Llb_TransPass, p.Llb_TransSerial, p.Llb_TransPower, p.Llb_TransData, p.Llb_TransPower1},
+         "System", 14, false, Qt::AlignRight},
+        {{p.Btn_TransNew, p.Btn_TransOpen, p.Btn_TransLoad, p.Btn_TransSave, p.Btn_TransDump, p.Btn_TransOpenF,
+          p.Btn_TransUpdate, p.Btn_TransLogin, p.Btn_TransData},
+         "System", 13, true, {}},
+        {{p.Dcb_Dump1, p.Dcb_Dump2, p.Dcb_Dump3}, "Apple Braille", 14, false, {}},
+        {{p.Dcb_TransSerial1, p.Dcb_TransSerial2, p.Dcb_TransSerial3, p.Dcb_TransSerial4, p.Dcb_TransPower1,
+          p.Dcb_TransPower2, p.Dcb_TransPower3, p.Dcb_TransData1},
+         "Consolas", 14, false, {}},
+    };
+    for (const Case& c : cases)
+        for (QWidget* w : c.widgets) {
+            SCOPED_TRACE(c.face + std::to_string(c.pixels) + " " + w->objectName().toStdString() +
+                         std::to_string(w->x()) + "," + std::to_string(w->y()));
+            EXPECT_EQ(w->font().family(), toolkit::mapFace(qs(c.face)));
+            EXPECT_EQ(w->font().bold(), c.bold);
+            if (auto* l = dynamic_cast<QLabel*>(w)) {
+                // The form's size, smaller only where the substitute face would cut the text.
+                EXPECT_LE(l->font().pixelSize(), c.pixels);
+                EXPECT_GE(l->font().pixelSize(), c.pixels - 3);
+                EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width());
+                EXPECT_EQ(l->alignment() & Qt::AlignHorizontal_Mask, c.align);
+            } else {
+                EXPECT_EQ(w->font().pixelSize(), c.pixels);
+            }
+        }
+    for (auto* frame : {p.Rr_Trans1, p.Rr_Trans2, p.Rr_Trans3, p.Rr_Trans5}) {
+        EXPECT_EQ(frame->fillColor(), QColor(0, 0, 0));
+        EXPECT_EQ(frame->borderColor(), QColor(255, 255, 255));
+    }
 }
 
 TEST_F(TransferPage, EnableFlagsAndDumpPopupsFollowTheState)
