@@ -54,4 +54,8 @@ Ctn_Glb::Ctn_Glb(QWidget* parent) : toolkit::Container(parent, 1160, 665)
         Lbl_GlbDev[i] = caption(this, left + 3, 301, 120, 13, devCaptions[i]);
         Dcb_GlbDev[i] = popup(this, left, 322, 110);
     }
+    // The page's settings are not built yet: its controls exist for the main window's
+    // arrays and refreshes, but the user sees an empty page, not unlabelled boxes.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->hide();
 }

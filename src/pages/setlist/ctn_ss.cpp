@@ -22,4 +22,8 @@ Ctn_Ss::Ctn_Ss(QWidget* parent) : toolkit::Container(parent, 1160, 665)
     Lbx_SsAvPst = list(this, 780, 70, 340, 226, "100");
     Tmr_CopySng = new toolkit::Timer(this, 50, toolkit::Timer::Repeating);
     Tmr_CopySet = new toolkit::Timer(this, 50, toolkit::Timer::Repeating);
+    // The page's settings are not built yet: its controls exist for the main window's
+    // arrays and refreshes, but the user sees an empty page, not unlabelled boxes.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->hide();
 }

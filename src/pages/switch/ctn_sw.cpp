@@ -76,6 +76,10 @@ Ctn_Sw::Ctn_Sw(QWidget* parent) : toolkit::Container(parent, 1160, 665)
         Dcb_SwMidi[i] = popup(this, kMidiLeft[i], 620, kMidiWidth[i]);
     }
     Tmr_CopySw = new toolkit::Timer(this, 50, toolkit::Timer::Repeating);
+    // The page's settings are not built yet: its controls exist for the main window's
+    // arrays and refreshes, but the user sees an empty page, not unlabelled boxes.
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->hide();
 }
 
 void Ctn_Sw::DisplayInitial()
