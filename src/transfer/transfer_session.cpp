@@ -28,6 +28,29 @@ private:
     model::MainHub& m_hub;
 };
 
+// What a transfer holds from its start to its return, in this order: the one device
+// operation, the one handle of the controller (which may be missing) and the poll pause.
+// Once it exists the 300 ms pause has run.
+class Opening {
+public:
+    explicit Opening(TransferEnv& env) : m_claim(env.gate.tryClaim()), m_poll(env.hub)
+    {
+        if (!m_claim)
+            return;
+        m_port = device::openController(env.backend);
+        m_pause.emplace(m_poll, device::PollPause::Redraw::Keep);
+        env.pump.wait(kStartPause);
+    }
+    bool claimed() const { return m_claim.has_value(); }
+    std::unique_ptr<device::HidPort>& port() { return m_port; }
+
+private:
+    std::optional<device::OperationGate::Claim> m_claim;
+    std::unique_ptr<device::HidPort> m_port;
+    HubPoll m_poll;
+    std::optional<device::PollPause> m_pause;
+};
+
 // What became of one exchange that expects an answer.
 enum class Reply { Answered, Silent, Gone };
 
@@ -94,13 +117,10 @@ void TransferSession::unlockPage()
 
 TransferSession::Outcome TransferSession::load()
 {
-    auto claim = m_env.gate.tryClaim();
-    if (!claim)
+    Opening opening(m_env);
+    if (!opening.claimed())
         return Outcome::Busy;
-    std::unique_ptr<device::HidPort> port = device::openController(m_env.backend);
-    HubPoll poll(m_env.hub);
-    const device::PollPause pause(poll, device::PollPause::Redraw::Keep);
-    m_env.pump.wait(kStartPause);
+    std::unique_ptr<device::HidPort>& port = opening.port();
     if (!port || Module1::ConnectDevice != device::kNormalMode)
         return Outcome::Refused;
     if (!m_env.prompt.ask(Form::CautionOkCancel, kLoadConfirm))
@@ -153,41 +173,23 @@ TransferSession::Outcome TransferSession::load()
 
     if (failure != Reply::Answered) {
         HidError = 1;
-        m_env.hub.setStatus(kLoadFailed);
-        endProgress();
-        const std::string done = counted(TxCnt, TxTotalCnt, "records");
-        m_env.prompt.ask(Form::Caution,
-                         failure == Reply::Gone
-                             ? "TRISOR X6 was disconnected during the data load (after " + done +
-                                   "). Nothing was changed."
-                             : "TRISOR X6 stopped answering during the data load (after " + done +
-                                   "). Nothing was changed.");
-        Module1::ConnectDeviceOld = device::kNotConnected;
-        unlockPage();
+        failedEnding(kLoadFailed, failure == Reply::Gone, "data load", "Nothing was changed.");
         return Outcome::Failed;
     }
 
     staged->sec[kStampMajor] = static_cast<Module1::Byte>(Module1::Version[0] & 0xFF);
     staged->sec[kStampMinor] = static_cast<Module1::Byte>(Module1::Version[1] & 0xFF);
     staged->restore();
-    m_env.hub.setStatus(kLoadComplete);
-    m_env.prompt.ask(Form::Information, kLoadComplete);
-    m_env.hub.DisplayLoad();
-    endProgress();
-    Module1::ConnectDeviceOld = device::kNotConnected;
-    unlockPage();
+    completedEnding(kLoadComplete);
     return Outcome::Complete;
 }
 
 TransferSession::Outcome TransferSession::dump(int dumpRow, int from, int to)
 {
-    auto claim = m_env.gate.tryClaim();
-    if (!claim)
+    Opening opening(m_env);
+    if (!opening.claimed())
         return Outcome::Busy;
-    std::unique_ptr<device::HidPort> port = device::openController(m_env.backend);
-    HubPoll poll(m_env.hub);
-    const device::PollPause pause(poll, device::PollPause::Redraw::Keep);
-    m_env.pump.wait(kStartPause);
+    std::unique_ptr<device::HidPort>& port = opening.port();
     const std::vector<RecordRange> plan = dumpPlan(dumpRow, from, to);
     if (!port || Module1::ConnectDevice != device::kNormalMode || plan.empty())
         return Outcome::Refused;
@@ -226,28 +228,36 @@ TransferSession::Outcome TransferSession::dump(int dumpRow, int from, int to)
 
     if (failure != Reply::Answered) {
         port.reset();
-        m_env.hub.setStatus(kDumpFailed);
-        endProgress();
-        const std::string done = counted(TxCnt, TxTotalCnt, "records");
-        m_env.prompt.ask(Form::Caution,
-                         (failure == Reply::Gone
-                              ? "TRISOR X6 was disconnected during the data dump (after " + done + "). "
-                              : "TRISOR X6 stopped answering during the data dump (after " + done + "). ") +
-                             std::string("It now holds a partial dump: dump again to complete it."));
-        Module1::ConnectDeviceOld = device::kNotConnected;
-        unlockPage();
+        failedEnding(kDumpFailed, failure == Reply::Gone, "data dump",
+                     "It now holds a partial dump: dump again to complete it.");
         return Outcome::Failed;
     }
 
     (void)device::send(*port, device::resetCommand());
     port.reset();
-    m_env.hub.setStatus(kDumpComplete);
-    m_env.prompt.ask(Form::Information, kDumpComplete);
+    completedEnding(kDumpComplete);
+    return Outcome::Complete;
+}
+
+void TransferSession::completedEnding(const char* text)
+{
+    m_env.hub.setStatus(text);
+    m_env.prompt.ask(Form::Information, text);
     m_env.hub.DisplayLoad();
     endProgress();
     Module1::ConnectDeviceOld = device::kNotConnected;
     unlockPage();
-    return Outcome::Complete;
+}
+
+void TransferSession::failedEnding(const char* status, bool gone, const char* what, const char* consequence)
+{
+    m_env.hub.setStatus(status);
+    endProgress();
+    const std::string done = counted(TxCnt, TxTotalCnt, "records");
+    m_env.prompt.ask(Form::Caution, std::string(gone ? "TRISOR X6 was disconnected" : "TRISOR X6 stopped answering") +
+                                        " during the " + what + " (after " + done + "). " + consequence);
+    Module1::ConnectDeviceOld = device::kNotConnected;
+    unlockPage();
 }
 
 void TransferSession::notConnectedEnding()
@@ -264,13 +274,10 @@ void TransferSession::notConnectedEnding()
 
 TransferSession::Outcome TransferSession::update(const FirmwareBuffers& firmware, bool accepted)
 {
-    auto claim = m_env.gate.tryClaim();
-    if (!claim)
+    Opening opening(m_env);
+    if (!opening.claimed())
         return Outcome::Busy;
-    std::unique_ptr<device::HidPort> port = device::openController(m_env.backend);
-    HubPoll poll(m_env.hub);
-    const device::PollPause pause(poll, device::PollPause::Redraw::Keep);
-    m_env.pump.wait(kStartPause);
+    std::unique_ptr<device::HidPort>& port = opening.port();
     const int64_t lastRow = firmware.FirmwareLine;
     if (!accepted || lastRow < 1 || lastRow > kMaxSendRows - 1)
         return Outcome::Refused;  // UPDATE is offered only for an accepted file

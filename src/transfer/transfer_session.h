@@ -88,6 +88,12 @@ private:
     void endProgress();
     void lockPage();
     void unlockPage();
+    // A load or dump that ended well: the completion text and box, the pages redisplayed,
+    // progress cleared, the status redraw request, the page unlocked.
+    void completedEnding(const char* text);
+    // A load or dump that lost the controller: status, progress cleared, a caution box
+    // saying what happened and what it means, the page unlocked.
+    void failedEnding(const char* status, bool gone, const char* what, const char* consequence);
     void notConnectedEnding();
 
     TransferEnv m_env;
