@@ -14,6 +14,7 @@
 
 #include "controller_emulator.h"
 #include "link_fakes.h"
+#include "model/image_snapshot.h"
 #include "model/module1.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/fonts.h"
@@ -357,6 +358,31 @@ TEST_F(TransferPage, LoadButtonDisablesTheBoxesWhileItRuns)
     EXPECT_TRUE(p.Rr_Trans1->isEnabled());
     EXPECT_EQ(hub.status(), "Data Load is complete.");
     EXPECT_EQ(emu.reportsWritten(), Module1::kBlockTotal + 2);
+}
+
+TEST_F(TransferPage, AWrongCodeDuringALoadEndsItWithTheControllerReleased)
+{
+    Ctn_Trn& p = *page;
+    p.revealAdmin();
+    Module1::ConnectDevice = device::kNormalMode;
+    emu.fillPattern(7);
+    const auto before = std::make_unique<model::ImageSnapshot>(model::ImageSnapshot::capture());
+    pump.onEvents = [&] {
+        if (pump.processed == 100) {  // the administrator box stays usable during a load
+            EXPECT_TRUE(p.Btn_TransLogin->isEnabledTo(&p));
+            login("0000");  // no settings file: a wrong code, the program is to end
+        }
+    };
+    p.Btn_TransLoad->click();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Module1::ForceQuit, 1);
+    EXPECT_EQ(emu.writes().back(), device::releaseCommand());
+    EXPECT_FALSE(emu.onHold());
+    EXPECT_EQ(emu.resets(), 0);
+    EXPECT_LT(emu.reportsWritten(), 110);  // stopped at the next record
+    EXPECT_EQ(hub.status(), "Loading...");
+    EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "DisplayLoad"), 0);
+    EXPECT_TRUE(*before == model::ImageSnapshot::capture());  // nothing of the load taken over
 }
 
 TEST_F(TransferPage, DumpButtonSendsTheChosenRange)
