@@ -341,6 +341,30 @@ TEST_F(TransferPage, FirmwareFileIsCheckedBeforeUpdateIsOffered)
         EXPECT_EQ(pump.waits.back(), std::chrono::milliseconds(2000));
         EXPECT_EQ(hub.percents.back(), "");
     }
+
+    // A cancelled dialog gives UPDATE the verdict on the file read before, even after a
+    // poll tick cleared the flag.
+    chooser.path = dir.filePath(qs("update.vqf"));
+    QFile valid(*chooser.path);
+    ASSERT_TRUE(valid.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    valid.write(data + eof);
+    valid.close();
+    page->Btn_TransOpenF->click();
+    page->enableFlags().EnBtnUpdate = false;  // the controller left update mode and came back
+    page->ControlBtn();
+    ASSERT_FALSE(page->Btn_TransUpdate->isEnabled());
+    chooser.path.reset();
+    page->Btn_TransOpenF->click();
+    EXPECT_TRUE(page->Btn_TransUpdate->isEnabled());
+
+    // Without its enable flag the button shows no dialog and makes no pause.
+    page->enableFlags().EnBtnOpenF = false;
+    page->Btn_TransOpenF->setEnabled(true);
+    chooser.asked.clear();
+    const size_t waits = pump.waits.size();
+    page->Btn_TransOpenF->click();
+    EXPECT_TRUE(chooser.asked.isEmpty());
+    EXPECT_EQ(pump.waits.size(), waits);
 }
 
 TEST_F(TransferPage, LoadButtonDisablesTheBoxesWhileItRuns)

@@ -400,7 +400,7 @@ TEST_F(FirmwareUpdate, SendsEveryRowAndProgressReports)
     std::vector<int> all(100);
     for (int k = 0; k < 100; ++k)
         all[static_cast<size_t>(k)] = k + 1;
-    const Case cases[] = {{2, {}}, {100, all}, {199, all}};  // 199: rows after 100 send none
+    const Case cases[] = {{2, {}}, {99, {}}, {100, all}, {199, all}};  // 199: rows after 100 send none
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dataRows);
         testsupport::ControllerEmulator e;
