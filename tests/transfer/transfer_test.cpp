@@ -108,6 +108,7 @@ protected:
 
 TEST_F(TransferFixture, FullLoadReadsEveryBlockInTableOrderAndStampsTheVersion)
 {
+    emu.record(Module1::AreaPst, 5)[0] = 0xF0;  // a block is taken whatever it holds
     ASSERT_EQ(session.load(), Outcome::Complete);
 
     EXPECT_EQ(emu.writes(), loadFrames());  // hold, 4,081 requests, release; no reset
