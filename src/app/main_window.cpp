@@ -16,8 +16,6 @@
 #include "toolkit/event_pump.h"
 #include "toolkit/fonts.h"
 #include "toolkit/message_box.h"
-#include "files/file_commands.h"
-#include "toolkit/file_dialogs.h"
 #include "toolkit/module1_sel.h"
 
 namespace {
@@ -38,36 +36,6 @@ QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
 
 
 }  // namespace
-
-// NEW, OPEN and SAVE of the transfer page over the data file commands, with the toolkit's
-// file dialogs.
-class Main::FileActions : public transfer::DataFileActions, public files::FileDialogs {
-public:
-    FileActions(model::MainHub& hub, model::Prompt& prompt) : m_commands(hub, prompt, *this) {}
-    void Btn_TransNew_Action() override { m_commands.newEdit(); }
-    void Btn_TransOpen_Action() override { m_commands.open(); }
-    void Btn_TransSave_Action() override { m_commands.save(); }
-    std::optional<QString> askOpenPath(const files::FileFilter& filter) override
-    {
-        return toolkit::fileChooser().openFile(type(filter));
-    }
-    std::optional<QString> askSavePath(const files::FileFilter& filter) override
-    {
-        return toolkit::fileChooser().saveFile(type(filter), QString());
-    }
-
-private:
-    static toolkit::FileType type(const files::FileFilter& filter)
-    {
-        // The filter's name reads "Vqd File (*.vqd)"; the chooser adds the pattern itself.
-        QString name = filter.name;
-        const qsizetype cut = name.indexOf(QStringLiteral(" ("));
-        if (cut > 0)
-            name.truncate(cut);
-        return toolkit::FileType{name, filter.extension, filter.typeCode};
-    }
-    files::FileCommands m_commands;
-};
 
 Main& Main::instance()
 {
@@ -152,9 +120,8 @@ void Main::CreateControls()
         container->setFixedSize(1160, height);
         container->move(kPageLeft, kPageTop - kPanelTop);
     };
-    m_files = std::make_unique<FileActions>(*this, m_prompt);
     Ctn_Trn1 = new Ctn_Trn(Ctn_Trn::Deps{*this, *m_backend, m_link->gate(), *this, m_prompt,
-                                         m_files.get(), m_injectedPump},
+                                         m_injectedPump},
                            Pnl_Main->page(0));
     m_link->setTransferPanel(Ctn_Trn1);
     onPage(Ctn_Trn1, 0, 720);

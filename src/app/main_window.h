@@ -142,7 +142,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    class FileActions;
 
     void Layout();
     void CreateControls();
@@ -159,6 +158,5 @@ private:
     model::EventPump& m_pump;
     model::EventPump* m_injectedPump;  // nullptr: the transfer page pauses on its own timer
     std::unique_ptr<device::DeviceLink> m_link;
-    std::unique_ptr<FileActions> m_files;
     bool m_closing = false;
 };

@@ -182,13 +182,11 @@ private:
 
 Ctn_Trn::Ctn_Trn(Deps deps, QWidget* parent)
     : toolkit::Container(parent, kPageWidth, kPageHeight), m_hub(deps.hub), m_gate(deps.gate),
-      m_prompt(deps.prompt), m_files(deps.files), m_firmware(std::make_unique<transfer::FirmwareBuffers>()),
+      m_prompt(deps.prompt), m_firmware(std::make_unique<transfer::FirmwareBuffers>()),
       m_codesPath(transfer::defaultAccessCodesPath())
 {
-    if (!m_files) {
-        m_fileDialogs = std::make_unique<PageFileDialogs>();
-        m_fileCommands = std::make_unique<files::FileCommands>(m_hub, m_prompt, *m_fileDialogs);
-    }
+    m_fileDialogs = std::make_unique<PageFileDialogs>();
+    m_fileCommands = std::make_unique<files::FileCommands>(m_hub, m_prompt, *m_fileDialogs);
     setBackgroundColor(kBlack);
     makeControls();
     wireHandlers();
@@ -503,30 +501,21 @@ void Ctn_Trn::Btn_TransNew_Action()
 {
     if (m_gate.busy())  // a transfer owns the image while it runs
         return;
-    if (m_files)
-        m_files->Btn_TransNew_Action();
-    else
-        m_fileCommands->newEdit();
+    m_fileCommands->newEdit();
 }
 
 void Ctn_Trn::Btn_TransOpen_Action()
 {
     if (m_gate.busy())
         return;
-    if (m_files)
-        m_files->Btn_TransOpen_Action();
-    else
-        m_fileCommands->open();
+    m_fileCommands->open();
 }
 
 void Ctn_Trn::Btn_TransSave_Action()
 {
     if (m_gate.busy())
         return;
-    if (m_files)
-        m_files->Btn_TransSave_Action();
-    else
-        m_fileCommands->save();
+    m_fileCommands->save();
 }
 
 // --- login -----------------------------------------------------------------------------

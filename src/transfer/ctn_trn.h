@@ -23,7 +23,6 @@
 #include "toolkit/text_field.h"
 #include "toolkit/timer.h"
 #include "transfer/access_codes.h"
-#include "transfer/data_file_actions.h"
 #include "transfer/firmware_file.h"
 #include "transfer/transfer_session.h"
 
@@ -35,8 +34,6 @@ public:
         device::OperationGate& gate;   // shared with the device link
         device::LinkDisplay& lamp;     // the connection lamp
         model::Prompt& prompt;
-        // NEW, OPEN, SAVE; nullptr: the page runs files::FileCommands itself.
-        transfer::DataFileActions* files = nullptr;
         model::EventPump* pump = nullptr;  // nullptr: the page's own pause on Tmr_Wait
     };
 
@@ -140,7 +137,7 @@ public:
     // --- page state ---
     int64_t TimeOut = 0;
     // The data file check's last rejection text (when the page runs the file commands).
-    std::string ErrorString() const { return m_fileCommands ? m_fileCommands->ErrorString() : std::string(); }
+    std::string ErrorString() const { return m_fileCommands->ErrorString(); }
     transfer::TransferSession& session() { return *m_session; }
     const transfer::FirmwareBuffers& firmware() const { return *m_firmware; }
     bool firmwareAccepted() const { return m_firmwareAccepted; }
@@ -158,7 +155,6 @@ private:
     model::MainHub& m_hub;
     device::OperationGate& m_gate;
     model::Prompt& m_prompt;
-    transfer::DataFileActions* m_files;
     std::unique_ptr<PageFileDialogs> m_fileDialogs;
     std::unique_ptr<files::FileCommands> m_fileCommands;  // NEW, SAVE, OPEN
     std::unique_ptr<PagePump> m_ownPump;

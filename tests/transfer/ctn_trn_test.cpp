@@ -63,7 +63,7 @@ protected:
     {
         Module1::reset();
         Module1::Version = {3, 71};
-        page = std::make_unique<Ctn_Trn>(Ctn_Trn::Deps{hub, emu, gate, lamp, prompt, nullptr, &pump});
+        page = std::make_unique<Ctn_Trn>(Ctn_Trn::Deps{hub, emu, gate, lamp, prompt, &pump});
         page->setAccessCodesPath(dir.filePath(qs("access-codes.ini")));
         page->onCloseMain = [this] { ++closed; };
     }
