@@ -27,24 +27,6 @@ namespace {
 
 QString qs(const char* text) { return QString::fromLatin1(text); }
 
-// One QApplication for every test of this executable, deleted at the end.
-class QtApplication : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "transfer_page_test";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-        QApplication::setStyle(QStringLiteral("Fusion"));
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new QtApplication);
-
 class ScriptedChooser : public toolkit::FileChooser {
 public:
     std::optional<QString> openFile(const toolkit::FileType& type) override

@@ -1,6 +1,6 @@
-// main() of the routing widget tests: one application object for the whole run, on the
-// stack of main() so that it is gone before Qt's own statics and the font caches are
-// released at exit.
+// main() of the widget tests: one application object for the whole run, in the Fusion
+// style the editor uses, on the stack of main() so that it is gone before Qt's own statics
+// and the font caches are released at exit.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
