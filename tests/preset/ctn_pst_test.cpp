@@ -15,6 +15,7 @@
 #include "model/defaults.h"
 #include "model/image_snapshot.h"
 #include "model/main_hub.h"
+#include "support/quiet_hub.h"
 #include "model/titles.h"
 #include "pages/preset/ctn_pst.h"
 
@@ -25,7 +26,7 @@ void app() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 // The main window as the page sees it: the device link over the emulated controller,
 // everything else recorded.
-class FakeHub : public model::MainHub {
+class FakeHub : public support::QuietHub {
 public:
     FakeHub() : link(emulator, display, prompt, pump, poll) {}
 
@@ -36,19 +37,9 @@ public:
     void startPoll() override { poll.start(); }
     void DataDefault() override { model::DataDefault(); }
     void ReadTtl() override { model::ReadTtl(); }
-    void DisplayNew() override {}
-    void DisplayLoad() override {}
     void ChangePstTtl(int p) override { changedTitles.push_back(p); }
-    void ChangeSetTtl(int) override {}
-    void ChangeSwTtl(int) override {}
-    void ChangeDev() override {}
-    void ChangeSngPis(int) override {}
-    void ChangePstOdr() override {}
     void setStatus(const std::string& text) override { statuses.push_back(text); }
     void setHelp(const std::string& text) override { help = text; }
-    void setProgressValue(int) override {}
-    void setPercentText(const std::string&) override {}
-    void EnBtnRr(bool) override {}
 
     testsupport::ControllerEmulator emulator;
     testsupport::RecordingDisplay display;

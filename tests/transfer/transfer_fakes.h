@@ -6,29 +6,18 @@
 #include <vector>
 
 #include "model/main_hub.h"
+#include "support/quiet_hub.h"
 #include "transfer/transfer_session.h"
 
 namespace transfertest {
 
-class FakeHub : public model::MainHub {
+class FakeHub : public support::QuietHub {
 public:
-    bool DeviceRead(int, int) override { return false; }
-    bool DeviceWrite(int, int) override { return false; }
-    void RecallPst(int) override {}
     void stopPoll() override { calls.push_back("stopPoll"); }
     void startPoll() override { calls.push_back("startPoll"); }
-    void DataDefault() override {}
-    void ReadTtl() override {}
     void DisplayNew() override { calls.push_back("DisplayNew"); }
     void DisplayLoad() override { calls.push_back("DisplayLoad"); }
-    void ChangePstTtl(int) override {}
-    void ChangeSetTtl(int) override {}
-    void ChangeSwTtl(int) override {}
-    void ChangeDev() override {}
-    void ChangeSngPis(int) override {}
-    void ChangePstOdr() override {}
     void setStatus(const std::string& text) override { statuses.push_back(text); }
-    void setHelp(const std::string&) override {}
     void setProgressValue(int value) override { bar.push_back(value); }
     void setPercentText(const std::string& text) override
     {
