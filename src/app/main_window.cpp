@@ -49,6 +49,24 @@ Main* Main::current() { return g_current; }
 
 void Main::destroyInstance() { g_owned.reset(); }
 
+// The record transfers' pause runs on the transfer page's one-shot timer `Tmr_Wait`
+// (which sets `Ctn_Trn.TimeOut`), once the page exists.
+class Main::LinkPump : public model::EventPump {
+public:
+    explicit LinkPump(Main& main) : m_main(main) {}
+    void processEvents() override { m_main.m_pump.processEvents(); }
+    void wait(std::chrono::milliseconds duration) override
+    {
+        if (m_main.Ctn_Trn1)
+            m_main.Ctn_Trn1->eventPump().wait(duration);
+        else
+            m_main.m_pump.wait(duration);
+    }
+
+private:
+    Main& m_main;
+};
+
 Main::Main() : Main(Deps{}) {}
 
 Main::Main(Deps deps)
@@ -57,10 +75,11 @@ Main::Main(Deps deps)
       m_backend(deps.backend ? deps.backend : m_ownBackend.get()),
       m_prompt(deps.prompt ? *deps.prompt : toolkit::prompt()),
       m_pump(deps.pump ? *deps.pump : toolkit::eventPump()),
-      m_injectedPump(deps.pump)
+      m_injectedPump(deps.pump),
+      m_linkPump(std::make_unique<LinkPump>(*this))
 {
     g_current = this;
-    m_link = std::make_unique<device::DeviceLink>(*m_backend, *this, m_prompt, m_pump, *this);
+    m_link = std::make_unique<device::DeviceLink>(*m_backend, *this, m_prompt, *m_linkPump, *this);
     Layout();
     CreateControls();
     Event_Open();

@@ -672,6 +672,24 @@ TEST_F(ShellTest, ClosingDuringALoadStopsItAndReleasesTheController)
     EXPECT_LT(emulator.reportsWritten(), 60);  // it stopped soon after the close
 }
 
+TEST(ShellPause, RecordTransfersPauseOnTheTransferPageTimer)
+{
+    Module1::reset();
+    testsupport::ControllerEmulator emulator;
+    testsupport::RecordingPrompt prompt;
+    Main m(Main::Deps{&emulator, &prompt, nullptr});  // real waits: the page's own pause
+    for (int t = 0; t < Main::kSpinnerTicks; ++t)
+        m.Tmr_Open_Action();
+    m.Tmr_Connect_Action();
+    ASSERT_EQ(Module1::ConnectDevice, 2);
+
+    m.Ctn_Trn1->TimeOut = 0;
+    EXPECT_TRUE(m.DeviceRead(Module1::AreaPst, 5));
+    EXPECT_EQ(m.Ctn_Trn1->TimeOut, 1);  // set by Tmr_Wait's action, which ended the pause
+    EXPECT_EQ(m.Ctn_Trn1->Tmr_Wait->runMode(), toolkit::Timer::Off);
+    EXPECT_TRUE(prompt.boxes.empty());
+}
+
 TEST(AppObject, CarriesTheVersionData)
 {
     ASSERT_NE(App::instance(), nullptr);
