@@ -352,16 +352,7 @@ void Main::buildRoutingTables()
     SelWheel.assign(dots.begin(), dots.end());
 
     // The routing editor paints from the same pictures, in the same index order.
-    routing::RoutingPictures pics;
-    auto copy = [](const std::vector<const QPixmap*>& from, auto& to) {
-        std::copy_n(from.begin(), std::min(from.size(), to.size()), to.begin());
-    };
-    copy(SelPic_LpN, pics.normal);
-    copy(SelPic_LpC, pics.selected);
-    copy(SelPic_LpSN, pics.small);
-    copy(SelPic_LpSC, pics.smallSelected);
-    copy(SelPic_SgN, pics.connectors);
-    Ctn_Pst1->setRoutingPictures(pics);
+    Ctn_Pst1->setRoutingPictures(routing::selPictures());
 }
 
 // --- navigation, spinner, hot spot ---
