@@ -9,6 +9,7 @@
 
 #include "dialogs/copy_handshake.h"
 #include "dialogs/window_copy.h"
+#include "model/codes.h"
 #include "model/module1.h"
 #include "pages/preset/ctn_pst_form.h"
 #include "toolkit/fonts.h"
@@ -375,7 +376,7 @@ void Ctn_Pst::DisplayInitial(int64_t presetIndex)
     }
     for (int k = 0; k < preset::kMessages; ++k)
         Lbx_PstMidi->addRow(latin1(preset::midiRowLabel(k)));
-    for (const auto& name : preset::midiTypeNames())
+    for (const auto& name : model::messageTypeRows())
         Dcb_PstMidi1->addRow(latin1(name));
     m_realRows[Dcb_PstMidi1] = 8;
     for (int n = 0; n < Module1::kPresetCount; ++n)

@@ -3,24 +3,12 @@
 
 #include "model/codes.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace preset {
 
 namespace {
-
-const std::array<std::string, 4> kPcNamed = {"None", "Inc+", "Dec-", "Same"};
-const std::array<std::string, 2> kPorts = {"MIDI OUT", "USB"};
-const std::array<std::string, 4> kSysRt = {"None", "Start", "Continue", "Stop"};
-
-// The entry of a fixed table, or the code as its number.
-template <size_t N>
-std::string named(const std::array<std::string, N>& names, int64_t code)
-{
-    if (code >= 0 && code < static_cast<int64_t>(N))
-        return names[static_cast<size_t>(code)];
-    return std::to_string(code);
-}
 
 FieldView active(std::string label, std::vector<std::string> rows, int64_t stored)
 {
@@ -54,27 +42,6 @@ std::string presetRowLabel(int index)
 }
 
 std::string midiRowLabel(int index) { return "MIDI." + digits(index + 1, 2); }
-
-const std::array<std::string, 8>& midiTypeNames()
-{
-    static const std::array<std::string, 8> names = {"None",     "PC",    "CC",    "Note On",
-                                                     "Note Off", "SysRT", "SysEx", "Delay"};
-    return names;
-}
-
-std::string midiTypeName(int64_t type) { return named(midiTypeNames(), type); }
-
-std::string volumeText(int code)
-{
-    const int halves = code - 97;  // half decibels above 0.0 dB
-    if (halves == 0)
-        return " 0.0 dB";
-    const int magnitude = halves < 0 ? -halves : halves;
-    std::string text(1, halves < 0 ? '-' : '+');
-    text += std::to_string(magnitude / 2);
-    text += magnitude % 2 ? ".5 dB" : ".0 dB";
-    return text;
-}
 
 std::vector<std::string> volumeRows() { return model::volumeRows(); }
 
@@ -123,17 +90,14 @@ std::array<std::string, 4> midiRowTexts(const MidiMessage& message, const Device
 {
     const auto [type, device, value1, value2] = message;
     std::array<std::string, 4> cells;
-    cells[0] = "Msg (" + midiTypeName(type) + ")";
+    cells[0] = model::messageTypeText(static_cast<int>(type));
     const std::string deviceCell = "Device (" + devices.title(device) + ")";
     switch (type) {
     case 1:
         cells[1] = deviceCell;
-        if (value1 >= 0 && value1 <= 127)
-            cells[2] = "PC# (" + digits(value1 + (devices.offset(device) ? 1 : 0), 3) + ")";
-        else if (value1 >= 128 && value1 <= 130)
-            cells[2] = "PC# (" + kPcNamed[static_cast<size_t>(value1 - 128)] + ")";
-        else
-            cells[2] = "PC# (Same)";
+        // Every value above the named ones reads as "Same" in this list.
+        cells[2] = model::pcText(static_cast<int>(std::min<int64_t>(value1, model::kPcSame)),
+                                 devices.offset(device) ? 1 : 0);
         break;
     case 2:
         cells[1] = deviceCell;
@@ -147,14 +111,14 @@ std::array<std::string, 4> midiRowTexts(const MidiMessage& message, const Device
         cells[3] = "Velocity (" + digits(value2, 3) + ")";
         break;
     case 5:
-        cells[1] = "Port (" + named(kPorts, device) + ")";
-        cells[2] = "Msg (" + named(kSysRt, value1) + ")";
+        cells[1] = model::portText(static_cast<int>(device));
+        cells[2] = "Msg (" + model::sysRtName(static_cast<int>(value1)) + ")";
         break;
     case 6:
-        cells[2] = value1 == 0 ? std::string("Msg (None)") : "Msg (SysEx." + digits(value1, 2) + ")";
+        cells[2] = "Msg (" + model::sysExName(static_cast<int>(value1)) + ")";
         break;
     case 7:
-        cells[2] = "Time (" + digits(value1, 2) + "ms)";
+        cells[2] = model::delayTimeText(static_cast<int>(value1));
         break;
     default:
         break;
@@ -166,7 +130,7 @@ MidiEditorView midiEditorView(const MidiMessage& message, const Devices& devices
 {
     const auto [type, device, value1, value2] = message;
     MidiEditorView view;
-    view.type = fillFor({midiTypeNames().begin(), midiTypeNames().end()}, type);
+    view.type = fillFor(model::messageTypeRows(), type);
     auto& [p2, p3, p4] = view.fields;
     switch (type) {
     case 1: {

@@ -18,13 +18,6 @@ std::string presetRowLabel(int index);
 // Column 0 of the MIDI message list: "MIDI.01" .. "MIDI.16".
 std::string midiRowLabel(int index);
 
-// Message type names, index = type code 0..7.
-const std::array<std::string, 8>& midiTypeNames();
-// The type name, or the code as its number when it names no type.
-std::string midiTypeName(int64_t type);
-
-// Volume code 0..127 as "-48.5 dB" .. " 0.0 dB" .. "+15.0 dB".
-std::string volumeText(int code);
 std::vector<std::string> volumeRows();          // 128 rows, row = volume code
 std::vector<std::string> bpmRows();             // 173 rows, row = BPM code - 39
 std::vector<std::string> xpdlModeRows();        // "Global", "Preset"
