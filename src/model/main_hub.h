@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "model/poll_pause.h"
+
 namespace model {
 
-class MainHub {
+class MainHub : public PollControl {
 public:
     virtual ~MainHub() = default;
 
@@ -17,9 +19,8 @@ public:
     virtual bool DeviceWrite(int area, int index) = 0;
     virtual void RecallPst(int preset) = 0;
 
-    // The connection poll `Main.Tmr_Connect`: stop before a transfer, start after.
-    virtual void stopPoll() = 0;
-    virtual void startPoll() = 0;
+    // The connection poll `Main.Tmr_Connect` (stopPoll, startPoll) comes from
+    // PollControl; pause it with model::PollPause.
 
     // Image-wide refreshes.
     virtual void DataDefault() = 0;   // factory image into all ten areas

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/busy_guard.h"
 #include "model/module1.h"
 #include "model/preset_record.h"
 #include "pages/preset/preset_texts.h"
@@ -70,17 +71,7 @@ struct PstState {
     std::array<int64_t, 6> xpdl() const;
 };
 
-// Sets a guard flag to 1 and back to 0 on every way out.
-class BusyGuard {
-public:
-    explicit BusyGuard(int64_t& flag) : m_flag(flag) { m_flag = 1; }
-    ~BusyGuard() { m_flag = 0; }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    int64_t& m_flag;
-};
+using model::BusyGuard;
 
 // Unpacks preset record `preset` into DataPstComb, DataPstXpdl and DataPstMidi.
 void ConvPstData(PstState& st, int64_t preset);
