@@ -2,6 +2,7 @@
 // switch logic.
 #include "pages/switch/ctn_sw.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -42,6 +43,23 @@ Qt::Alignment alignmentOf(const FormEntry& s)
     case form::Align::Right: return Qt::AlignRight;
     default: return Qt::AlignLeft;
     }
+}
+
+// The form's sizes suit the faces it was drawn with; a wider substitute face would cut
+// a label's text off. The text then gets the largest pixel size, up to the form's, at
+// which it fits the label's box.
+void fitLabel(toolkit::Label* label, const QString& text, int formSize)
+{
+    label->setText(text);
+    QFont f = label->font();
+    int size = formSize;
+    f.setPixelSize(size);
+    while (size > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 1) {
+        --size;
+        f.setPixelSize(size);
+    }
+    if (label->font().pixelSize() != size)
+        label->setFont(f);
 }
 
 }  // namespace
@@ -112,9 +130,10 @@ void Ctn_Sw::CreateControls()
     };
     auto label = [this](const char* name) {
         const FormEntry& s = entryOf(name);
-        auto* w = new toolkit::Label(parentOf(name), latin1(s.text));
+        auto* w = new toolkit::Label(parentOf(name));
         place(w, w, name);
         w->setFont(fontOf(s));
+        fitLabel(w, latin1(s.text), s.font.size);
         w->setTextColor(toolkit::rgb(s.colour));
         w->setHorizontalAlignment(alignmentOf(s));
         w->setTransparent();
