@@ -425,6 +425,10 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
     const std::string title = "Tapped          ";
     std::copy(title.begin(), title.end(), onDevice.begin() + 112);
     const auto image = model::ImageSnapshot::capture();
+    // A confirmed copy of switch 17 onto address 40 whose tick falls into the read.
+    Module1::CopyDone = 2;
+    Module1::CopyAdd = 40;
+    page->Tmr_CopySw->setRunMode(toolkit::Timer::Repeating);
     bool once = false;
     hub.pump.onEvents = [&] {
         if (once)
@@ -434,11 +438,22 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
         QTest::mouseClick(page->Btn_SwPgUp, Qt::LeftButton);
         menu("Set to Default");
         menu("Read from TRISOR X6");
+        menu("Copy to");
+        page->Tmr_CopySw->onAction();
         page->Txf_SwSw06->setText(q("typed meanwhile"));
+        EXPECT_FALSE(hub.poll.running);
     };
     menu("Read from TRISOR X6");
     hub.pump.onEvents = nullptr;
     EXPECT_TRUE(once);
+    EXPECT_EQ(Module1::DataSw[40], image.sw[40]);
+    EXPECT_EQ(Module1::ConnectDeviceOld, 0);  // the read's own redraw request, not the copy's
+    EXPECT_TRUE(hub.statuses.empty());
+    // The copy waited: its next tick copies the record just read.
+    EXPECT_TRUE(page->Tmr_CopySw->isRunning());
+    page->Tmr_CopySw->onAction();
+    EXPECT_EQ(Module1::DataSw[40], Module1::DataSw[17]);
+    EXPECT_EQ(hub.statuses.back(), "Copy completed");
 
     EXPECT_EQ(page->NrPgOnSw, 1);
     EXPECT_EQ(page->AddSw, 17);

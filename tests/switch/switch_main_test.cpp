@@ -101,4 +101,16 @@ TEST_F(SwitchInMain, ReadAndWriteLeaveTheIaBoxWithTheImagesTitles)
     EXPECT_EQ(sw().TxF_SwPgTtl->text(), q("Dev.5"));
 }
 
+TEST_F(SwitchInMain, DeviceListChangeKeepsTheSwitchPagesGuardAsItFoundIt)
+{
+    // A device title change that arrives while the switch page holds its guard (a read
+    // waiting for the controller) leaves the guard set.
+    sw().SwDisplaying = 1;
+    main->ChangeDev();
+    EXPECT_EQ(sw().SwDisplaying, 1);
+    sw().SwDisplaying = 0;
+    main->ChangeDev();
+    EXPECT_EQ(sw().SwDisplaying, 0);
+}
+
 }  // namespace
