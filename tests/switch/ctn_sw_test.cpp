@@ -20,6 +20,7 @@
 #include "model/image_snapshot.h"
 #include "model/titles.h"
 #include "pages/switch/ctn_sw.h"
+#include "pages/switch/ctn_sw_form.h"
 #include "support/quiet_hub.h"
 #include "toolkit/fonts.h"
 
@@ -133,6 +134,22 @@ TEST_F(SwitchPage, FormStateBeforeAndAfterTheFirstDisplay)
     EXPECT_EQ(fresh.Txf_SwSw01->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(fresh.Btn_SwPgUp->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(fresh.Txf_SwSw01->maxLength(), 16);
+
+    // Every control stands at its place on the page, whatever box or frame holds it.
+    for (const auto& e : switchpage::form::entries()) {
+        if (e.rect.w == 0)
+            continue;
+        SCOPED_TRACE(e.name);
+        QWidget* w = fresh.control(QString::fromStdString(e.name));
+        ASSERT_NE(w, nullptr);
+        auto* c = dynamic_cast<toolkit::Control*>(w);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->pagePos(), QPoint(e.rect.x, e.rect.y));
+        EXPECT_EQ(w->size(), QSize(e.rect.w, e.rect.h));
+        EXPECT_TRUE(w->isEnabled());
+    }
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(fresh.Lbx_SwMidi->columnWidth(c), (std::array<int, 6>{138, 168, 250, 178, 178, 178})[static_cast<size_t>(c)]);
 
     page->DisplayInitial();  // a second time: the rows are not doubled
     auto& p = *page;
