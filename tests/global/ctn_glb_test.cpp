@@ -558,6 +558,29 @@ TEST_F(GlobalPage, InputDuringAGroupWriteChangesNothingThatIsSent)
             EXPECT_EQ(onDevice[static_cast<size_t>(i)], controllerBefore[static_cast<size_t>(i)]) << i;
         }
     }
+
+    // While a group read waits, an AUDIO selection and choice are not taken either, and
+    // the box shows its row's stored value again afterwards, whether the read went
+    // through or not.
+    for (const bool withheld : {false, true}) {
+        SCOPED_TRACE(withheld);
+        const auto before = model::ImageSnapshot::capture();
+        hub.emulator.clearTranscript();
+        if (withheld)
+            hub.emulator.withholdReply(2);
+        hub.pump.onEvents = [&] {
+            p.Lbx_GlbAud->setSelectedRow(6);
+            p.Dcb_GlbAud->setSelectedRow(0);
+        };
+        p.Lbx_GlbOth->onContextualMenuAction(q("Read OTHERS from TRISOR X6"));
+        hub.pump.onEvents = nullptr;
+        hub.emulator.clearFaults();
+        EXPECT_EQ(Module1::DataGlb[23], before.glb[23]);
+        EXPECT_EQ(p.RowAud, 0);
+        EXPECT_EQ(p.Lbx_GlbAud->selectedRow(), 0);
+        EXPECT_EQ(p.Lbl_GlbAud->text(), q("Clickless"));
+        EXPECT_EQ(p.Dcb_GlbAud->selectedText(), q(global::audioCellText(0, Module1::DataGlb)));
+    }
 }
 
 }  // namespace
