@@ -523,6 +523,37 @@ TEST_F(SongsPage, DragsMoveTheRecordsAndSlots)
     EXPECT_EQ(page->RowSngInSet, 0);
 }
 
+TEST_F(SongsPage, MouseDragAndDoubleClickThroughTheLists)
+{
+    page->show();
+    auto* list = page->Lbx_SsSngInSet;
+    auto* view = list->viewport();
+    const QRect from = list->visualRect(list->model()->index(1, 1));
+    const QRect onto = list->visualRect(list->model()->index(4, 1));
+    ASSERT_TRUE(view->rect().contains(onto));
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from.center());
+    QTest::mouseMove(view, from.center() + QPoint(0, 8));
+    QTest::mouseMove(view, QPoint(onto.center().x(), onto.bottom() - 1));
+    EXPECT_EQ(page->DragSisIng, 1);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(onto.center().x(), onto.bottom() - 1));
+    const int held[] = {0, 2, 3, 4, 1, 5};
+    for (int j = 0; j < 6; ++j) {
+        EXPECT_EQ(Module1::DataSet[0][static_cast<size_t>(2 * j + 1)], held[j]) << j;
+        EXPECT_EQ(list->cell(j, 1), q(model::setlist::slotText(held[j]).c_str())) << j;
+    }
+    EXPECT_EQ(list->selectedRow(), 4);
+    EXPECT_EQ(page->RowSngInSet, 4);
+    EXPECT_EQ(page->DragSisIng, 0);
+    EXPECT_EQ(page->SsDisplaying, 0);
+
+    // A double-click on an available song puts it into the current slot.
+    auto* available = page->Lbx_SsAvSng;
+    const QRect song = available->visualRect(available->model()->index(7, 1));
+    QTest::mouseDClick(available->viewport(), Qt::LeftButton, Qt::NoModifier, song.center());
+    EXPECT_EQ(Module1::DataSet[0][9], 7);
+    EXPECT_EQ(list->cell(4, 1), q(" = (S.008)  Song.008"));
+}
+
 TEST_F(SongsPage, ADraggedListDimsItsOtherRowsOnly)
 {
     auto colourOf = [](const std::function<bool(QPainter&, int, int, const QRect&)>& paint, int row) {
