@@ -350,20 +350,28 @@ TEST_F(SongsPage, AWithheldBlockChangesNothingAndIsShown)
     page->Lbx_SsSet->setSelectedRow(5);
     hub.emulator.record(1, 11).assign(64, 0x21);
     hub.emulator.record(2, 5).assign(256, 0x22);
-    struct Case { toolkit::ListBox* list; int withheld; };
-    for (const Case c : {Case{page->Lbx_SsSng, 2}, {page->Lbx_SsSet, 4}}) {
-        SCOPED_TRACE(c.list->objectName().toStdString());
+    struct Case { toolkit::ListBox* list; const char* entry; int withheld; const char* status; };
+    const Case cases[] = {
+        {page->Lbx_SsSng, "Read from TRISOR X6", 2, device::kReadingFailed},   // hold, block 0 request
+        {page->Lbx_SsSet, "Read from TRISOR X6", 4, device::kReadingFailed},   // block 2 of 4
+        {page->Lbx_SsSng, "Write to TRISOR X6", 3, device::kWritingFailed},    // hold, header, block 0
+        {page->Lbx_SsSet, "Write to TRISOR X6", 5, device::kWritingFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.list->objectName().toStdString() << " " << c.entry);
         const auto before = model::ImageSnapshot::capture();
         hub.prompt.boxes.clear();
         hub.changedSetlists.clear();
         hub.emulator.clearTranscript();
-        hub.emulator.withholdReply(c.withheld);  // hold, block 0 request, ...
-        EXPECT_TRUE(c.list->onContextualMenuAction(q("Read from TRISOR X6")));
+        hub.emulator.withholdReply(c.withheld);
+        EXPECT_TRUE(c.list->onContextualMenuAction(q(c.entry)));
         hub.emulator.clearFaults();
         EXPECT_EQ(model::ImageSnapshot::capture(), before);
         ASSERT_FALSE(hub.prompt.boxes.empty());
-        EXPECT_EQ(hub.prompt.boxes.back().text, device::kNoAnswer);
-        EXPECT_EQ(hub.display.status(), device::kReadingFailed);
+        if (std::string(c.status) == device::kReadingFailed) {
+            EXPECT_EQ(hub.prompt.boxes.back().text, device::kNoAnswer);
+        }
+        EXPECT_EQ(hub.display.status(), c.status);
         EXPECT_TRUE(hub.changedSetlists.empty());
         EXPECT_EQ(page->Lbx_SsSng->cell(11, 1), q("Song.012"));
         EXPECT_EQ(page->Txf_SsSngTtl->text(), q("Song.012"));
