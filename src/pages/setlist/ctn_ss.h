@@ -143,8 +143,8 @@ private:
     void dragEnter(toolkit::ListBox* list);
     void dragExit(toolkit::ListBox* list);
     bool dragReorderRows(toolkit::ListBox* list, int newPosition);
-    // The source and target of a drop, or nothing when the drop must not move anything;
-    // ends the drag (flag, guard, dimming) either way, after `follow` ran.
+    // A drop: runs `move` with the stored source and target when this drag started, both
+    // differ and no transfer runs; then ends the drag (flag, guard, dimming) either way.
     void drop(toolkit::ListBox* list, const std::function<void(int64_t from, int64_t to)>& move);
     bool paintBackground(toolkit::ListBox* list, QPainter& g, int row, int column, const QRect& cell);
     bool paintText(toolkit::ListBox* list, QPainter& g, int row, int column, const QRect& cell);
