@@ -200,8 +200,6 @@ TEST(DeviceList, TextsWithOffsetZeroAndOne)
     EXPECT_EQ(glbmidi::devListCells(info, 3, ""), (Row{"", "MIDI OUT", "16", "1", "001"}));
     EXPECT_EQ(glbmidi::devListCells(info, 4, ""), (Row{"", "MIDI OUT", "01", "0", "005"}));
     EXPECT_EQ(glbmidi::devListCells(info, 5, ""), (Row{"", "7", "40", "5", "201"}));
-    EXPECT_EQ(glbmidi::devRowLabel(0), "  Dev.01");
-    EXPECT_EQ(glbmidi::devRowLabel(15), "  Dev.16");
 }
 
 TEST(DeviceList, PopupsNumberTheMaximumWithTheOffset)
@@ -270,10 +268,14 @@ TEST(GeneralSettingWrite, SendsTheControllersBytesWithTheMidiGroupOfTheImage)
         controller[i] = static_cast<Byte>(100 + i);
         image[i] = static_cast<Byte>(i);
     }
-    const auto merged = glbmidi::mergeForWrite(controller, image, 0);
+    const auto plan = global::mergeGroupWrite(controller, image, 0);
     for (size_t i = 0; i < 64; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(merged[i], i < 16 ? image[i] : controller[i]);
+        EXPECT_EQ(plan.outgoing[i], i < 16 ? image[i] : controller[i]);
+        // The image keeps its own AUDIO and OTHERS bytes, edited or not.
+        if ((i >= 17 && i <= 24) || (i >= 27 && i <= 36) || i < 16) {
+            EXPECT_EQ(plan.image[i], image[i]);
+        }
     }
 }
 

@@ -11,9 +11,6 @@ namespace glbmidi {
 
 namespace {
 
-constexpr std::array<const char*, kMidiRows> kRowLabels = {"  In/OUT/Dup.PC", "  Time Clock", "  XPDL",
-                                                           "  Tempo CC"};
-
 // The global byte each popup shows on each grid row (-1: no setting there).
 constexpr int kPopupByte[kMidiRows][kMidiPopups] = {
     {0, 1, 2, 3, -1, -1},
@@ -59,10 +56,6 @@ std::vector<std::string> popupRows(int offset, std::span<const Byte> devTtl)
 }
 
 }  // namespace
-
-std::string midiRowLabel(int row) { return isRow(row) ? kRowLabels[static_cast<size_t>(row)] : std::string(); }
-
-std::string devRowLabel(int device) { return "  Dev." + model::digitsText(device + 1, 2); }
 
 std::string devTitle(std::span<const Byte> devTtl, int device)
 {
@@ -208,14 +201,6 @@ TitleShownIn titleShownIn(std::span<const Byte> glb, int device)
     shown.pedal = at(glb, model::glb::kPedalSource) == 0 && at(glb, model::glb::kPedalDevice) == device;
     shown.tempo = at(glb, model::glb::kTempoDevice) == device;
     return shown;
-}
-
-std::array<Byte, 64> mergeForWrite(std::span<const Byte> controller, std::span<const Byte> image, int group)
-{
-    std::array<Byte, 64> merged{};
-    std::copy_n(controller.begin(), std::min<size_t>(controller.size(), merged.size()), merged.begin());
-    model::glb::copyGroup(image, merged, group);
-    return merged;
 }
 
 }  // namespace glbmidi

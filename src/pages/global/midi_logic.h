@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/module1.h"
+#include "pages/global/global_logic.h"
 
 namespace glbmidi {
 
@@ -31,17 +32,6 @@ constexpr int kRowTempo = 3;
 constexpr uint32_t kLabelOn = 0xFFFFFF;
 constexpr uint32_t kLabelFilled = 0x222222;
 constexpr uint32_t kLabelClicked = 0x444444;
-// Rows of the page's lists: selected row, other rows; text on them.
-constexpr uint32_t kRowSelected = 0x0080FF;
-constexpr uint32_t kRowOther = 0x000000;
-constexpr uint32_t kTextSelected = 0x000000;
-constexpr uint32_t kTextOther = 0xFFFFFF;
-
-// Column 0 of the grid: "  In/OUT/Dup.PC", "  Time Clock", "  XPDL", "  Tempo CC".
-std::string midiRowLabel(int row);
-// Column 0 of the device list: "  Dev.01" .. "  Dev.16".
-std::string devRowLabel(int device);
-
 // The trimmed title of device d from the device title table (bytes 16d .. 16d + 15);
 // an index outside 0..15 gives its number.
 std::string devTitle(std::span<const Byte> devTtl, int device);
@@ -68,14 +58,11 @@ std::optional<int> midiEditByte(int row, int popup);
 // row 2 all six while the pedal source (byte 6) is 0 and only popup 1 otherwise.
 bool midiPopupInUse(int row, int popup, std::span<const Byte> glb);
 
-// A popup's rows and selection for a stored value. When the value has no row, one extra
-// row showing it as its number is appended and selected; only rows below `realRows`
-// stand for a value, so choosing the extra row stores nothing.
-struct PopupFill {
-    std::vector<std::string> rows;
-    int selected = -1;
-    int realRows = 0;
-};
+// A popup's rows and selection for a stored value (the page's own fill; its label is not
+// used here). When the value has no row, one extra row showing it as its number is
+// appended and selected; only rows below `realRows` stand for a value, so choosing the
+// extra row stores nothing.
+using PopupFill = global::PopupFill;
 PopupFill fillFor(std::vector<std::string> rows, int stored);
 
 struct MidiPopup {
@@ -117,11 +104,5 @@ struct TitleShownIn {
     bool tempo = false;
 };
 TitleShownIn titleShownIn(std::span<const Byte> glb, int device);
-
-// ---- General Setting write ----
-
-// The 64 bytes a write of `group` sends: the controller's global area with the group's
-// bytes replaced by the image's.
-std::array<Byte, 64> mergeForWrite(std::span<const Byte> controller, std::span<const Byte> image, int group);
 
 }  // namespace glbmidi
