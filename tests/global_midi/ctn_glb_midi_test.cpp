@@ -472,6 +472,28 @@ TEST_F(MidiBox, EditsWhileADeviceOperationRunsChangeNothingThatIsSent)
     EXPECT_EQ(page->Dcb_GlbDev[1]->selectedText(), q("01"));
     EXPECT_EQ(page->Dcb_GlbMidi[0]->selectedText(), q("MIDI In"));
     EXPECT_EQ(framesStarting({0xF2}).size(), 0u);  // the read asked meanwhile was refused
+
+    // The same while the General Setting is read.
+    hub.emulator.record(8, 0) = controllerGlobal();
+    tried = false;
+    hub.pump.onEvents = [&] {
+        if (tried)
+            return;
+        tried = true;
+        page->Lbx_GlbDev->setSelectedRow(6);
+        page->Txf_GlbDevTtl->setText(q("Typed meanwhile"));
+        page->Dcb_GlbDev[0]->setSelectedRow(1);
+    };
+    EXPECT_TRUE(menu(page->Lbx_GlbMidi, "Read General Setting from TRISOR X6"));
+    hub.pump.onEvents = nullptr;
+    ASSERT_TRUE(tried);
+    EXPECT_EQ(Module1::DataDevTtl, titles);
+    EXPECT_EQ(Module1::DataDevInfo[0], 0);
+    EXPECT_EQ(page->RowDev, 0);
+    EXPECT_EQ(page->Lbx_GlbDev->selectedRow(), 0);
+    EXPECT_EQ(page->Txf_GlbDevTtl->text(), q("Device.01"));
+    EXPECT_EQ(page->Dcb_GlbDev[0]->selectedText(), q("MIDI OUT"));
+    EXPECT_EQ(Module1::DataGlb[1], 4);  // the read itself went through
 }
 
 }  // namespace
