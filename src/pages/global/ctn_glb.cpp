@@ -638,30 +638,36 @@ void Ctn_Glb::ActReadGlb(int64_t group)
     const BusyGuard busy(GlbDisplaying);
     // The controller's record counts only when this read brought every block: after a
     // failure the landing buffer holds what an earlier read left there.
-    if (!m_hub.DeviceRead(Module1::AreaGlb, 0))
-        return;
-    const auto merged = global::mergeGroupRead(std::span(Module1::BufferData).first(model::glb::kSize),
-                                               Module1::DataGlb, g);
-    std::copy(merged.begin(), merged.end(), Module1::DataGlb.begin());
-    switch (g) {
-    case model::glb::GroupMidi:
-        FillMidiLbx();
-        RowMidi = 0;
-        FillMidiDcb(0);
-        break;
-    case model::glb::GroupAudio:
-        FillAudLbx();
-        RowAud = 0;
-        FillAudDcb(0);
-        m_hub.ChangePstOdr();
-        break;
-    default:
-        FillOthLbx();
-        RowOth = 0;
-        FillOthDcb(0);
-        m_hub.ChangeSngPis(0);
-        break;
+    if (m_hub.DeviceRead(Module1::AreaGlb, 0)) {
+        const auto merged = global::mergeGroupRead(std::span(Module1::BufferData).first(model::glb::kSize),
+                                                   Module1::DataGlb, g);
+        std::copy(merged.begin(), merged.end(), Module1::DataGlb.begin());
+        switch (g) {
+        case model::glb::GroupMidi:
+            FillMidiLbx();
+            RowMidi = 0;
+            FillMidiDcb(0);
+            break;
+        case model::glb::GroupAudio:
+            FillAudLbx();
+            RowAud = 0;
+            FillAudDcb(0);
+            m_hub.ChangePstOdr();
+            break;
+        default:
+            FillOthLbx();
+            RowOth = 0;
+            FillOthDcb(0);
+            m_hub.ChangeSngPis(0);
+            break;
+        }
     }
+    // A selection or choice made while the controller was waited for was not taken: the
+    // AUDIO and OTHERS boxes show their rows' stored values again.
+    Lbx_GlbAud->setSelectedRow(static_cast<int>(RowAud));
+    FillAudDcb(RowAud);
+    Lbx_GlbOth->setSelectedRow(static_cast<int>(RowOth));
+    FillOthDcb(RowOth);
 }
 
 void Ctn_Glb::ActWriteGlb(int64_t group)
