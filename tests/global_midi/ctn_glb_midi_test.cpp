@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -292,6 +294,62 @@ TEST_F(MidiBox, TitleEditsStoreTheTitleRuleAndRefreshWhereTheDeviceIsShown)
     EXPECT_EQ(page->Lbx_GlbMidi->cell(2, 2), q("Device (B*ss****x)"));
 }
 
+TEST_F(MidiBox, CellClicksReadyTheEditorsAndRowsRepaint)
+{
+    auto colour = [](toolkit::Label* l) { return l->palette().color(QPalette::Active, QPalette::WindowText); };
+    struct Case {
+        int source;
+        int row;
+        int inUse;  // popups 1 .. inUse enabled
+    };
+    const Case cases[] = {{3, 2, 1}, {1, 2, 1}, {0, 2, 6}, {3, 3, 4}, {3, 1, 2}, {0, 0, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.source) + "/" + std::to_string(c.row));
+        Module1::DataGlb[6] = static_cast<uint8_t>(c.source);
+        const auto texts = page->Lbl_GlbMidi[0]->text() + page->Lbl_GlbMidi[5]->text();
+        EXPECT_FALSE(page->Lbx_GlbMidi_CellClick(c.row, 0, 3, 3));
+        for (int k = 0; k < 6; ++k) {
+            const bool on = k < c.inUse;
+            EXPECT_EQ(page->Dcb_GlbMidi[static_cast<size_t>(k)]->isEnabled(), on) << k;
+            EXPECT_EQ(colour(page->Lbl_GlbMidi[static_cast<size_t>(k)]), toolkit::rgb(on ? 0xFFFFFF : 0x444444)) << k;
+        }
+        EXPECT_EQ(page->Lbl_GlbMidi[0]->text() + page->Lbl_GlbMidi[5]->text(), texts);  // no text changes
+    }
+    // A refill of the popups greys the unused captions darker; rows outside the grid change nothing.
+    Module1::DataGlb[6] = 3;
+    selectMidiRow(1);
+    EXPECT_EQ(page->Lbl_GlbMidi[0]->text(), q("Send"));
+    EXPECT_EQ(colour(page->Lbl_GlbMidi[2]), toolkit::rgb(0x222222));
+    EXPECT_EQ(page->Lbl_GlbMidi[2]->text(), q("Null"));
+    page->FillMidiDcb(4);
+    page->FillMidiDcb(-1);
+    EXPECT_EQ(page->Lbl_GlbMidi[0]->text(), q("Send"));
+    EXPECT_EQ(page->Dcb_GlbMidi[0]->rowCount(), 3);
+
+    // The device list's click enables its editors and whitens their captions.
+    page->Dcb_GlbDev[2]->setEnabled(false);
+    page->Txf_GlbDevTtl->setEnabled(false);
+    page->Lbl_GlbDev0->setTextColor(toolkit::rgb(0x222222));
+    EXPECT_FALSE(page->Lbx_GlbDev_CellClick(3, 2, 0, 0));
+    EXPECT_TRUE(page->Dcb_GlbDev[2]->isEnabled());
+    EXPECT_TRUE(page->Txf_GlbDevTtl->isEnabled());
+    EXPECT_EQ(colour(page->Lbl_GlbDev0), toolkit::rgb(0xFFFFFF));
+
+    // Selected rows paint 0x0080FF with black text, the others black with white text.
+    QImage image(4, 4, QImage::Format_RGB32);
+    for (toolkit::ListBox* list : {page->Lbx_GlbMidi, page->Lbx_GlbDev}) {
+        for (const int row : {list->selectedRow(), list->selectedRow() + 1}) {
+            const bool selected = row == list->selectedRow();
+            QPainter g(&image);
+            EXPECT_FALSE(list->onCellBackgroundPaint(g, row, 3, QRect(0, 0, 4, 4)));
+            EXPECT_FALSE(list->onCellTextPaint(g, row, 3, QRect(0, 0, 4, 4)));
+            EXPECT_EQ(g.pen().color(), toolkit::rgb(selected ? 0x000000 : 0xFFFFFF));
+            g.end();
+            EXPECT_EQ(image.pixelColor(1, 1), toolkit::rgb(selected ? 0x0080FF : 0x000000));
+        }
+    }
+}
+
 TEST_F(MidiBox, ContextMenusOfferTheDeviceEntriesOnlyInNormalMode)
 {
     for (const int64_t state : {int64_t{0}, int64_t{1}, int64_t{2}}) {
@@ -458,6 +516,8 @@ TEST_F(MidiBox, EditsWhileADeviceOperationRunsChangeNothingThatIsSent)
         page->Txf_GlbDevTtl->setText(q("Typed meanwhile"));
         page->Dcb_GlbDev[1]->setSelectedRow(5);
         page->Dcb_GlbMidi[0]->setSelectedRow(1);
+        page->Lbx_GlbDev->setSelectedRow(6);
+        page->Lbx_GlbMidi->setSelectedRow(2);
         menu(page->Lbx_GlbDev, "Read Device List from TRISOR X6");
     };
     EXPECT_TRUE(menu(page->Lbx_GlbDev, "Write Device List to TRISOR X6"));
@@ -471,6 +531,10 @@ TEST_F(MidiBox, EditsWhileADeviceOperationRunsChangeNothingThatIsSent)
     EXPECT_EQ(page->Txf_GlbDevTtl->text(), q("Device.01"));
     EXPECT_EQ(page->Dcb_GlbDev[1]->selectedText(), q("01"));
     EXPECT_EQ(page->Dcb_GlbMidi[0]->selectedText(), q("MIDI In"));
+    EXPECT_EQ(page->RowDev, 0);
+    EXPECT_EQ(page->Lbx_GlbDev->selectedRow(), 0);
+    EXPECT_EQ(page->RowMidi, 0);
+    EXPECT_EQ(page->Lbx_GlbMidi->selectedRow(), 0);
     EXPECT_EQ(framesStarting({0xF2}).size(), 0u);  // the read asked meanwhile was refused
 
     // The same while the General Setting is read.
