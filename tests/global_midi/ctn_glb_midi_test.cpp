@@ -449,8 +449,18 @@ TEST_F(MidiBox, DeviceListReadTakesBothTablesOrNeither)
     selectDev(4);
     selectMidiRow(3);
 
-    // The titles arrive, the settings do not: neither is taken.
+    // The titles do not arrive: the settings are not asked for.
     const auto before = model::ImageSnapshot::capture();
+    hub.emulator.withholdReply(3);  // hold, block 0 request, block 1 request
+    EXPECT_TRUE(menu(page->Lbx_GlbDev, "Read Device List from TRISOR X6"));
+    EXPECT_EQ(model::ImageSnapshot::capture(), before);
+    EXPECT_TRUE(framesStarting({0xF2, 0x09, 0x07}).empty());
+    EXPECT_EQ(hub.display.status(), "Reading failed.");
+    EXPECT_EQ(hub.changeDev, 0);
+    hub.emulator.clearFaults();
+    hub.emulator.clearTranscript();
+
+    // The titles arrive, the settings do not: neither is taken.
     hub.emulator.withholdReply(6 + 3);  // the second read's block 1 request
     EXPECT_TRUE(menu(page->Lbx_GlbDev, "Read Device List from TRISOR X6"));
     EXPECT_EQ(model::ImageSnapshot::capture(), before);
