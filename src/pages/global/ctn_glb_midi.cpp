@@ -184,16 +184,10 @@ bool Ctn_Glb::Lbx_GlbMidi_ConstructContextualMenu(toolkit::MenuItem& root, int, 
 bool Ctn_Glb::Lbx_GlbMidi_ContextualMenuAction(const QString& text)
 {
     // The group read and write refuse to start while another operation of the page runs.
-    if (text == latin1(kReadGeneral)) {
-        const bool idle = m_deviceBusy == 0;
+    if (text == latin1(kReadGeneral))
         ActReadGlb(model::glb::GroupMidi);
-        // The read holds the page's guard throughout, so the device editors ignored any
-        // choice made meanwhile without putting it back; they show the image again.
-        if (idle)
-            restoreDev();
-    } else if (text == latin1(kWriteGeneral)) {
+    else if (text == latin1(kWriteGeneral))
         ActWriteGlb(model::glb::GroupMidi);
-    }
     return true;
 }
 
