@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "controller_emulator.h"
 #include "device/device_link.h"
@@ -512,6 +513,30 @@ TEST_F(PresetPage, EditsWriteTheRecordAtOnce)
     EXPECT_EQ(p.Lbx_PstPst->cell(900, 1), q("Global.Pst"));
     EXPECT_EQ(hub.statuses.back(), "Default complete.");
     EXPECT_EQ(p.NrPgOnPst, 7);
+}
+
+// The MIDI list's columns stand over the popups that edit them, however the list is driven.
+TEST_F(PresetPage, MidiListColumnsStayOverTheirPopups)
+{
+    page->show();
+    QApplication::processEvents();
+    for (toolkit::ListBox* list : {page->Lbx_PstMidi, page->Lbx_PstPst}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        list->setSelectedRow(2);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(list, Qt::Key_Right);
+        const QPoint at = list->viewport()->rect().center();
+        QWheelEvent wheel(QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), QPoint(), QPoint(-480, 0),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &wheel);
+        list->scrollTo(list->model()->index(3, list->columnCount() - 1));
+        EXPECT_EQ(list->columnViewportPosition(0), 0);
+        EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(list->selectedRow(), 2);
+    }
+    const int kLefts[] = {0, 150, 300, 550, 700};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(page->Lbx_PstMidi->columnViewportPosition(c), kLefts[c]) << c;
 }
 
 TEST(CopyDialog, OpensForEachKindAndAnswers)

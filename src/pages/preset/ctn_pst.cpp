@@ -214,7 +214,7 @@ void Ctn_Pst::CreateControls()
         w->setColumnWidths(presets ? QStringLiteral("70") : QStringLiteral("150,150,250,150,150"));
         w->setHeaderVisible(false);
         w->setShowGrid(false);
-        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        w->setScrollsSideways(false);  // no horizontal scroll bar; the popups stay under their columns
         w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         w->setRowDragging(presets);
         w->setTabStop(false);
