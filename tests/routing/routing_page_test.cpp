@@ -2,6 +2,7 @@
 // RIGHT change the right canvases' pictures and the shown preset's routing bytes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "model/defaults.h"
@@ -70,6 +71,42 @@ TEST_F(RoutingPageTest, ClickAndRightChangeCanvasesAndRecord)
     for (int i = 84; i <= 86; ++i)
         expected[kShown][i] = rec[i];
     EXPECT_EQ(Module1::DataPst, expected);
+}
+
+// The cells and connectors never take the keyboard focus: a click on the grid selects a
+// cell and the typing goes on in the title field; Tab never stops on them.
+TEST_F(RoutingPageTest, GridNeverTakesTheFocusFromTheTitleField)
+{
+    Ctn_Pst& p = *m_page;
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    p.Txf_PstPstTtl->setFocus();
+    ASSERT_TRUE(p.Txf_PstPstTtl->hasFocus());
+    p.Txf_PstPstTtl->setText(QStringLiteral("Lead"));
+    p.Txf_PstPstTtl->end(false);
+
+    QTest::mouseClick(p.Cv_Lp013, Qt::LeftButton);  // loop 12
+    QTest::mouseClick(p.Cv_Sg012, Qt::LeftButton);  // a connector
+    QTest::mouseClick(p.Cv_Lp114, Qt::LeftButton);  // Volume B
+    EXPECT_EQ(p.routingView().routing().LoopRow, 1);
+    EXPECT_EQ(p.routingView().routing().LoopClm, 13);
+    EXPECT_TRUE(p.Txf_PstPstTtl->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    EXPECT_EQ(p.Txf_PstPstTtl->text(), QStringLiteral("Leadx"));
+
+    std::vector<toolkit::Canvas*> grid;
+    for (const auto* row : {&p.cellsHi(), &p.cellsLo()})
+        grid.insert(grid.end(), row->begin(), row->end());
+    for (const auto* row : {&p.gapsHi(), &p.gapsLo()})
+        grid.insert(grid.end(), row->begin(), row->end());
+    ASSERT_EQ(grid.size(), 62u);
+    for (toolkit::Canvas* c : grid) {
+        EXPECT_EQ(c->focusPolicy(), Qt::NoFocus) << c->objectName().toStdString();
+    }
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(dynamic_cast<toolkit::Canvas*>(QApplication::focusWidget()), nullptr);
+    }
 }
 
 }  // namespace

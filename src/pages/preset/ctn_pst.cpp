@@ -190,7 +190,7 @@ void Ctn_Pst::CreateControls()
     auto canvas = [this](const char* name) {
         auto* w = new toolkit::Canvas(parentOf(name));
         place(w, w, name);
-        w->setTabStop(false);
+        w->setTakesFocus(false);
         return w;
     };
     auto field = [this](const char* name) {
