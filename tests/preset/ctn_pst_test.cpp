@@ -515,6 +515,49 @@ TEST_F(PresetPage, EditsWriteTheRecordAtOnce)
     EXPECT_EQ(p.NrPgOnPst, 7);
 }
 
+// The field shows a title trimmed and with its stored bytes as Latin-1 characters; only a
+// key that changes the text stores it again (by the title rule), a paste still stores.
+TEST_F(PresetPage, KeyThatChangesNothingStoresNoTitle)
+{
+    auto& rec = Module1::DataPst[6];
+    const std::string stored = "  Lead\xC8 Tone   ";
+    std::copy(stored.begin(), stored.end(), rec.begin() + 176);
+    model::ReadTtl();
+    select(6);
+    auto* field = page->Txf_PstPstTtl;
+    ASSERT_EQ(field->text(), QString::fromLatin1("Lead\xC8 Tone"));
+    hub.changedTitles.clear();
+    const auto before = model::ImageSnapshot::capture();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Shift, Qt::Key_Home, Qt::Key_End,
+                              Qt::Key_Control, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(field, key);
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+        EXPECT_TRUE(hub.changedTitles.empty());
+    }
+
+    // A typed character stores the field's text; the keys after it store nothing more.
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral("s"));
+    EXPECT_EQ(std::string(rec.begin() + 176, rec.end()), "Lead* Tones     ");
+    EXPECT_EQ(page->Lbx_PstPst->cell(6, 1), q("Lead* Tones"));
+    ASSERT_FALSE(hub.changedTitles.empty());
+    EXPECT_EQ(hub.changedTitles.back(), 6);
+
+    // An edit made before another preset was shown is not stored into that one.
+    field->selectAll();
+    field->insert(q("Pasted"));
+    EXPECT_EQ(std::string(rec.begin() + 176, rec.end()), "Pasted          ");
+    std::copy(stored.begin(), stored.end(), Module1::DataPst[8].begin() + 176);
+    model::ReadTtl();
+    select(8);
+    hub.changedTitles.clear();
+    const auto shown = model::ImageSnapshot::capture();
+    QTest::keyClick(field, Qt::Key_Right);
+    EXPECT_EQ(model::ImageSnapshot::capture(), shown);
+    EXPECT_TRUE(hub.changedTitles.empty());
+}
+
 // The MIDI list's columns stand over the popups that edit them, however the list is driven.
 TEST_F(PresetPage, MidiListColumnsStayOverTheirPopups)
 {

@@ -664,7 +664,13 @@ void Ctn_Pst::Cbx_PstHldSw_Action() { FillComb(); }
 // ---------------------------------------------------------------------------------------
 // Title, tempo, volumes, pedal
 
-void Ctn_Pst::Txf_PstPstTtl_KeyUp(const QString&) { storeTitleField(); }
+void Ctn_Pst::Txf_PstPstTtl_KeyUp(const QString&)
+{
+    // A key that changed nothing (an arrow, Shift) stores nothing: the field shows the title
+    // trimmed and with bytes the title rule would store as '*'.
+    if (Txf_PstPstTtl->takeUserEdit())
+        storeTitleField();
+}
 
 void Ctn_Pst::Txf_PstPstTtl_TextChanged()
 {
