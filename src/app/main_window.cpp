@@ -10,6 +10,7 @@
 #include "app/pictures.h"
 #include "dialogs/window_copy.h"
 #include "device/hidapi_backend.h"
+#include "model/busy_guard.h"
 #include "model/defaults.h"
 #include "model/module1.h"
 #include "model/titles.h"
@@ -545,19 +546,19 @@ void Main::ChangeSwTtl(int address)
 
 void Main::ChangeDev()
 {
-    Ctn_Pst1->PstDisplaying = 1;
-    Ctn_Pst1->RowMidi = 0;
-    Ctn_Pst1->FillMidiLbx();
-    Ctn_Pst1->FillMidiDcb();
-    Ctn_Pst1->PstDisplaying = 0;
+    {
+        const model::BusyGuard busy(Ctn_Pst1->PstDisplaying);
+        Ctn_Pst1->RowMidi = 0;
+        Ctn_Pst1->FillMidiLbx();
+        Ctn_Pst1->FillMidiDcb();
+    }
 
-    Ctn_Sw1->SwDisplaying = 1;
+    const model::BusyGuard swBusy(Ctn_Sw1->SwDisplaying);
     if (Ctn_Sw1->TypeSw != 0) {
         Ctn_Sw1->RowMidi = 0;
         Ctn_Sw1->FillMidiLbx();
         Ctn_Sw1->FillMidiDcb();
     }
-    Ctn_Sw1->SwDisplaying = 0;
 }
 
 void Main::ChangeSngPis(int slot) { Ctn_Ss1->DisplayPis(slot); }

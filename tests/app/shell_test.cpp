@@ -590,18 +590,26 @@ TEST_F(ShellTest, SetlistTitleChangeRewritesTheOperationMode)
 TEST_F(ShellTest, DeviceChangeRefreshesBothPagesUnderTheirGuards)
 {
     Main& m = *main;
-    for (int64_t type : {0, 2}) {
-        SCOPED_TRACE(testing::Message() << "switch type " << type);
-        m.Ctn_Pst1->RowMidi = 5;
-        m.Ctn_Sw1->TypeSw = type;
-        m.Ctn_Sw1->RowMidi = 3;
-        m.ChangeDev();
-        EXPECT_EQ(m.Ctn_Pst1->RowMidi, 0);
-        EXPECT_EQ(m.Ctn_Pst1->Lbx_PstMidi->selectedRow(), 0);
-        EXPECT_EQ(m.Ctn_Pst1->PstDisplaying, 0);
-        EXPECT_EQ(m.Ctn_Sw1->RowMidi, type == 0 ? 3 : 0);  // a switch without a type keeps its row
-        EXPECT_EQ(m.Ctn_Sw1->SwDisplaying, 0);
+    // The refresh can run inside a guarded step of a page (a row drag, a refill): the
+    // guards end as they were found.
+    for (int64_t outer : {0, 1}) {
+        for (int64_t type : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << "switch type " << type << " guards at " << outer);
+            m.Ctn_Pst1->RowMidi = 5;
+            m.Ctn_Sw1->TypeSw = type;
+            m.Ctn_Sw1->RowMidi = 3;
+            m.Ctn_Pst1->PstDisplaying = outer;
+            m.Ctn_Sw1->SwDisplaying = outer;
+            m.ChangeDev();
+            EXPECT_EQ(m.Ctn_Pst1->RowMidi, 0);
+            EXPECT_EQ(m.Ctn_Pst1->Lbx_PstMidi->selectedRow(), 0);
+            EXPECT_EQ(m.Ctn_Pst1->PstDisplaying, outer);
+            EXPECT_EQ(m.Ctn_Sw1->RowMidi, type == 0 ? 3 : 0);  // a switch without a type keeps its row
+            EXPECT_EQ(m.Ctn_Sw1->SwDisplaying, outer);
+        }
     }
+    m.Ctn_Pst1->PstDisplaying = 0;
+    m.Ctn_Sw1->SwDisplaying = 0;
 }
 
 TEST_F(ShellTest, StatusHelpAndProgressGoToTheirControls)

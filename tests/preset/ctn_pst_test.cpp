@@ -317,6 +317,38 @@ TEST_F(PresetPage, DragOfRowTwoBelowRowFiveMovesTheRecords)
     EXPECT_EQ(page->PstDisplaying, 0);
 }
 
+// A drag holds the busy guard from its start until it leaves the list or is dropped; a
+// display of the page meanwhile does not end it, and leaving the list does.
+TEST_F(PresetPage, DragHoldsTheGuardUntilItLeavesTheList)
+{
+    auto* list = page->Lbx_PstPst;
+    Module1::ConnectDevice = 2;
+    list->onDragRow(2);
+    page->DisplayInitial(3);
+    EXPECT_EQ(page->PstDisplaying, 1);
+    hub.emulator.clearTranscript();
+    select(7);  // the list's own selection during the drag
+    EXPECT_EQ(page->RowPst, 3);
+    EXPECT_TRUE(hub.emulator.writes().empty());
+
+    // Out of the list and back: the guard is off, the new position is a full selection
+    // (with its recall) before the drop moves the records.
+    list->onDragExit();
+    EXPECT_EQ(page->PstDisplaying, 0);
+    EXPECT_EQ(page->DragPstIng, 0);
+    list->onDragEnter();
+    EXPECT_EQ(page->PstDisplaying, 0);
+    list->onDragReorderRows(5);
+    EXPECT_EQ(page->RowPst, 5);
+    EXPECT_EQ(hub.emulator.writes().size(), 1u);
+    list->onDropObjectOnRow({list, 2, 5});
+    EXPECT_EQ(Module1::TtlPst[5], "Preset.003");
+    EXPECT_EQ(page->RowPst, 5);
+    EXPECT_EQ(page->PstDisplaying, 0);
+    select(8);
+    EXPECT_EQ(page->RowPst, 8);
+}
+
 TEST_F(PresetPage, MouseDragOfARowReordersThroughTheList)
 {
     for (int n = 0; n <= 6; ++n)

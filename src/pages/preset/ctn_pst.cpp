@@ -9,6 +9,7 @@
 
 #include "dialogs/copy_handshake.h"
 #include "dialogs/window_copy.h"
+#include "model/busy_guard.h"
 #include "model/codes.h"
 #include "model/module1.h"
 #include "pages/preset/ctn_pst_form.h"
@@ -364,7 +365,7 @@ void Ctn_Pst::bindEvents()
 
 void Ctn_Pst::DisplayInitial(int64_t presetIndex)
 {
-    PstDisplaying = 1;
+    const model::BusyGuard busy(PstDisplaying);
     RowPst = std::clamp<int64_t>(presetIndex, 0, Module1::kGlobalPreset);
     RowMidi = 0;
     ConvPstData(RowPst);
@@ -400,7 +401,6 @@ void Ctn_Pst::DisplayInitial(int64_t presetIndex)
     FillMidiDcb();
     FillComb();
     routingReload();
-    PstDisplaying = 0;
 }
 
 void Ctn_Pst::FillPstLbx(int64_t presetIndex)
@@ -638,7 +638,7 @@ void Ctn_Pst::Btn_PstPgDw_Action()
 {
     if (page() < 1)
         return;
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     NrPgOnPst = page() - 1;
     Cbx_PstHldSw->setChecked(false);
     FillComb();
@@ -648,7 +648,7 @@ void Ctn_Pst::Btn_PstPgUp_Action()
 {
     if (page() > 6)
         return;
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     NrPgOnPst = page() + 1;
     Cbx_PstHldSw->setChecked(false);
     FillComb();
@@ -716,7 +716,7 @@ void Ctn_Pst::Dcb_PstXpdl1_SelectionChanged()
     if (r < 0)
         return;
     preset::storeXpdlMode(*this, r);
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     FillXpdl();
 }
 
@@ -737,7 +737,7 @@ void Ctn_Pst::Dcb_PstMidi1_SelectionChanged()
     if (r < 0)
         return;
     preset::storeMidiType(*this, r);
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     PartMidiLbx(midiRow());
     FillMidiDcb();
 }
@@ -750,7 +750,7 @@ void Ctn_Pst::Dcb_PstMidi_SelectionChanged(int n)
     if (r < 0)
         return;
     preset::storeMidiField(*this, n - 1, r);
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     PartMidiLbx(midiRow());
 }
 
@@ -770,7 +770,7 @@ void Ctn_Pst::Lbx_PstMidi_Change()
     const int s = Lbx_PstMidi->selectedRow();
     if (!Lbx_PstMidi->isRow(s) || PstDisplaying != 0)
         return;
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     RowMidi = s;
     FillMidiDcb();
 }
@@ -803,7 +803,7 @@ void Ctn_Pst::Lbx_PstPst_Change()
     const int r = Lbx_PstPst->selectedRow();
     if (!Lbx_PstPst->isRow(r) || r > Module1::kGlobalPreset || PstDisplaying != 0)
         return;
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     RowPst = r;
     RowMidi = 0;
     Cbx_PstHldSw->setChecked(false);
@@ -839,7 +839,7 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
         Tmr_CopyPst->setPeriod(50);
         Tmr_CopyPst->setRunMode(toolkit::Timer::Repeating);
     } else if (text == latin1(kMenuDefault)) {
-        const preset::BusyGuard busy(PstDisplaying);
+        const model::BusyGuard busy(PstDisplaying);
         MakeDefault(RowPst);
     } else if (text == latin1(kMenuRead)) {
         // The record is fixed before the read starts: the list stays live while the
@@ -848,14 +848,14 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
         const int p = preset();
         bool read = false;
         {
-            const preset::BusyGuard device(m_deviceBusy);
+            const model::BusyGuard device(m_deviceBusy);
             read = m_hub.DeviceRead(Module1::AreaPst, p);
         }
         // A failed read changed nothing and has been reported; nothing is redrawn.
         if (!read)
             return true;
         m_hub.ReadTtl();
-        const preset::BusyGuard busy(PstDisplaying);
+        const model::BusyGuard busy(PstDisplaying);
         const int shown = preset();
         RowMidi = 0;
         ConvPstData(shown);
@@ -867,7 +867,7 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
         redisplayPreset();
         m_hub.ChangePstTtl(p);
     } else if (text == latin1(kMenuWrite)) {
-        const preset::BusyGuard device(m_deviceBusy);
+        const model::BusyGuard device(m_deviceBusy);
         (void)m_hub.DeviceWrite(Module1::AreaPst, preset());
     }
     return true;
@@ -880,7 +880,7 @@ bool Ctn_Pst::Lbx_PstPst_DragRow(int row)
     if (m_deviceBusy != 0)
         return true;
     DragPstIng = 1;
-    PstDisplaying = 1;
+    m_dragBusy.emplace(PstDisplaying);
     DragPstRow = row;
     Lbx_PstPst->viewport()->update();
     return false;
@@ -895,7 +895,7 @@ void Ctn_Pst::Lbx_PstPst_DragEnter()
 void Ctn_Pst::Lbx_PstPst_DragExit()
 {
     DragPstIng = 0;
-    PstDisplaying = 0;
+    m_dragBusy.reset();
     Lbx_PstPst->viewport()->update();
 }
 
@@ -917,7 +917,7 @@ void Ctn_Pst::Lbx_PstPst_DropObjectOnRow()
             m_hub.ChangePstTtl(p);
     }
     DragPstIng = 0;
-    PstDisplaying = 0;
+    m_dragBusy.reset();
     Lbx_PstPst->viewport()->update();
 }
 
