@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "model/codes.h"
 #include "model/global_area.h"
@@ -85,6 +86,48 @@ constexpr int kButtonCount = 7;
 
 using Grid = std::array<std::array<Cell, kColumns>, kLines>;
 using Flags = std::array<Cell, kButtonCount>;
+
+// The rules that turn a routing button off, named by button: L LEFT, R RIGHT, U UP, D DOWN,
+// P SPRIT, K CARRY-OVER, X MIX. Each reads the selected code S, its column c, the chain end
+// E and the neighbour window A(d), B(d) (the first and second line at c + d, 31 left of
+// column 0 and right of E); a rule marked "first" or "second" holds only on that line.
+//   L1 S carry-over            L2 c <= 1 or c = E          L3 first: c = 3, B(0) >= 31
+//   L4 first: c >= 5, A(-2) carry-over, B(-1) <= 30 or B(0) >= 31
+//   L5 first: B(-1) = 31, B(0) <= 30, B(1) = 31           L6 first: B(-1) = 31, B(-2) <= 30
+//   L7 second: B(-1) >= 30     L8 second: c >= 5, B(-2) carry-over
+//   L9 second: c >= 5, B(-2) = 31, A(-2) = 27 (carried loop 12), stereo return
+//   R1 S carry-over            R2 c = 0, c = 2 or c >= E - 1
+//   R3 own line's cell at c + 1 carry-over, and B(0) <= 30 or B(1) >= 31
+//   R4 second: B(1) >= 30      R5 first: B(0) <= 30, B(1) = 31
+//   U1 c <= 2 or c >= E        U2 S carry-over             U3 first
+//   D1 c <= 2 or c >= E        D2 S carry-over             D3 first: B(0) >= 31    D4 second
+//   P1 second                  P2 first: c <= 2 or c = E   P3 first: B(-1) <= 30
+//   P4 first: c <= E - 1 and a second path ends between c and E (SearchMix)
+//   K1 S <= 2 or 13 <= S <= 16 K2 own line's cell at c + 1 is no volume stage
+//   K3 first, S loop 12 (or carried) with stereo return: (A(1), B(1)) is not Volume A
+//      over Volume B or Volume B over Volume A
+//   K4 first, not the case of K3: B(0) >= 31, B(1) <= 30 and B(1) is no volume stage
+//   K5 first: B(0) <= 30, B(1) = 31
+//   X1 second                  X2 first: S <= 2 or 15 <= S <= 29
+//   X3 first: A(1) is no volume stage   X4 first: B(1) != 31   X5 first: B(0) <= 29
+//   X6 first: B(0) = 30 and B(-1) <= 30
+// and, tested only when none of its button's rules holds:
+//   T1 every button: the move, tried on a copy of the grid, would leave a cell in the two
+//      spare columns or push one off the last column, or would change no stored cell (a
+//      swap that the normalisation undoes).
+enum class Rule : uint8_t {
+    None,
+    L1, L2, L3, L4, L5, L6, L7, L8, L9,
+    R1, R2, R3, R4, R5,
+    U1, U2, U3,
+    D1, D2, D3, D4,
+    P1, P2, P3, P4,
+    K1, K2, K3, K4, K5,
+    X1, X2, X3, X4, X5, X6,
+    T1,
+};
+// "L1" .. "X6", "T1"; "" for None.
+const char* ruleName(Rule rule);
 
 // The routing bytes of a preset record after "DEFAULT" and in the factory image:
 // IN, BF, loops 1-2, loops 3..12, Volume A, Output L on the first line, Volume B and
@@ -173,6 +216,11 @@ public:
     // The disabling rules alone for the current window (without the check that the move
     // keeps the whole grid); `OrderEnd` and `RealL12Rtn` must be current.
     [[nodiscard]] Flags ruleFlags() const;
+    // The rules of `button` (L1 .. X6, not T1) that hold for the current window, in order.
+    [[nodiscard]] std::vector<Rule> holdingRules(int button) const;
+    // The rule that turned `button` off in the last CheckMoveBtn: its first rule that held,
+    // T1 when only the trial move refused it, None while it is enabled.
+    [[nodiscard]] Rule offRule(int button) const;
     // The grid cell, 31 for any place outside the working columns.
     [[nodiscard]] Cell cell(Cell line, Cell column) const;
     // Columns 0..15 into bytes 56..87 of record `RowPst` (low 8 bits of each cell).
@@ -188,7 +236,9 @@ private:
 
     [[nodiscard]] std::span<Module1::Byte> presetRecord() const;
     [[nodiscard]] Window window() const;
-    [[nodiscard]] bool ruleHolds(int button, const Window& w) const;
+    [[nodiscard]] bool holds(Rule rule, const Window& w) const;
+    // The first rule of `button` that holds, None when none does.
+    [[nodiscard]] Rule firstHolding(int button, const Window& w) const;
     [[nodiscard]] bool onFirstLine() const { return LoopRow == 0; }
     [[nodiscard]] int selectedLine() const { return LoopRow == 0 ? 0 : 1; }
     [[nodiscard]] Cell selectedCode() const { return cell(selectedLine(), LoopClm); }
@@ -208,6 +258,7 @@ private:
     void carry();
 
     bool m_lostCell = false;  // a PushRight pushed a cell out of the last spare column
+    std::array<Rule, kButtonCount> m_offRule{};
 };
 
 }  // namespace routing
