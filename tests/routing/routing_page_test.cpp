@@ -73,6 +73,34 @@ TEST_F(RoutingPageTest, ClickAndRightChangeCanvasesAndRecord)
     EXPECT_EQ(Module1::DataPst, expected);
 }
 
+// The page's three routing methods each do their whole step: loading paints nothing,
+// DisplayLoopOrder paints every canvas, CheckMoveBtn enables the buttons.
+TEST_F(RoutingPageTest, LoadDisplayAndCheckEachDoTheirStep)
+{
+    Ctn_Pst& p = *m_page;
+    auto& rec = Module1::DataPst[kShown];
+    rec[56 + 12] = 27;                    // loop 12 carried over
+    p.routingView().routing().LoopClm = 12;  // and selected
+    const qint64 shownBefore = key(p.Cv_Lp013);
+    ASSERT_TRUE(p.Btn_PstRtRight->isEnabled());
+    ASSERT_FALSE(p.Btn_PstRtSplit->isEnabled());
+
+    p.LoadPresetOrder();
+    EXPECT_EQ(p.routingView().routing().PresetOrderBf[0][12], 27);
+    EXPECT_EQ(key(p.Cv_Lp013), shownBefore);
+
+    p.DisplayLoopOrder();
+    EXPECT_EQ(key(p.Cv_Lp013), m_pictures.smallSelected[12]->cacheKey());
+    EXPECT_EQ(key(p.Cv_Lp002), m_pictures.normal[1]->cacheKey());
+    EXPECT_TRUE(p.Btn_PstRtRight->isEnabled());  // the buttons wait for CheckMoveBtn
+
+    p.CheckMoveBtn();
+    const bool expected[] = {false, false, false, false, true, true, false};  // SPRIT, CARRY-OVER
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(p.routingButtons()[i]->isEnabled(), expected[i]) << i;
+    EXPECT_TRUE(p.Btn_PstRtDefault->isEnabled());
+}
+
 // The cells and connectors never take the keyboard focus: a click on the grid selects a
 // cell and the typing goes on in the title field; Tab never stops on them.
 TEST_F(RoutingPageTest, GridNeverTakesTheFocusFromTheTitleField)

@@ -516,23 +516,21 @@ void Ctn_Pst::setRoutingPictures(const routing::RoutingPictures& pictures)
     m_routingView.show(preset());
 }
 
-void Ctn_Pst::routingReload() { m_routingView.show(preset()); }
-
-void Ctn_Pst::LoadPresetOrder()
+void Ctn_Pst::routingReload()
 {
-    m_routingView.routing().RowPst = preset();
-    m_routingView.routing().LoadPresetOrder();
+    routing::Routing& r = m_routingView.routing();
+    r.LoopRow = 0;
+    r.LoopClm = 1;
+    LoadPresetOrder();
+    DisplayLoopOrder();
+    CheckMoveBtn();
 }
 
-void Ctn_Pst::DisplayLoopOrder()
-{
-    m_routingView.routing().DisplayLoopOrder();
-}
+void Ctn_Pst::LoadPresetOrder() { m_routingView.LoadPresetOrder(preset()); }
 
-void Ctn_Pst::CheckMoveBtn()
-{
-    m_routingView.routing().CheckMoveBtn();
-}
+void Ctn_Pst::DisplayLoopOrder() { m_routingView.DisplayLoopOrder(); }
+
+void Ctn_Pst::CheckMoveBtn() { m_routingView.CheckMoveBtn(); }
 
 void Ctn_Pst::redisplayPreset()
 {

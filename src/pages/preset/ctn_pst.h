@@ -90,8 +90,8 @@ public:
     void FillMidiLbx();
     void FillMidiDcb();
     void PartMidiLbx(int64_t row);
-    // The routing reload of the shown preset (selection row 0, column 1, then the grid and
-    // the seven buttons), run by the routing editor's view when one is attached.
+    // The shown preset's routing bytes into the working grid; the grid's pictures onto the
+    // 62 canvases; the seven routing flags and the enabled state of their buttons.
     void LoadPresetOrder();
     void DisplayLoopOrder();
     void CheckMoveBtn();
