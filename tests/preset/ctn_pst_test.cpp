@@ -317,6 +317,60 @@ TEST_F(PresetPage, DragOfRowTwoBelowRowFiveMovesTheRecords)
     EXPECT_EQ(page->PstDisplaying, 0);
 }
 
+// Every way of showing a preset anew clears the HOLD box and shows message 1; the
+// selection and the read go back to switch page 1 unless "Keep the current page" is
+// ticked, the default keeps the page, and page "-" steps back one page.
+TEST_F(PresetPage, ShowingAPresetAnewClearsHoldAndResetsPageAndMessage)
+{
+    enum class Act { Select, Read, Default, PageDown };
+    struct Case {
+        const char* name;
+        Act act;
+        bool keep;
+        int64_t page;     // NrPgOnPst afterwards, from page 3 (index 3)
+        int64_t midiRow;  // RowMidi afterwards, from message 6
+    };
+    const Case kCases[] = {
+        {"selection", Act::Select, false, 0, 0},     {"selection, keep", Act::Select, true, 3, 0},
+        {"read", Act::Read, false, 0, 0},            {"read, keep", Act::Read, true, 3, 0},
+        {"Set to Default", Act::Default, false, 3, 0}, {"Set to Default, keep", Act::Default, true, 3, 0},
+        {"page -", Act::PageDown, false, 2, 5},      {"page -, keep", Act::PageDown, true, 2, 5},
+    };
+    static const char* const kTypes[] = {"None", "PC", "CC", "Note On", "Note Off", "SysRT", "SysEx", "Delay"};
+    Module1::ConnectDevice = 2;
+    std::vector<uint8_t> fresh(192, 32);
+    fresh[112] = 2;  // message 1 on the controller: CC
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        hub.emulator.record(0, 4) = fresh;
+        Module1::DataPst[4][112 + 4 * 5] = 3;  // message 6: Note On
+        select(1);
+        if (c.act != Act::Select)
+            select(4);
+        page->Cbx_PstKeep->setChecked(c.keep);
+        page->NrPgOnPst = 3;
+        page->Lbx_PstMidi->setSelectedRow(5);
+        page->Cbx_PstHldSw->setChecked(true);
+        page->FillComb();
+        ASSERT_EQ(page->RowMidi, 5);
+        switch (c.act) {
+        case Act::Select: select(4); break;
+        case Act::Read: page->Lbx_PstPst->onContextualMenuAction(q("Read from TRISOR X6")); break;
+        case Act::Default: page->Lbx_PstPst->onContextualMenuAction(q("Set to Default")); break;
+        case Act::PageDown: page->Btn_PstPgDw_Action(); break;
+        }
+        EXPECT_EQ(page->RowPst, 4);
+        EXPECT_FALSE(page->Cbx_PstHldSw->isChecked());
+        EXPECT_EQ(page->NrPgOnPst, c.page);
+        EXPECT_EQ(page->Lbl_PstPg->text(), QStringLiteral("PAGE %1").arg(c.page + 1));
+        EXPECT_EQ(page->RowMidi, c.midiRow);
+        EXPECT_EQ(page->Lbx_PstMidi->selectedRow(), c.midiRow);
+        const int type = Module1::DataPst[4][112 + 4 * static_cast<size_t>(c.midiRow)];
+        ASSERT_LT(type, 8);
+        EXPECT_EQ(page->Dcb_PstMidi1->selectedText(), q(kTypes[type]));
+    }
+}
+
 // A drag holds the busy guard from its start until it leaves the list or is dropped; a
 // display of the page meanwhile does not end it, and leaving the list does.
 TEST_F(PresetPage, DragHoldsTheGuardUntilItLeavesTheList)
