@@ -246,6 +246,8 @@ const char* ruleName(Rule rule)
     return i < std::size(kNames) ? kNames[i] : "";
 }
 
+// A(d) and B(d) are the first and second line at column c + d; a rule that applies to one
+// line only tests `first` (the selection is on the first line) or `!first`.
 bool Routing::holds(Rule rule, const Window& w) const
 {
     const Cell c = LoopClm;

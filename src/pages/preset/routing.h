@@ -88,33 +88,14 @@ using Grid = std::array<std::array<Cell, kColumns>, kLines>;
 using Flags = std::array<Cell, kButtonCount>;
 
 // The rules that turn a routing button off, named by button: L LEFT, R RIGHT, U UP, D DOWN,
-// P SPRIT, K CARRY-OVER, X MIX. Each reads the selected code S, its column c, the chain end
-// E and the neighbour window A(d), B(d) (the first and second line at c + d, 31 left of
-// column 0 and right of E); a rule marked "first" or "second" holds only on that line.
-//   L1 S carry-over            L2 c <= 1 or c = E          L3 first: c = 3, B(0) >= 31
-//   L4 first: c >= 5, A(-2) carry-over, B(-1) <= 30 or B(0) >= 31
-//   L5 first: B(-1) = 31, B(0) <= 30, B(1) = 31           L6 first: B(-1) = 31, B(-2) <= 30
-//   L7 second: B(-1) >= 30     L8 second: c >= 5, B(-2) carry-over
-//   L9 second: c >= 5, B(-2) = 31, A(-2) = 27 (carried loop 12), stereo return
-//   R1 S carry-over            R2 c = 0, c = 2 or c >= E - 1
-//   R3 own line's cell at c + 1 carry-over, and B(0) <= 30 or B(1) >= 31
-//   R4 second: B(1) >= 30      R5 first: B(0) <= 30, B(1) = 31
-//   U1 c <= 2 or c >= E        U2 S carry-over             U3 first
-//   D1 c <= 2 or c >= E        D2 S carry-over             D3 first: B(0) >= 31    D4 second
-//   P1 second                  P2 first: c <= 2 or c = E   P3 first: B(-1) <= 30
-//   P4 first: c <= E - 1 and a second path ends between c and E (SearchMix)
-//   K1 S <= 2 or 13 <= S <= 16 K2 own line's cell at c + 1 is no volume stage
-//   K3 first, S loop 12 (or carried) with stereo return: (A(1), B(1)) is not Volume A
-//      over Volume B or Volume B over Volume A
-//   K4 first, not the case of K3: B(0) >= 31, B(1) <= 30 and B(1) is no volume stage
-//   K5 first: B(0) <= 30, B(1) = 31
-//   X1 second                  X2 first: S <= 2 or 15 <= S <= 29
-//   X3 first: A(1) is no volume stage   X4 first: B(1) != 31   X5 first: B(0) <= 29
-//   X6 first: B(0) = 30 and B(-1) <= 30
-// and, tested only when none of its button's rules holds:
-//   T1 every button: the move, tried on a copy of the grid, would leave a cell in the two
-//      spare columns or push one off the last column, or would change no stored cell (a
-//      swap that the normalisation undoes).
+// P SPRIT, K CARRY-OVER, X MIX, each with its number; the condition of each is one case of
+// Routing::holds. They read the selected code, its column, the chain end and the neighbour
+// window (both lines at the columns c - 2 .. c + 2, read as empty left of column 0 and
+// right of the chain end). One more rule is tested for a button that none of its own rules
+// turned off:
+//   T1 the move, tried on a copy of the grid, would leave a cell in the two spare columns
+//      or push one off the last column, or would change no stored cell (a swap that the
+//      normalisation undoes).
 enum class Rule : uint8_t {
     None,
     L1, L2, L3, L4, L5, L6, L7, L8, L9,
