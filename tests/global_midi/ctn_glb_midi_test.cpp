@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <algorithm>
 
@@ -292,6 +293,33 @@ TEST_F(MidiBox, TitleEditsStoreTheTitleRuleAndRefreshWhereTheDeviceIsShown)
     EXPECT_EQ(std::string(Module1::DataDevTtl.begin() + 48, Module1::DataDevTtl.begin() + 64), std::string(16, ' '));
     EXPECT_EQ(page->Lbx_GlbMidi->cell(3, 1), q("Device ()"));
     EXPECT_EQ(page->Lbx_GlbMidi->cell(2, 2), q("Device (B*ss****x)"));
+}
+
+// The field shows a title trimmed and with its stored bytes as Latin-1 characters: a key
+// that changes nothing (an arrow, Shift) stores nothing, so the title keeps its leading
+// blanks and its bytes above 122; a typed character stores the field by the title rule.
+TEST_F(MidiBox, KeyThatChangesNothingStoresNoDeviceTitle)
+{
+    const std::string stored = "  Lead\xC8 Tone   ";
+    std::copy(stored.begin(), stored.end(), Module1::DataDevTtl.begin() + 4 * 16);
+    model::ReadTtl();
+    page->DisplayInitial();
+    selectDev(4);
+    auto* field = page->Txf_GlbDevTtl;
+    ASSERT_EQ(field->text(), QString::fromLatin1("Lead\xC8 Tone"));
+    const auto before = model::ImageSnapshot::capture();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Shift, Qt::Key_Home, Qt::Key_End}) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(field, key);
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+        EXPECT_EQ(hub.changeDev, 0);
+        EXPECT_EQ(Module1::TtlDev[4], "Lead\xC8 Tone");
+    }
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral("s"));
+    EXPECT_EQ(std::string(Module1::DataDevTtl.begin() + 64, Module1::DataDevTtl.begin() + 80), "Lead* Tones     ");
+    EXPECT_EQ(page->Lbx_GlbDev->cell(4, 1), q("Lead* Tones"));
+    EXPECT_GE(hub.changeDev, 1);
 }
 
 TEST_F(MidiBox, CellClicksReadyTheEditorsAndRowsRepaint)
