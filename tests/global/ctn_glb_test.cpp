@@ -14,6 +14,7 @@
 #include "model/image_snapshot.h"
 #include "model/titles.h"
 #include "pages/global/ctn_glb.h"
+#include "pages/global/ctn_glb_form.h"
 #include "support/quiet_hub.h"
 #include "toolkit/message_box.h"
 
@@ -98,6 +99,55 @@ protected:
     toolkit::ScopedPrompt boxes{&hub.prompt};
     std::unique_ptr<Ctn_Glb> page;
 };
+
+// The page as created, before its display: every control of the form table stands at its
+// page position with its size, font, text and colour; lists and popups are empty, the
+// popup captions read "Null", and nothing has a tooltip.
+TEST(GlobalPageForm, EveryControlStandsAtItsPlaceWithItsDeclaredLook)
+{
+    app();
+    Module1::reset();
+    model::DataDefault();
+    model::ReadTtl();
+    support::QuietHub hub;
+    Ctn_Glb page(hub);
+    EXPECT_EQ(page.width(), 1160);
+    EXPECT_GE(page.height(), 665);
+    ASSERT_EQ(global::form::entries().size(), 41u);
+    for (const auto& e : global::form::entries()) {
+        SCOPED_TRACE(e.name);
+        QWidget* w = page.control(q(e.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), q(e.name));
+        EXPECT_EQ(QRect(w->mapTo(&page, QPoint(0, 0)), w->size()), QRect(e.rect.x, e.rect.y, e.rect.w, e.rect.h));
+        EXPECT_TRUE(w->toolTip().isEmpty());
+        EXPECT_TRUE(w->isEnabled());
+        if (e.name.rfind("Rr_", 0) == 0)
+            continue;
+        // Fitting a text may shrink a label's face, never grow it.
+        EXPECT_LE(w->font().pixelSize(), e.font.size);
+        EXPECT_GE(w->font().pixelSize(), 8);
+        EXPECT_EQ(w->font().bold(), e.font.bold);
+        EXPECT_EQ(w->font().italic(), e.font.italic);
+        if (auto* label = dynamic_cast<toolkit::Label*>(w)) {
+            EXPECT_EQ(label->text(), q(e.text));
+            EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), toolkit::rgb(0xFFFFFF));
+        } else if (auto* popup = dynamic_cast<toolkit::PopupMenu*>(w)) {
+            EXPECT_EQ(popup->rowCount(), 0);
+            EXPECT_EQ(popup->selectedRow(), -1);
+            EXPECT_EQ(w->font().pixelSize(), 14);
+        } else if (auto* list = dynamic_cast<toolkit::ListBox*>(w)) {
+            EXPECT_EQ(list->rowCount(), 0);
+            EXPECT_EQ(w->font().pixelSize(), 14);
+        }
+    }
+    for (auto* caption : {page.Lbl_GlbMidi1, page.Lbl_GlbMidi6, page.Lbl_GlbAud, page.Lbl_GlbOth})
+        EXPECT_EQ(caption->text(), q("Null"));
+    EXPECT_EQ(page.Txf_GlbDevTtl->text(), QString());
+    EXPECT_EQ(page.Txf_GlbDevTtl->maxLength(), 16);
+    EXPECT_EQ(page.Txf_GlbDevTtl->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(page.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
 
 TEST_F(GlobalPage, DisplayFillsTheListsAndKeepsEveryByte)
 {
