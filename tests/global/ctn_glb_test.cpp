@@ -456,6 +456,36 @@ TEST_F(GlobalPage, SysExReadAndWriteMoveTheWholeMemory)
     EXPECT_EQ(offline.count(), 0);
 }
 
+TEST_F(GlobalPage, RecordMenusOfferTheirTwoEntriesOnlyInNormalMode)
+{
+    auto& p = *page;
+    struct Menu { toolkit::ListBox* list; const char* read; const char* write; };
+    const Menu menus[] = {
+        {p.Lbx_GlbAud, "Read AUDIO from TRISOR X6", "Write AUDIO to TRISOR X6"},
+        {p.Lbx_GlbOth, "Read OTHERS from TRISOR X6", "Write OTHERS to TRISOR X6"},
+        {p.Lbx_GlbSys, "Read MIDI SysEx from TRISOR X6", "Write MIDI SysEx to TRISOR X6"},
+    };
+    for (const int64_t state : {int64_t{0}, int64_t{1}, int64_t{2}}) {
+        Module1::ConnectDevice = state;
+        for (const Menu& m : menus) {
+            SCOPED_TRACE(std::string(m.read) + " in state " + std::to_string(state));
+            toolkit::MenuItem menu;
+            EXPECT_FALSE(m.list->onConstructContextualMenu(menu, 4, 4));
+            if (state != 2) {
+                EXPECT_EQ(menu.count(), 0);
+                continue;
+            }
+            ASSERT_EQ(menu.count(), 2);
+            EXPECT_EQ(menu.children()[0].text(), q(m.read));
+            EXPECT_EQ(menu.children()[1].text(), q(m.write));
+            // A text that is neither entry sends nothing.
+            hub.emulator.clearTranscript();
+            m.list->onContextualMenuAction(q("Read from TRISOR X6"));
+            EXPECT_TRUE(hub.emulator.writes().empty());
+        }
+    }
+}
+
 TEST_F(GlobalPage, GroupReadTakesTheGroupFromTheControllerOrNothing)
 {
     auto& p = *page;
