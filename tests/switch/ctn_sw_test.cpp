@@ -265,6 +265,25 @@ TEST_F(SwitchPage, TypedTitlesGoIntoTheFieldsOwnSwitch)
     EXPECT_EQ(Module1::TtlPg[7], "Last");
     EXPECT_EQ(hub.changed.back(), 84);
 
+    // A key that changes no text stores nothing: a stored title with leading blanks and a
+    // byte above 122, shown trimmed, keeps its bytes.
+    std::string odd = "  Odd\x7B";
+    odd.resize(16, ' ');
+    std::copy(odd.begin(), odd.end(), Module1::DataSw[86].begin() + 112);
+    std::copy(odd.begin(), odd.end(), Module1::DataPgTtl.begin() + 112);
+    model::ReadTtl();
+    QTest::mouseClick(p.Btn_SwPgDw, Qt::LeftButton);
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    QTest::mouseClick(p.Txf_SwSw03, Qt::LeftButton);
+    ASSERT_EQ(p.Txf_SwSw03->text(), q("Odd{"));
+    hub.changed.clear();
+    QTest::keyClick(p.Txf_SwSw03, Qt::Key_Left);
+    QTest::keyClick(p.TxF_SwPgTtl, Qt::Key_Right);
+    QTest::keyClick(p.TxF_SwPgTtl, Qt::Key_Shift);
+    EXPECT_EQ(std::string(Module1::DataSw[86].begin() + 112, Module1::DataSw[86].end()), odd);
+    EXPECT_EQ(std::string(Module1::DataPgTtl.begin() + 112, Module1::DataPgTtl.begin() + 128), odd);
+    EXPECT_TRUE(hub.changed.empty());
+
     // Refilling the fields by code stores nothing.
     const auto image = model::ImageSnapshot::capture();
     QTest::mouseClick(p.Btn_SwPgDw, Qt::LeftButton);

@@ -438,7 +438,13 @@ void Ctn_Sw::InSwTxf(int64_t n)
     m_hub.ChangeSwTtl(address);
 }
 
-void Ctn_Sw::Txf_SwSw_KeyUp(int n, const QString&) { InSwTxf(n); }
+void Ctn_Sw::Txf_SwSw_KeyUp(int n, const QString&)
+{
+    // A key that changed nothing (an arrow, Shift) stores nothing: the field shows the title
+    // trimmed and with bytes the title rule would store as '*'.
+    if (n >= 0 && n < switchpage::kPerPage && Txf_SwSw[static_cast<size_t>(n)]->takeUserEdit())
+        InSwTxf(n);
+}
 
 void Ctn_Sw::Txf_SwSw_TextChanged(int n)
 {
@@ -447,6 +453,12 @@ void Ctn_Sw::Txf_SwSw_TextChanged(int n)
 }
 
 void Ctn_Sw::TxF_SwPgTtl_KeyUp(const QString&)
+{
+    if (TxF_SwPgTtl->takeUserEdit())
+        storePageTitleField();
+}
+
+void Ctn_Sw::storePageTitleField()
 {
     const int p = page();
     if (m_deviceBusy != 0) {
@@ -460,7 +472,7 @@ void Ctn_Sw::TxF_SwPgTtl_KeyUp(const QString&)
 void Ctn_Sw::TxF_SwPgTtl_TextChanged()
 {
     if (m_settingText == 0)
-        TxF_SwPgTtl_KeyUp(QString());
+        storePageTitleField();
 }
 
 // ---------------------------------------------------------------------------------------

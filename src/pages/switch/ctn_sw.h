@@ -187,6 +187,8 @@ private:
     // The oval fills, then the three display routines; the caller holds SwDisplaying.
     void redraw();
     void focusTitle();
+    // The title rule over the page title field's text into the shown page's title.
+    void storePageTitleField();
     void stepPage(int delta);
     void requestCopy();
     void help(const char* text);
