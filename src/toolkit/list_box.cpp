@@ -367,7 +367,10 @@ void ListBox::setRowHeight(int height)
 
 void ListBox::updateRowHeights()
 {
-    m_autoRowHeight = QFontMetrics(font()).height() + 4;
+    // The automatic row is as high as the font's line: the forms size each list for whole
+    // rows of that height inside its 1-pixel border, so that a list made for n rows shows
+    // them without a scroll bar.
+    m_autoRowHeight = QFontMetrics(font()).height();
     verticalHeader()->setDefaultSectionSize(m_rowHeight > 0 ? m_rowHeight : m_autoRowHeight);
 }
 

@@ -2,11 +2,15 @@
 #include "toolkit/list_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include "toolkit/fonts.h"
 
 #include <string>
 #include <vector>
@@ -406,6 +410,28 @@ TEST_F(ToolkitListBoxTest, EditedCellReportsTheEndOfTheEditAndStaysPut)
     EXPECT_EQ(list.viewport()->findChild<QLineEdit*>(), nullptr);  // no editor opened on 3,2 or 4,0
     EXPECT_EQ(list.selectedRow(), 0);
     EXPECT_TRUE(log.empty());
+}
+
+TEST(ToolkitListBoxRows, RowsOfTheFontsHeightFillAListMadeForThem)
+{
+    // The forms size their lists for whole rows of the font's height inside the border: a
+    // list made for n rows shows n rows whole without a scroll bar, and a row more scrolls.
+    for (const int fit : {4, 6, 7, 10, 14}) {
+        toolkit::ListBox list(nullptr, 2);
+        list.setListFont(toolkit::font(QStringLiteral("Apple Braille"), 14));
+        const int rowHeight = QFontMetrics(list.font()).height();
+        list.resize(340, 2 * list.frameWidth() + fit * rowHeight);
+        for (int i = 0; i < fit; ++i)
+            list.addRow(QStringList{QString::number(i), QStringLiteral("row")});
+        list.show();
+        QApplication::processEvents();
+        EXPECT_EQ(list.rowHeight(0), rowHeight) << fit;
+        EXPECT_FALSE(list.verticalScrollBar()->isVisible()) << fit << " rows";
+        EXPECT_LE(list.rowViewportPosition(fit - 1) + list.rowHeight(fit - 1), list.viewport()->height()) << fit;
+        list.addRow(QStringList{QStringLiteral("x"), QStringLiteral("one more")});
+        QTest::qWait(10);  // the view lays its rows out again on a zero timer
+        EXPECT_TRUE(list.verticalScrollBar()->isVisible()) << fit + 1 << " rows";
+    }
 }
 
 }  // namespace
