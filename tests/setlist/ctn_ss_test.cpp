@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 
 #include "controller_emulator.h"
@@ -697,6 +698,27 @@ TEST_F(SongsPage, PresetsPerSongFollowsTheGlobalSetting)
     EXPECT_EQ(page->Lbx_SsPstInSng->cell(0, 1), q(" = (P.021)  Lead"));
     EXPECT_EQ(page->Lbx_SsPstInSng->cell(2, 1), q(" = (P.003)  Rhythm"));
     EXPECT_EQ(page->Lbx_SsAvPst->cell(20, 1), q("Lead"));
+}
+
+TEST_F(SongsPage, TheSlotListShowsItsSlotsWholeOnTheBlackPage)
+{
+    // The slot list is made for up to seven rows of the list font: six slots need no
+    // scroll bar, and the part below fewer slots is as black as the rows.
+    page->show();
+    for (const int count : {3, 6}) {
+        SCOPED_TRACE(count);
+        Module1::DataGlb[29] = static_cast<Module1::Byte>(count);
+        page->DisplayPis(0);
+        QTest::qWait(10);
+        auto* list = page->Lbx_SsPstInSng;
+        EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+        EXPECT_LE(list->rowViewportPosition(count - 1) + list->rowHeight(count - 1), list->viewport()->height());
+        const QImage image = list->viewport()->grab().toImage();
+        const int below = list->rowViewportPosition(count - 1) + list->rowHeight(count - 1) + 2;
+        if (below < image.height()) {
+            EXPECT_EQ(image.pixel(image.width() / 2, below) & 0xFFFFFF, 0x000000u);
+        }
+    }
 }
 
 TEST_F(SongsPage, HoverHelp)
