@@ -700,6 +700,43 @@ TEST_F(SongsPage, PresetsPerSongFollowsTheGlobalSetting)
     EXPECT_EQ(page->Lbx_SsAvPst->cell(20, 1), q("Lead"));
 }
 
+TEST(SongsPageForm, CreatedEmptyAndTheEditableListsKeepTheirSelectionOnceOpen)
+{
+    app();
+    Module1::reset();
+    model::DataDefault();
+    model::ReadTtl();
+    FakeHub hub;
+    Ctn_Ss page(hub);
+    page.Tmr_CopySng->setRunMode(toolkit::Timer::Off);
+    page.Tmr_CopySet->setRunMode(toolkit::Timer::Off);
+    auto lists = {page.Lbx_SsSng, page.Lbx_SsPstInSng, page.Lbx_SsAvPst,
+                  page.Lbx_SsSet, page.Lbx_SsSngInSet, page.Lbx_SsAvSng};
+    for (auto* list : lists) {
+        EXPECT_EQ(list->rowCount(), 0);
+        EXPECT_EQ(list->font().pixelSize(), 14);
+    }
+    ASSERT_EQ(page.Dcb_SngBpm->rowCount(), 1);
+    EXPECT_EQ(page.Dcb_SngBpm->selectedText(), q("  Preset"));
+    EXPECT_TRUE(page.Txf_SsSngTtl->text().isEmpty());
+    EXPECT_TRUE(page.Txf_SsSetTtl->text().isEmpty());
+
+    // Once shown, a ctrl-click on the selected row leaves it selected in the four lists
+    // that can be reordered, and clears it in the two lists of available records.
+    page.DisplayInitial();
+    page.show();
+    QApplication::processEvents();
+    for (auto* list : lists) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        list->setSelectedRow(0);
+        const QRect r = list->visualRect(list->model()->index(0, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+        const bool keeps = list != page.Lbx_SsAvPst && list != page.Lbx_SsAvSng;
+        EXPECT_EQ(list->selectedRow(), keeps ? 0 : -1);
+    }
+    EXPECT_EQ(page.SsDisplaying, 0);
+}
+
 TEST_F(SongsPage, TheSlotListShowsItsSlotsWholeOnTheBlackPage)
 {
     // The slot list is made for up to seven rows of the list font: six slots need no
