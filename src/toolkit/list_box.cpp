@@ -635,6 +635,20 @@ void ListBox::endDrag(bool dropped, const QPoint& globalPos)
     }
 }
 
+bool ListBox::event(QEvent* event)
+{
+    const bool handled = Widget<QTableWidget>::event(event);
+    if (event->type() == QEvent::Paint && frameShape() != QFrame::NoFrame && frameWidth() > 0) {
+        // The style draws the frame in a shade of the page's colour, which on the black
+        // pages is black: the border is drawn over it in the outline that the style gives
+        // a list on the application's own background.
+        QPainter painter(this);
+        painter.setPen(QApplication::palette().color(QPalette::Window).darker(140));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    return handled;
+}
+
 void ListBox::paintEvent(QPaintEvent* event)
 {
     Widget<QTableWidget>::paintEvent(event);

@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -521,6 +521,26 @@ TEST(ToolkitListBoxRows, RowsOfTheFontsHeightFillAListMadeForThem)
         QTest::qWait(10);  // the view lays its rows out again on a zero timer
         EXPECT_TRUE(list.verticalScrollBar()->isVisible()) << fit + 1 << " rows";
     }
+}
+
+TEST(ToolkitListBoxLook, TheBorderShowsOnABlackPage)
+{
+    // The pages are black: the list's 1-pixel border must still stand out from them.
+    QWidget page;
+    toolkit::setBackgroundColor(&page, Qt::black);
+    page.resize(300, 200);
+    toolkit::ListBox list(&page, 2);
+    list.setBaseColor(Qt::black);
+    list.setGeometry(20, 20, 200, 100);
+    list.addRow(QStringList{QStringLiteral("1"), QStringLiteral("row")});
+    page.show();
+    QApplication::processEvents();
+    const QImage image = page.grab().toImage();
+    for (const QPoint edge : {QPoint(20, 70), QPoint(120, 20), QPoint(219, 70), QPoint(120, 119)}) {
+        const QColor c = image.pixelColor(edge);
+        EXPECT_GT(c.lightness(), 60) << edge.x() << "," << edge.y();
+    }
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::black));  // the page around it stays black
 }
 
 }  // namespace
