@@ -563,6 +563,30 @@ TEST_F(SongsPage, MouseDragAndDoubleClickThroughTheLists)
     EXPECT_EQ(list->cell(4, 1), q(" = (S.008)  Song.008"));
 }
 
+TEST_F(SongsPage, AClickOnASongOrASlotRecallsItsPresetOnce)
+{
+    Module1::ConnectDevice = 2;
+    Module1::DataSng[3][1] = 41;   // song 4, slot 0: preset 42
+    Module1::DataSng[3][5] = 77;   // slot 1: preset 78
+    page->show();
+    QApplication::processEvents();
+    auto click = [](toolkit::ListBox* list, int row) {
+        const QRect r = list->visualRect(list->model()->index(row, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    };
+    hub.emulator.clearTranscript();
+    click(page->Lbx_SsSng, 3);
+    EXPECT_EQ(hub.recalls(), std::vector<int>{41});
+    click(page->Lbx_SsPstInSng, 1);
+    EXPECT_EQ(hub.recalls(), (std::vector<int>{41, 77}));
+    click(page->Lbx_SsPstInSng, 1);  // the slot that is current already
+    click(page->Lbx_SsSng, 3);
+    EXPECT_EQ(hub.recalls(), (std::vector<int>{41, 77}));
+    EXPECT_EQ(page->RowSng, 3);
+    EXPECT_EQ(page->RowPstInSng, 1);
+    EXPECT_EQ(page->SsDisplaying, 0);
+}
+
 TEST_F(SongsPage, ADraggedListDimsItsOtherRowsOnly)
 {
     auto colourOf = [](const std::function<bool(QPainter&, int, int, const QRect&)>& paint, int row) {
