@@ -194,35 +194,35 @@ void DeviceLink::ResetConnect()
     m_poll.start();
 }
 
-void DeviceLink::showFailure(const char* status)
+void DeviceLink::showFailure(const char* status, const char* text)
 {
     m_display.setStatus(status);
-    m_prompt.ask(model::Prompt::Form::Caution, kNoAnswer);
+    m_prompt.ask(model::Prompt::Form::Caution, text);
 }
 
-bool DeviceLink::runTransfer(int area, int index, bool reading,
-                             const std::function<bool(HidPort&)>& exchanges)
+bool DeviceLink::runTransfer(int area, int index, bool reading, const Exchanges& exchanges)
 {
     auto claim = m_gate.tryClaim();
     if (!claim)
         return false;  // another operation owns the controller
     const char* failed = reading ? kReadingFailed : kWritingFailed;
     if (!validAddress(area, index, reading)) {
-        showFailure(failed);
+        showFailure(failed, kNoAnswer);
         return false;
     }
     const PollPause pause(m_poll);
     auto port = openController(m_backend);
-    const bool ok = port && (m_pump.wait(kTransferPause), exchanges(*port));
+    bool headerSent = false;  // a record write header went out: the controller may hold part of it
+    const bool ok = port && (m_pump.wait(kTransferPause), exchanges(*port, headerSent));
     port.reset();  // closed before any box
     if (!ok)
-        showFailure(failed);
+        showFailure(failed, headerSent ? kWriteIncomplete : kNoAnswer);
     return ok;
 }
 
 bool DeviceLink::DeviceRead(int area, int index)
 {
-    return runTransfer(area, index, true, [&](HidPort& port) { return readRecords(port, area, index); });
+    return runTransfer(area, index, true, [&](HidPort& port, bool&) { return readRecords(port, area, index); });
 }
 
 bool DeviceLink::readRecords(HidPort& port, int area, int index)
@@ -256,9 +256,10 @@ bool DeviceLink::readRecords(HidPort& port, int area, int index)
                       scratch[r].begin() + static_cast<long>(j) * static_cast<long>(kBlockBytes));
         }
     }
-    // End the hold whatever happened, so the controller is not left waiting.
-    if (!gone)
-        answered(exchange(port, releaseCommand(), kCommandTimeout), gone);
+    // End the hold whatever happened, so the controller is not left waiting. A release
+    // without a reply counts as in a write: the controller may still be on hold.
+    if (!gone && !answered(exchange(port, releaseCommand(), kCommandTimeout), gone))
+        complete = false;
     if (!complete)
         return false;
 
@@ -283,10 +284,11 @@ bool DeviceLink::readRecords(HidPort& port, int area, int index)
 
 bool DeviceLink::DeviceWrite(int area, int index)
 {
-    return runTransfer(area, index, false, [&](HidPort& port) { return writeRecords(port, area, index); });
+    return runTransfer(area, index, false,
+                       [&](HidPort& port, bool& headerSent) { return writeRecords(port, area, index, headerSent); });
 }
 
-bool DeviceLink::writeRecords(HidPort& port, int area, int index)
+bool DeviceLink::writeRecords(HidPort& port, int area, int index, bool& headerSent)
 {
     // The records go out as they stand when the write starts: events run between reports,
     // and an edit made meanwhile must not send a mix of old and new bytes.
@@ -303,11 +305,16 @@ bool DeviceLink::writeRecords(HidPort& port, int area, int index)
     const int blocks = Module1::blocksPerRecord(area);
     for (size_t r = 0; r < records.size() && ok; ++r) {
         m_pump.processEvents();
+        headerSent = true;
         ok = answered(exchange(port, recordWriteHeader(area, records[r]), kBlockTimeout), gone);
-        for (int j = 0; j < blocks && ok; ++j) {
+        // Block reports carry no frame: after a header the controller takes the area's
+        // number of following reports as the record's blocks, whatever they hold. So every
+        // block goes out even when a reply was missing; a release or reset sent in their
+        // place would be stored as record bytes and leave the controller on hold.
+        for (int j = 0; j < blocks && !gone; ++j) {
             const std::span<const uint8_t> all(outgoing[r]);
             const auto source = all.subspan(static_cast<size_t>(j) * kBlockBytes).first<kBlockBytes>();
-            ok = answered(exchange(port, blockReport(source), kBlockTimeout), gone);
+            ok = answered(exchange(port, blockReport(source), kBlockTimeout), gone) && ok;
         }
     }
     // Areas 3 and 6 leave the controller on hold: their callers write area 4 or 7 next,

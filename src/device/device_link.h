@@ -39,6 +39,11 @@ inline constexpr const char* kWritingComplete = "Writing complete.";
 inline constexpr const char* kReadingFailed = "Reading failed.";
 inline constexpr const char* kWritingFailed = "Writing failed.";
 inline constexpr const char* kNoAnswer = "TRISOR X6 did not answer. Nothing was changed.";
+// A write that sent part of a record: every report of it still went out, but one was not
+// answered.
+inline constexpr const char* kWriteIncomplete =
+    "TRISOR X6 did not answer. The editor's data is unchanged, but TRISOR X6 may hold part "
+    "of the record: write it again.";
 inline constexpr const char* kFirmwareIncompatible =
     "TRISOR X6 firmware is not compatible with the current editor .";
 
@@ -163,7 +168,8 @@ public:
     bool DeviceRead(int area, int index);
     // Writes the records of `area` from the device image. Returns whether the
     // controller opened, every report was written and every report that expects an
-    // answer got one; on failure the failure was shown.
+    // answer got one. A missing reply still lets every block of its record go out; the
+    // write then ends the exchange (release, reset) and shows the failure.
     bool DeviceWrite(int area, int index);
     // Recalls preset `index` (0..900) in normal mode; silent, no result.
     void RecallPst(int index);
@@ -179,10 +185,12 @@ private:
     // the area does not have, pauses the poll, opens the controller, waits the pause
     // before the first report, runs `exchanges` and closes the handle; on any failure
     // shows it after the handle is closed.
-    bool runTransfer(int area, int index, bool reading, const std::function<bool(HidPort&)>& exchanges);
+    // `exchanges` sets its flag once a record write header went out.
+    using Exchanges = std::function<bool(HidPort&, bool& headerSent)>;
+    bool runTransfer(int area, int index, bool reading, const Exchanges& exchanges);
     bool readRecords(HidPort& port, int area, int index);
-    bool writeRecords(HidPort& port, int area, int index);
-    void showFailure(const char* status);
+    bool writeRecords(HidPort& port, int area, int index, bool& headerSent);
+    void showFailure(const char* status, const char* text);
 
     HidBackend& m_backend;
     LinkDisplay& m_display;

@@ -71,7 +71,8 @@ public:
     // block arrived.
     Outcome load();
     // DUMP: sends the records the dump area row (and for rows 1 to 3 the From and To
-    // rows) chooses.
+    // rows) chooses. A missing reply ends the dump after the record it is in, whose
+    // blocks all still go out; release and reset end the exchange on either way.
     Outcome dump(int dumpRow, int from, int to);
     // UPDATE: sends firmware rows 0 .. FirmwareLine of an accepted file.
     Outcome update(const FirmwareBuffers& firmware, bool accepted);
