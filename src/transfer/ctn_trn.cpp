@@ -438,10 +438,13 @@ void Ctn_Trn::Btn_TransLoad_Action()
 
 void Ctn_Trn::Btn_TransDump_Action()
 {
-    const int row = Dcb_Dump1->selectedRow();
-    const int from = std::max(Dcb_Dump2->selectedRow(), 0);
-    const int to = std::max(Dcb_Dump3->selectedRow(), from);
-    (void)m_session->dump(row, from, to);
+    (void)m_session->dump([this] {
+        transfer::DumpChoice choice;
+        choice.row = Dcb_Dump1->selectedRow();
+        choice.from = std::max(Dcb_Dump2->selectedRow(), 0);
+        choice.to = std::max(Dcb_Dump3->selectedRow(), choice.from);
+        return choice;
+    });
 }
 
 void Ctn_Trn::Btn_TransUpdate_Action()

@@ -184,13 +184,16 @@ TransferSession::Outcome TransferSession::load()
     return Outcome::Complete;
 }
 
-TransferSession::Outcome TransferSession::dump(int dumpRow, int from, int to)
+TransferSession::Outcome TransferSession::dump(const std::function<DumpChoice()>& choose)
 {
     Opening opening(m_env);
     if (!opening.claimed())
         return Outcome::Busy;
     std::unique_ptr<device::HidPort>& port = opening.port();
-    const std::vector<RecordRange> plan = dumpPlan(dumpRow, from, to);
+    // The popups stay usable during the pause; from the confirmation on the page is
+    // locked, so what is read here is what the box is asked over and what is sent.
+    const DumpChoice choice = choose();
+    const std::vector<RecordRange> plan = dumpPlan(choice.row, choice.from, choice.to);
     if (!port || Module1::ConnectDevice != device::kNormalMode || plan.empty())
         return Outcome::Refused;
     if (!m_env.prompt.ask(Form::CautionOkCancel, kDumpConfirm))

@@ -410,6 +410,39 @@ TEST_F(TransferPage, DumpButtonSendsTheChosenRange)
     EXPECT_EQ(hub.status(), "Data Dump is complete.");
 }
 
+TEST_F(TransferPage, DumpSendsTheChoiceTheConfirmationIsAskedOver)
+{
+    Ctn_Trn& p = *page;
+    p.DisplayInitial();
+    Module1::ConnectDevice = device::kNormalMode;
+    device::applyEnableRow(p.enableFlags(), device::kNormalMode);
+    p.ControlBtn();
+    p.Dcb_Dump1->setSelectedRow(transfer::DumpPresets);
+    p.Dcb_Dump3->setSelectedRow(7);
+    p.Dcb_Dump2->setSelectedRow(5);
+    // The popups are still usable during the 300 ms pause: the user picks songs 3 to 4.
+    pump.onEvents = [&] {
+        if (!pump.waits.empty() && p.Dcb_Dump1->selectedRow() == transfer::DumpPresets) {
+            p.Dcb_Dump1->setSelectedRow(transfer::DumpSongs);
+            p.Dcb_Dump3->setSelectedRow(3);
+            p.Dcb_Dump2->setSelectedRow(2);
+        }
+    };
+    std::string shown;
+    prompt.onAsk = [&] {
+        if (shown.empty())
+            shown = p.Dcb_Dump1->selectedText().toStdString() + " " + p.Dcb_Dump2->selectedText().toStdString() +
+                    " - " + p.Dcb_Dump3->selectedText().toStdString();
+    };
+    p.Btn_TransDump->click();
+    EXPECT_EQ(shown, "Songs Song 003 - Song 004");
+    const auto writes = emu.writes();
+    ASSERT_EQ(writes.size(), 1u + 2 * 2 + 2);  // hold, 2 x (header + 1 block), release, reset
+    EXPECT_EQ(writes[1], device::recordWriteHeader(Module1::AreaSng, 2));
+    EXPECT_EQ(writes[3], device::recordWriteHeader(Module1::AreaSng, 3));
+    EXPECT_EQ(p.session().TxTotalCnt, 2);
+}
+
 TEST_F(TransferPage, DataFileButtonsRunTheFileCommands)
 {
     ScriptedChooser chooser;  // cancels every dialog
