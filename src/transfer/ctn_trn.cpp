@@ -474,9 +474,9 @@ void Ctn_Trn::Btn_TransOpenF_Action()
             if (!readable) {
                 m_firmware->FirmwareLine = -1;
                 m_firmwareAccepted = false;
-                m_hub.setStatus("Firmware File : " + toolkit::toLatin1(name));
-                m_prompt.ask(Form::Caution, "The firmware file " + toolkit::toLatin1(name) +
-                                                " cannot be read: " + toolkit::toLatin1(file.errorString()));
+                m_hub.setStatus("Firmware File : " + name.toStdString());
+                m_prompt.ask(Form::Caution, "The firmware file " + name.toStdString() +
+                                                " cannot be read: " + file.errorString().toStdString());
             } else {
                 const auto content = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                                            static_cast<size_t>(bytes.size()));
@@ -485,7 +485,7 @@ void Ctn_Trn::Btn_TransOpenF_Action()
                     m_hub.setPercentText(transfer::percentText(p));
                 });
                 m_firmwareAccepted = check.ok();
-                m_hub.setStatus("Firmware File : " + toolkit::toLatin1(name));
+                m_hub.setStatus("Firmware File : " + name.toStdString());
                 if (!check.ok())
                     m_prompt.ask(Form::Caution, transfer::refusalText(check));
             }

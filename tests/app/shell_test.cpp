@@ -617,6 +617,8 @@ TEST_F(ShellTest, StatusHelpAndProgressGoToTheirControls)
     EXPECT_EQ(m.Lbl_percent->text(), QStringLiteral("42 %"));
     EXPECT_EQ(m.ProgressBar1->value(), 42);
     EXPECT_EQ(rgbOf(m.Rr_Connect->fillColor()), 0xFFFF0000u);
+    m.setStatus("Firmware File : прошивка €.vqf");  // status texts are UTF-8, file names whole
+    EXPECT_EQ(m.Lbl_Status->text(), QString::fromUtf8("Firmware File : прошивка €.vqf"));
     m.setProgressValue(250);  // out of range is held at the end
     EXPECT_EQ(m.ProgressBar1->value(), 100);
 

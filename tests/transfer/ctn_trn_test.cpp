@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -18,6 +19,7 @@
 #include "model/module1.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/message_box.h"
 #include "transfer/access_codes.h"
 #include "transfer/ctn_trn.h"
 #include "transfer/dump_areas.h"
@@ -347,6 +349,37 @@ TEST_F(TransferPage, FirmwareFileIsCheckedBeforeUpdateIsOffered)
     page->Btn_TransOpenF->click();
     EXPECT_TRUE(chooser.asked.isEmpty());
     EXPECT_EQ(pump.waits.size(), waits);
+}
+
+TEST_F(TransferPage, FirmwareFileNameIsShownAsTheFileSystemGivesIt)
+{
+    ScriptedChooser chooser;
+    toolkit::ScopedFileChooser scoped(&chooser);
+    const QString name = QString::fromUtf8("прошивка €3.71.vqf");
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\x01:10010000214601360121470136007EFE09D2190140\xF7\x01:00000001FF\xF7");
+    f.close();
+    chooser.path = f.fileName();
+    device::applyEnableRow(page->enableFlags(), device::kUpdateMode);
+    page->ControlBtn();
+    page->Btn_TransOpenF->click();
+    EXPECT_EQ(hub.status(), "Firmware File : прошивка €3.71.vqf");
+    EXPECT_TRUE(page->firmwareAccepted());
+}
+
+// The message boxes and the status line take UTF-8: a name outside Latin-1 keeps its letters.
+TEST(TransferPageTexts, MessageBoxShowsAUtf8TextAsGiven)
+{
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    toolkit::prompt().ask(model::Prompt::Form::Caution, "\"/tmp/данные €.vqd\" could not be read.");
+    EXPECT_EQ(shown, QString::fromUtf8("\"/tmp/данные €.vqd\" could not be read."));
 }
 
 TEST_F(TransferPage, LoadButtonDisablesTheBoxesWhileItRuns)
