@@ -2,11 +2,13 @@
 #include "device/device_link.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "device/frames.h"
+#include "model/codes.h"
 #include "model/module1.h"
 
 namespace device {
@@ -40,6 +42,22 @@ std::vector<int> recordsOf(int area, int index, bool reading)
     return {index};
 }
 
+// The serial number of a status reply, bytes 3 to 6, in the form the security area's
+// serial number is shown in.
+std::string serialOf(const std::array<uint8_t, kReportSize>& reply)
+{
+    const std::array<uint8_t, 4> serial{reply[3], reply[4], reply[5], reply[6]};
+    return model::serialNumberText(serial);
+}
+
+std::string noSuchRecordText(int area, int index)
+{
+    const std::string what = Module1::isArea(area)
+                                 ? "Data area " + std::to_string(area) + " has no record " + std::to_string(index)
+                                 : "There is no data area " + std::to_string(area);
+    return what + ". Nothing was changed.";
+}
+
 bool validAddress(int area, int index, bool reading)
 {
     if (!Module1::isArea(area))
@@ -71,20 +89,6 @@ void applyEnableRow(TransferEnable& f, int64_t state)
     }
 }
 
-std::string serialText(uint8_t letter, uint8_t n1, uint8_t n2, uint8_t n3)
-{
-    std::string text;
-    // The letter is a character code; a code that is no printable Latin-1 character
-    // shows as its number.
-    if ((letter >= 32 && letter < 127) || letter >= 160)
-        text += static_cast<char>(letter);
-    else
-        text += std::to_string(letter);
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02u%02u%02u", unsigned{n1}, unsigned{n2}, unsigned{n3});
-    return text + digits;
-}
-
 std::string firmwareText(uint8_t major, uint8_t minor)
 {
     char text[16];
@@ -101,11 +105,11 @@ StatusReading classifyStatus(const std::optional<InReport>& reply)
     const bool frameStart = reply->size >= 3 && b[0] == kFrameFromController && b[1] == kCmdRecord;
     if (frameStart && reply->size >= kStatusUpdaterSize && b[2] == 0x00 && b[7] == kFrameEnd) {
         reading.state = kUpdateMode;
-        reading.text = "Connected   SN:" + serialText(b[3], b[4], b[5], b[6]) + "  Update Mode";
+        reading.text = "Connected   SN:" + serialOf(b) + "  Update Mode";
     } else if (frameStart && reply->size >= kStatusNormalSize && b[2] == 0x01 && b[12] == kFrameEnd) {
         if (b[7] == kFirmwareMajor && b[8] >= kFirmwareMinorFirst && b[8] <= kFirmwareMinorLast) {
             reading.state = kNormalMode;
-            reading.text = "Connected   SN:" + serialText(b[3], b[4], b[5], b[6]) + "  FW: " +
+            reading.text = "Connected   SN:" + serialOf(b) + "  FW: " +
                            firmwareText(b[7], b[8]);
         } else {
             reading.incompatibleFirmware = true;
@@ -194,7 +198,7 @@ void DeviceLink::ResetConnect()
     m_poll.start();
 }
 
-void DeviceLink::showFailure(const char* status, const char* text)
+void DeviceLink::showFailure(const char* status, const std::string& text)
 {
     m_display.setStatus(status);
     m_prompt.ask(model::Prompt::Form::Caution, text);
@@ -207,7 +211,7 @@ bool DeviceLink::runTransfer(int area, int index, bool reading, const Exchanges&
         return false;  // another operation owns the controller
     const char* failed = reading ? kReadingFailed : kWritingFailed;
     if (!validAddress(area, index, reading)) {
-        showFailure(failed, kNoAnswer);
+        showFailure(failed, noSuchRecordText(area, index));
         return false;
     }
     const PollPause pause(m_poll);

@@ -94,12 +94,11 @@ public:
 struct StatusReading {
     int64_t state = kNotConnected;
     bool incompatibleFirmware = false;  // normal-mode layout, firmware outside 3.70..3.79
-    std::string text;                   // status line text of state 1 or 2
+    std::string text;                   // status line text of state 1 or 2; the serial number
+                                        // as model::serialNumberText shows it
 };
 // Classifies the reply to the status query (nullopt: no reply).
 StatusReading classifyStatus(const std::optional<InReport>& reply);
-// "L050942": the letter, then three numbers with at least two digits.
-std::string serialText(uint8_t letter, uint8_t n1, uint8_t n2, uint8_t n3);
 // "3.71": major with at least one digit, minor with at least two.
 std::string firmwareText(uint8_t major, uint8_t minor);
 
@@ -190,7 +189,7 @@ private:
     bool runTransfer(int area, int index, bool reading, const Exchanges& exchanges);
     bool readRecords(HidPort& port, int area, int index);
     bool writeRecords(HidPort& port, int area, int index, bool& headerSent);
-    void showFailure(const char* status, const char* text);
+    void showFailure(const char* status, const std::string& text);
 
     HidBackend& m_backend;
     LinkDisplay& m_display;

@@ -177,12 +177,29 @@ TEST_F(DeviceLinkTest, SecondOperationDuringARunningOneIsRefused)
 
 TEST_F(DeviceLinkTest, InvalidAddressesAreRefusedWithoutTouchingTheController)
 {
-    const std::pair<int, int> reads[] = {{-1, 0}, {10, 0}, {0, 901}, {1, 900}, {8, 2}, {4, 1}};
-    for (auto [area, index] : reads) {
-        SCOPED_TRACE(std::to_string(area) + "/" + std::to_string(index));
-        EXPECT_FALSE(link.DeviceRead(area, index));
-        EXPECT_FALSE(link.DeviceWrite(area, index == 2 ? 1 : index));
+    struct Address {
+        int area, index;
+        const char* says;
+    };
+    const Address cases[] = {
+        {-1, 0, "There is no data area -1. Nothing was changed."},
+        {10, 0, "There is no data area 10. Nothing was changed."},
+        {0, 901, "Data area 0 has no record 901. Nothing was changed."},
+        {1, 900, "Data area 1 has no record 900. Nothing was changed."},
+        {4, 1, "Data area 4 has no record 1. Nothing was changed."},
+    };
+    for (const Address& c : cases) {
+        SCOPED_TRACE(std::to_string(c.area) + "/" + std::to_string(c.index));
+        for (const bool reading : {true, false}) {
+            prompt.boxes.clear();
+            EXPECT_FALSE(reading ? link.DeviceRead(c.area, c.index) : link.DeviceWrite(c.area, c.index));
+            ASSERT_EQ(prompt.boxes.size(), 1u);
+            EXPECT_EQ(prompt.boxes[0].text, c.says);  // not "did not answer": nothing was asked
+            EXPECT_EQ(display.status(), reading ? "Reading failed." : "Writing failed.");
+        }
     }
+    EXPECT_FALSE(link.DeviceRead(8, 2));  // area 8 is fetched once or twice
+    EXPECT_FALSE(link.DeviceWrite(8, 1));
     link.RecallPst(-1);
     link.RecallPst(901);
     EXPECT_TRUE(emulator.writes().empty());
