@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -380,6 +382,49 @@ TEST(TransferPageTexts, MessageBoxShowsAUtf8TextAsGiven)
     });
     toolkit::prompt().ask(model::Prompt::Form::Caution, "\"/tmp/данные €.vqd\" could not be read.");
     EXPECT_EQ(shown, QString::fromUtf8("\"/tmp/данные €.vqd\" could not be read."));
+}
+
+// SAVE through the real save dialog: a name typed with another extension gets ".vqd", and
+// the replace question is asked for that file, the one written.
+TEST_F(TransferPage, SaveAsksBeforeReplacingTheFileItWrites)
+{
+    const QString written = dir.filePath(qs("set.bak.vqd"));
+    const QByteArray old(100, 'o');
+    {
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "Yes" : "No");
+        std::vector<std::string> questions;
+        bool typed = false;
+        QTimer driver;
+        driver.setInterval(5);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions.push_back(box->text().toStdString());
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (typed) {
+                    dialog->reject();  // back in the dialog after No: give up
+                    return;
+                }
+                typed = true;
+                dialog->selectFile(dir.filePath(qs("set.bak")));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        driver.start();
+        page->Btn_TransSave->click();
+        driver.stop();
+        EXPECT_EQ(questions, std::vector<std::string>{"set.bak.vqd already exists.\nDo you want to replace it?"});
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.size(), replace ? 289751 : old.size());
+        EXPECT_FALSE(QFile::exists(dir.filePath(qs("set.bak"))));
+    }
 }
 
 TEST_F(TransferPage, LoadButtonDisablesTheBoxesWhileItRuns)
