@@ -440,7 +440,9 @@ void Main::DisplayInitial()
     ProgressBar1->setValue(0);
     Lbl_percent->setText(QString());
     Module1::ForceQuit = 0;
-    Module1::OutOfFw = 0;
+    // OutOfFw stays: it is 0 since the window opened unless a tick has already shown the
+    // incompatible-firmware box (it may still be open, the spinner ticking behind it), and
+    // clearing it then would show the box a second time for the same controller.
     StartColor = 0;
     StartCnt = 0;
     ActMainBtn(1);
