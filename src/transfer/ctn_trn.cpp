@@ -9,6 +9,7 @@
 
 #include "device/device_link.h"
 #include "model/module1.h"
+#include "model/poll_pause.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/fonts.h"
 #include "transfer/access_codes.h"
@@ -118,18 +119,6 @@ const PopupSpec kPopups[] = {
     {&Ctn_Trn::Dcb_TransPower2, InBox5, 790, 388, 58, true, false},
     {&Ctn_Trn::Dcb_TransData1, InBox5, 720, 428, 58, true, false},
     {&Ctn_Trn::Dcb_TransPower3, InBox5, 899, 428, 89, true, false},
-};
-
-// Stops the connection poll for a handler's run and restarts it on every way out.
-class PollHold {
-public:
-    explicit PollHold(model::MainHub& hub) : m_hub(hub) { m_hub.stopPoll(); }
-    ~PollHold() { m_hub.startPoll(); }
-    PollHold(const PollHold&) = delete;
-    PollHold& operator=(const PollHold&) = delete;
-
-private:
-    model::MainHub& m_hub;
 };
 
 // The form's sizes suit the faces it was drawn with; a wider substitute face would cut
@@ -456,7 +445,8 @@ void Ctn_Trn::Btn_TransOpenF_Action()
 {
     if (m_gate.busy())
         return;  // a transfer owns the page
-    const PollHold poll(m_hub);
+    // A firmware file read makes no status redraw request: "Firmware File : ..." stays.
+    const model::PollPause poll(m_hub, model::PollPause::Redraw::Keep);
     if (m_enable.EnBtnOpenF) {
         const toolkit::FileType type{qs("Vqf File"), qs("vqf"), qs("VQF")};
         const std::optional<QString> chosen = toolkit::fileChooser().openFile(type);

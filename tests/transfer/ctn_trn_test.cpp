@@ -365,9 +365,13 @@ TEST_F(TransferPage, FirmwareFileNameIsShownAsTheFileSystemGivesIt)
     chooser.path = f.fileName();
     device::applyEnableRow(page->enableFlags(), device::kUpdateMode);
     page->ControlBtn();
+    Module1::ConnectDeviceOld = device::kUpdateMode;
     page->Btn_TransOpenF->click();
     EXPECT_EQ(hub.status(), "Firmware File : прошивка €3.71.vqf");
     EXPECT_TRUE(page->firmwareAccepted());
+    // The poll paused around it without a status redraw request: the file name stays.
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"stopPoll", "startPoll"}));
+    EXPECT_EQ(Module1::ConnectDeviceOld, device::kUpdateMode);
 }
 
 // The message boxes and the status line take UTF-8: a name outside Latin-1 keeps its letters.
