@@ -49,24 +49,6 @@ Main* Main::current() { return g_current; }
 
 void Main::destroyInstance() { g_owned.reset(); }
 
-// The record transfers' pause runs on the transfer page's one-shot timer `Tmr_Wait`
-// (which sets `Ctn_Trn.TimeOut`), once the page exists.
-class Main::LinkPump : public model::EventPump {
-public:
-    explicit LinkPump(Main& main) : m_main(main) {}
-    void processEvents() override { m_main.m_pump.processEvents(); }
-    void wait(std::chrono::milliseconds duration) override
-    {
-        if (m_main.Ctn_Trn1)
-            m_main.Ctn_Trn1->eventPump().wait(duration);
-        else
-            m_main.m_pump.wait(duration);
-    }
-
-private:
-    Main& m_main;
-};
-
 Main::Main() : Main(Deps{}) {}
 
 Main::Main(Deps deps)
@@ -74,12 +56,10 @@ Main::Main(Deps deps)
       m_ownBackend(deps.backend ? nullptr : std::make_unique<device::HidapiBackend>()),
       m_backend(deps.backend ? deps.backend : m_ownBackend.get()),
       m_prompt(deps.prompt ? *deps.prompt : toolkit::prompt()),
-      m_pump(deps.pump ? *deps.pump : toolkit::eventPump()),
-      m_injectedPump(deps.pump),
-      m_linkPump(std::make_unique<LinkPump>(*this))
+      m_pump(deps.pump ? *deps.pump : toolkit::eventPump())
 {
     g_current = this;
-    m_link = std::make_unique<device::DeviceLink>(*m_backend, *this, m_prompt, *m_linkPump, *this);
+    m_link = std::make_unique<device::DeviceLink>(*m_backend, *this, m_prompt, m_pump, *this);
     Layout();
     CreateControls();
     Event_Open();
@@ -139,8 +119,7 @@ void Main::CreateControls()
         container->setFixedSize(1160, height);
         container->move(kPageLeft, kPageTop - kPanelTop);
     };
-    Ctn_Trn1 = new Ctn_Trn(Ctn_Trn::Deps{*this, *m_backend, m_link->gate(), *this, m_prompt,
-                                         m_injectedPump},
+    Ctn_Trn1 = new Ctn_Trn(Ctn_Trn::Deps{*this, *m_backend, m_link->gate(), *this, m_prompt, &m_pump},
                            Pnl_Main->page(0));
     m_link->setTransferPanel(Ctn_Trn1);
     onPage(Ctn_Trn1, 0, 720);

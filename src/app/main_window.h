@@ -150,9 +150,6 @@ private:
     device::HidBackend* m_backend;
     model::Prompt& m_prompt;
     model::EventPump& m_pump;
-    model::EventPump* m_injectedPump;  // nullptr: the transfer page pauses on its own timer
-    class LinkPump;
-    std::unique_ptr<LinkPump> m_linkPump;
     std::unique_ptr<device::DeviceLink> m_link;
     bool m_closing = false;
 };

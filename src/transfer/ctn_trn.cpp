@@ -1,8 +1,6 @@
 // The transfer page: its form from geometry tables, enable state, pause, and handlers.
 #include "transfer/ctn_trn.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -10,6 +8,7 @@
 #include "device/device_link.h"
 #include "model/module1.h"
 #include "model/poll_pause.h"
+#include "toolkit/event_pump.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/fonts.h"
 #include "transfer/access_codes.h"
@@ -23,7 +22,9 @@ const QColor kBlack = toolkit::rgb(0x000000);
 const QColor kWhite = toolkit::rgb(0xFFFFFF);
 constexpr int kPageWidth = 1160;
 constexpr int kPageHeight = 665;
-constexpr int kWaitPeriod = 500;  // Tmr_Wait's design period; every pause sets its own
+// Tmr_Wait's design period. The transfers' pauses sleep in the application's one wait
+// (toolkit::eventPump()), which has a timer of its own; Tmr_Wait stays off.
+constexpr int kWaitPeriod = 500;
 constexpr std::chrono::milliseconds kFirmwareShowPause{2000};
 // A firmware file larger than the buffers can hold is refused; read one byte more so
 // the reader sees it overflow.
@@ -135,17 +136,6 @@ void fitText(toolkit::Label* label)
 
 }  // namespace
 
-// Pending events through the application; the pause on the page's own timer.
-class Ctn_Trn::PagePump : public model::EventPump {
-public:
-    explicit PagePump(Ctn_Trn& page) : m_page(page) {}
-    void processEvents() override { QCoreApplication::processEvents(); }
-    void wait(std::chrono::milliseconds duration) override { m_page.pause(static_cast<int>(duration.count())); }
-
-private:
-    Ctn_Trn& m_page;
-};
-
 // The data file commands' dialogs over the toolkit's file dialogs.
 class Ctn_Trn::PageFileDialogs : public files::FileDialogs {
 public:
@@ -181,12 +171,8 @@ Ctn_Trn::Ctn_Trn(Deps deps, QWidget* parent)
     wireHandlers();
     SelBtn_Tr = {Btn_TransOpenF, Btn_TransUpdate, Btn_TransNew, Btn_TransOpen,
                  Btn_TransLoad, Btn_TransSave, Btn_TransDump};
-    model::EventPump* pump = deps.pump;
-    if (!pump) {
-        m_ownPump = std::make_unique<PagePump>(*this);
-        pump = m_ownPump.get();
-    }
-    m_pump = pump;
+    m_pump = deps.pump ? deps.pump : &toolkit::eventPump();
+    model::EventPump* pump = m_pump;
     m_session = std::make_unique<transfer::TransferSession>(transfer::TransferEnv{
         m_hub, m_prompt, *pump, deps.backend, m_gate, deps.lamp, *this, *this});
     onCloseMain = [this] {
@@ -348,21 +334,7 @@ void Ctn_Trn::revealAdmin()
     Rr_Trans5->setVisible(true);
 }
 
-// --- the pause ------------------------------------------------------------------------
-
-void Ctn_Trn::pause(int ms)
-{
-    TimeOut = 0;
-    Tmr_Wait->setPeriod(ms);
-    Tmr_Wait->setRunMode(toolkit::Timer::Once);
-    // Each round sleeps in the platform's event wait until the timer or an event wakes
-    // it. A nested QEventLoop would not do: once the application has been told to quit
-    // (the window closed during the pause) its exec() returns at once, and the wait would
-    // spin without ever letting the timer fire. A pause started inside another shares the
-    // one timer: both end when it fires.
-    while (TimeOut != 1)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
+// --- the pause timer -------------------------------------------------------------------
 
 void Ctn_Trn::Tmr_Wait_Action()
 {

@@ -34,7 +34,7 @@ public:
         device::OperationGate& gate;   // shared with the device link
         device::LinkDisplay& lamp;     // the connection lamp
         model::Prompt& prompt;
-        model::EventPump* pump = nullptr;  // nullptr: the page's own pause on Tmr_Wait
+        model::EventPump* pump = nullptr;  // nullptr: the application's one wait, toolkit::eventPump()
     };
 
     explicit Ctn_Trn(Deps deps, QWidget* parent = nullptr);
@@ -116,11 +116,6 @@ public:
     // --- methods ---
     void ControlBtn() override;   // applies the seven enable flags
     void DisplayInitial();
-    // The pause: TimeOut = 0, Tmr_Wait once after `ms`, events processed until it fired.
-    void pause(int ms);
-    // Pending events and the pause on Tmr_Wait, for the device link's record read and
-    // write, which borrow the page's pause.
-    model::EventPump& eventPump() { return *m_pump; }
     // Main.Canvas1_DoubleClick: shows the administrator box for the rest of the run.
     void revealAdmin();
 
@@ -135,7 +130,7 @@ public:
     std::function<void()> onShowServiceData;
 
     // --- page state ---
-    int64_t TimeOut = 0;
+    int64_t TimeOut = 0;  // set by Tmr_Wait_Action
     // The data file check's last rejection text (when the page runs the file commands).
     std::string ErrorString() const { return m_fileCommands->ErrorString(); }
     transfer::TransferSession& session() { return *m_session; }
@@ -143,7 +138,6 @@ public:
     bool firmwareAccepted() const { return m_firmwareAccepted; }
 
 private:
-    class PagePump;
     class PageFileDialogs;
     void makeControls();
     void wireHandlers();
@@ -157,7 +151,6 @@ private:
     model::Prompt& m_prompt;
     std::unique_ptr<PageFileDialogs> m_fileDialogs;
     std::unique_ptr<files::FileCommands> m_fileCommands;  // NEW, SAVE, OPEN
-    std::unique_ptr<PagePump> m_ownPump;
     model::EventPump* m_pump = nullptr;
     std::unique_ptr<transfer::TransferSession> m_session;
     std::unique_ptr<transfer::FirmwareBuffers> m_firmware;

@@ -538,31 +538,41 @@ TEST_F(TransferPage, DataFileButtonsRunTheFileCommands)
     EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "DisplayLoad"), 0);
 }
 
-TEST(TransferPagePause, EndsOnlyWhenTheTimerFiredAndRunsEventsMeanwhile)
+// The page without an injected pump waits in the application's one wait.
+TEST(TransferPagePause, WaitsInTheOneWaitAndAQuitEndsTheTransferWithTheControllerReleased)
 {
+    Module1::reset();
+    Module1::ConnectDevice = device::kNormalMode;
     transfertest::FakeHub hub;
     testsupport::ControllerEmulator emu;
     device::OperationGate gate;
     testsupport::RecordingDisplay lamp;
     testsupport::RecordingPrompt prompt;
-    Ctn_Trn page(Ctn_Trn::Deps{hub, emu, gate, lamp, prompt});  // the page's own pause
+    Ctn_Trn page(Ctn_Trn::Deps{hub, emu, gate, lamp, prompt});
+
+    // Events run during the 300 ms pause; the pause ends when its time is up.
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
-    page.eventPump().wait(std::chrono::milliseconds(5));
+    prompt.answer = false;  // Cancel: the pause alone
+    EXPECT_EQ(page.session().load(), transfer::TransferSession::Outcome::Cancelled);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(page.TimeOut, 1);
-    EXPECT_FALSE(page.Tmr_Wait->isRunning());
+    EXPECT_EQ(Module1::ForceQuit, 0);
 
-    // The window closed during a pause tells the application to quit; the pause still
-    // sleeps until its timer fires instead of spinning, and the handler then goes on.
-    bool ended = false;
+    // The application is told to quit during the pause (the window closed): the wait ends
+    // at once instead of spinning, and the load stops before its first record with the
+    // controller released.
+    prompt.answer = true;
+    transfer::TransferSession::Outcome outcome{};
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        page.eventPump().wait(std::chrono::milliseconds(5));
-        ended = page.TimeOut == 1;
+        outcome = page.session().load();
     });
     QCoreApplication::exec();
-    EXPECT_TRUE(ended);
+    EXPECT_EQ(outcome, transfer::TransferSession::Outcome::Quit);
+    EXPECT_EQ(Module1::ForceQuit, 1);
+    EXPECT_EQ(emu.writes(), (std::vector<device::OutReport>{device::holdCommand(), device::releaseCommand()}));
+    EXPECT_FALSE(emu.onHold());
+    Module1::reset();
 }
 
 }  // namespace
