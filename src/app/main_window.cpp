@@ -253,8 +253,7 @@ void Main::buildControlArrays()
 
     SelBtn_Mn = {Btn_MainTrn, Btn_MainPst, Btn_MainSs, Btn_MainSw, Btn_MainGlb};
     Ctn_Trn& t = *Ctn_Trn1;
-    SelBtn_Tr = {t.Btn_TransOpenF, t.Btn_TransUpdate, t.Btn_TransNew, t.Btn_TransOpen,
-                 t.Btn_TransLoad, t.Btn_TransSave, t.Btn_TransDump};
+    SelBtn_Tr.assign(t.SelBtn_Tr.begin(), t.SelBtn_Tr.end());  // the page's button index
     SelDcb_PstAll = {p.Dcb_PstBpm,   p.Dcb_PstVol1,  p.Dcb_PstVol2,  p.Dcb_PstXpdl1, p.Dcb_PstXpdl2,
                      p.Dcb_PstXpdl3, p.Dcb_PstXpdl4, p.Dcb_PstXpdl5, p.Dcb_PstXpdl6, p.Dcb_PstMidi1,
                      p.Dcb_PstMidi2, p.Dcb_PstMidi3, p.Dcb_PstMidi4};

@@ -87,7 +87,7 @@ public:
     toolkit::PopupMenu* Dcb_TransPower3 = nullptr;
     toolkit::Label* Llb_TransPower1 = nullptr;
 
-    // The seven operation buttons in the order of the enable flags.
+    // The seven operation buttons in the order of the enable flags (the page's button index).
     std::array<toolkit::PushButton*, 7> SelBtn_Tr{};
 
     // --- handlers ---
@@ -104,14 +104,14 @@ public:
     void Tmr_Wait_Action();
     void Btn_TransLogin_Action();
     void Btn_TransData_Action();
-    void Dcb_TransSerial1_SelectionChanged() { storeServiceByte(transfer::Serial1, Dcb_TransSerial1); }
-    void Dcb_TransSerial2_SelectionChanged() { storeServiceByte(transfer::Serial2, Dcb_TransSerial2); }
-    void Dcb_TransSerial3_SelectionChanged() { storeServiceByte(transfer::Serial3, Dcb_TransSerial3); }
-    void Dcb_TransSerial4_SelectionChanged() { storeServiceByte(transfer::Serial4, Dcb_TransSerial4); }
-    void Dcb_TransPower1_SelectionChanged() { storeServiceByte(transfer::Power1, Dcb_TransPower1); }
-    void Dcb_TransPower2_SelectionChanged() { storeServiceByte(transfer::Power2, Dcb_TransPower2); }
-    void Dcb_TransData1_SelectionChanged() { storeServiceByte(transfer::Data1, Dcb_TransData1); }
-    void Dcb_TransPower3_SelectionChanged() { storeServiceByte(transfer::Power3, Dcb_TransPower3); }
+    void Dcb_TransSerial1_SelectionChanged() { storeServiceByte(transfer::Serial1); }
+    void Dcb_TransSerial2_SelectionChanged() { storeServiceByte(transfer::Serial2); }
+    void Dcb_TransSerial3_SelectionChanged() { storeServiceByte(transfer::Serial3); }
+    void Dcb_TransSerial4_SelectionChanged() { storeServiceByte(transfer::Serial4); }
+    void Dcb_TransPower1_SelectionChanged() { storeServiceByte(transfer::Power1); }
+    void Dcb_TransPower2_SelectionChanged() { storeServiceByte(transfer::Power2); }
+    void Dcb_TransData1_SelectionChanged() { storeServiceByte(transfer::Data1); }
+    void Dcb_TransPower3_SelectionChanged() { storeServiceByte(transfer::Power3); }
 
     // --- methods ---
     void ControlBtn() override;   // applies the seven enable flags
@@ -135,7 +135,7 @@ public:
     std::string ErrorString() const { return m_fileCommands->ErrorString(); }
     transfer::TransferSession& session() { return *m_session; }
     const transfer::FirmwareBuffers& firmware() const { return *m_firmware; }
-    bool firmwareAccepted() const { return m_firmwareAccepted; }
+    bool firmwareAccepted() const { return m_firmware->sendable(); }
 
 private:
     class PageFileDialogs;
@@ -143,8 +143,9 @@ private:
     void wireHandlers();
     void fillServicePopups();
     void adminSteps();
-    void storeServiceByte(int popup, toolkit::PopupMenu* menu);
-    const std::vector<toolkit::PopupMenu*> servicePopups() const;
+    // Stores the value of the selected row of service popup `popup` (transfer::ServicePopup).
+    void storeServiceByte(int popup);
+    toolkit::PopupMenu* servicePopup(int popup) const;
 
     model::MainHub& m_hub;
     device::OperationGate& m_gate;
@@ -154,7 +155,6 @@ private:
     model::EventPump* m_pump = nullptr;
     std::unique_ptr<transfer::TransferSession> m_session;
     std::unique_ptr<transfer::FirmwareBuffers> m_firmware;
-    bool m_firmwareAccepted = false;
     device::TransferEnable m_enable;
     QString m_codesPath;
 };

@@ -274,15 +274,15 @@ void TransferSession::notConnectedEnding()
     m_env.panel.ControlBtn();
 }
 
-TransferSession::Outcome TransferSession::update(const FirmwareBuffers& firmware, bool accepted)
+TransferSession::Outcome TransferSession::update(const FirmwareBuffers& firmware)
 {
     Opening opening(m_env);
     if (!opening.claimed())
         return Outcome::Busy;
     std::unique_ptr<device::HidPort>& port = opening.port();
     const int64_t lastRow = firmware.FirmwareLine;
-    if (!accepted || lastRow < 1 || lastRow > kMaxSendRows - 1)
-        return Outcome::Refused;  // UPDATE is offered only for an accepted file
+    if (!firmware.sendable())
+        return Outcome::Refused;  // UPDATE is offered only for a file that can be sent
     const int64_t step = lastRow / 100;
     if (!port || Module1::ConnectDevice != device::kUpdateMode) {
         notConnectedEnding();

@@ -275,12 +275,24 @@ TEST_F(TransferPage, RepeatedLoginsListAdminOnceAndServicePopupsWriteTheSecurity
     EXPECT_FALSE(p.Btn_TransData->isHidden());  // service rows stay after an admin login
     for (auto* m : {p.Dcb_TransSerial1, p.Dcb_TransPower2, p.Dcb_TransPower3})
         EXPECT_EQ(m->selectedRow(), -1);
-    p.Dcb_TransSerial1->setSelectedRow(4);
-    p.Dcb_TransPower2->setSelectedRow(255);
-    p.Dcb_TransPower3->setSelectedRow(1);
-    EXPECT_EQ(Module1::DataSec[0], 80);
-    EXPECT_EQ(Module1::DataSec[6], 255);
-    EXPECT_EQ(Module1::DataSec[7], 1);
+    struct Choice {
+        toolkit::PopupMenu* popup;
+        int row;
+        size_t offset;
+        uint8_t stored;
+    };
+    const Choice choices[] = {
+        {p.Dcb_TransSerial1, 4, 0, 80}, {p.Dcb_TransSerial2, 12, 1, 12}, {p.Dcb_TransSerial3, 0, 2, 9},
+        {p.Dcb_TransSerial4, 42, 3, 42}, {p.Dcb_TransData1, 9, 4, 9},    {p.Dcb_TransPower1, 7, 5, 7},
+        {p.Dcb_TransPower2, 255, 6, 255}, {p.Dcb_TransPower3, 1, 7, 1},
+    };
+    Module1::DataSec.fill(0xAA);
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.offset);
+        c.popup->setSelectedRow(c.row);
+        EXPECT_EQ(Module1::DataSec[c.offset], c.stored);
+    }
+    EXPECT_EQ(Module1::DataSec[8], 0xAA);
 }
 
 TEST_F(TransferPage, FirmwareFileIsCheckedBeforeUpdateIsOffered)
