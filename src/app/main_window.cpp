@@ -10,6 +10,7 @@
 #include "app/pictures.h"
 #include "dialogs/window_copy.h"
 #include "device/hidapi_backend.h"
+#include "model/busy_guard.h"
 #include "model/defaults.h"
 #include "model/module1.h"
 #include "model/titles.h"
@@ -32,7 +33,6 @@ constexpr int kPanelTop = 60;
 // Grey levels of the spinner dots, brightest first.
 constexpr std::array<int, 12> kSpinnerGrey{250, 230, 210, 190, 170, 150, 130, 110, 90, 70, 50, 30};
 
-QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
 
 
 }  // namespace
@@ -127,9 +127,9 @@ void Main::CreateControls()
     onPage(Ctn_Pst1, 1, 740);
     Ctn_Sw1 = new Ctn_Sw(Pnl_Main->page(3));
     onPage(Ctn_Sw1, 3, 740);
-    Ctn_Glb1 = new Ctn_Glb(Pnl_Main->page(4));
+    Ctn_Glb1 = new Ctn_Glb(*this, Pnl_Main->page(4));
     onPage(Ctn_Glb1, 4, 740);
-    Ctn_Ss1 = new Ctn_Ss(Pnl_Main->page(2));
+    Ctn_Ss1 = new Ctn_Ss(*this, Pnl_Main->page(2));
     onPage(Ctn_Ss1, 2, 740);
     Ctn_Open1 = new Ctn_Open(Pnl_Main->page(5));
     onPage(Ctn_Open1, 5, 740);
@@ -478,40 +478,9 @@ void Main::ReadTtl() { model::ReadTtl(); }
 
 // --- refresh calls ---
 
-void Main::ChangePstTtl(int preset)
-{
-    if (preset < 0 || preset >= static_cast<int>(Module1::TtlSng.size()))
-        return;  // the global preset (900) is not listed on the songs page
-    const QString title = latin1(Module1::TtlPst[static_cast<size_t>(preset)]);
-    if (toolkit::ListBox* list = Ctn_Ss1->Lbx_SsAvPst; list && list->isRow(preset))
-        list->setCell(preset, 1, title);
-    toolkit::ListBox* slotList = Ctn_Ss1->Lbx_SsPstInSng;
-    if (!slotList)
-        return;
-    // Byte 29 holds the presets per song; a stored value above the nine slots examines nine.
-    for (size_t i = 0; i < Ctn_Ss1->NrPstInSng.size() && i < Module1::DataGlb[29]; ++i) {
-        if (Ctn_Ss1->NrPstInSng[i] != preset || !slotList->isRow(static_cast<int>(i)))
-            continue;
-        slotList->setCell(static_cast<int>(i), 1,
-                       QStringLiteral(" = (P.%1)  ").arg(preset + 1, 3, 10, QLatin1Char('0')) + title);
-    }
-}
+void Main::ChangePstTtl(int preset) { Ctn_Ss1->ShowPresetTitle(preset); }
 
-void Main::ChangeSetTtl(int setlist)
-{
-    if (setlist < 0 || setlist >= static_cast<int>(Module1::TtlSet.size()))
-        return;
-    Ctn_Glb& g = *Ctn_Glb1;
-    if (Module1::DataGlb[27] == setlist + 1 && g.Lbx_GlbOth && g.Lbx_GlbOth->isRow(0))
-        g.Lbx_GlbOth->setCell(0, 1, latin1(Module1::TtlSet[static_cast<size_t>(setlist)]));
-    if (g.RowOth == 0 && g.Dcb_GlbOth->isEnabled()) {
-        g.Dcb_GlbOth->removeAll();
-        g.Dcb_GlbOth->addRow(QStringLiteral("Preset"));
-        for (const std::string& title : Module1::TtlSet)
-            g.Dcb_GlbOth->addRow(latin1(title));
-        g.Dcb_GlbOth->setSelectedRow(Module1::DataGlb[27]);
-    }
-}
+void Main::ChangeSetTtl(int setlist) { Ctn_Glb1->ChangeSetTtl(setlist); }
 
 void Main::ChangeSwTtl(int address)
 {
@@ -525,19 +494,18 @@ void Main::ChangeSwTtl(int address)
 
 void Main::ChangeDev()
 {
-    Ctn_Pst1->PstDisplaying = 1;
-    Ctn_Pst1->RowMidi = 0;
-    Ctn_Pst1->FillMidiLbx();
-    Ctn_Pst1->FillMidiDcb();
-    Ctn_Pst1->PstDisplaying = 0;
-
-    Ctn_Sw1->SwDisplaying = 1;
+    {
+        const model::BusyGuard busy(Ctn_Pst1->PstDisplaying);
+        Ctn_Pst1->RowMidi = 0;
+        Ctn_Pst1->FillMidiLbx();
+        Ctn_Pst1->FillMidiDcb();
+    }
+    const model::BusyGuard busy(Ctn_Sw1->SwDisplaying);
     if (Ctn_Sw1->TypeSw != 0) {
         Ctn_Sw1->RowMidi = 0;
         Ctn_Sw1->FillMidiLbx();
         Ctn_Sw1->FillMidiDcb();
     }
-    Ctn_Sw1->SwDisplaying = 0;
 }
 
 void Main::ChangeSngPis(int slot) { Ctn_Ss1->DisplayPis(slot); }
