@@ -33,7 +33,6 @@ constexpr int kPanelTop = 60;
 // Grey levels of the spinner dots, brightest first.
 constexpr std::array<int, 12> kSpinnerGrey{250, 230, 210, 190, 170, 150, 130, 110, 90, 70, 50, 30};
 
-QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
 
 
 }  // namespace
@@ -50,24 +49,6 @@ Main* Main::current() { return g_current; }
 
 void Main::destroyInstance() { g_owned.reset(); }
 
-// The record transfers' pause runs on the transfer page's one-shot timer `Tmr_Wait`
-// (which sets `Ctn_Trn.TimeOut`), once the page exists.
-class Main::LinkPump : public model::EventPump {
-public:
-    explicit LinkPump(Main& main) : m_main(main) {}
-    void processEvents() override { m_main.m_pump.processEvents(); }
-    void wait(std::chrono::milliseconds duration) override
-    {
-        if (m_main.Ctn_Trn1)
-            m_main.Ctn_Trn1->eventPump().wait(duration);
-        else
-            m_main.m_pump.wait(duration);
-    }
-
-private:
-    Main& m_main;
-};
-
 Main::Main() : Main(Deps{}) {}
 
 Main::Main(Deps deps)
@@ -75,12 +56,10 @@ Main::Main(Deps deps)
       m_ownBackend(deps.backend ? nullptr : std::make_unique<device::HidapiBackend>()),
       m_backend(deps.backend ? deps.backend : m_ownBackend.get()),
       m_prompt(deps.prompt ? *deps.prompt : toolkit::prompt()),
-      m_pump(deps.pump ? *deps.pump : toolkit::eventPump()),
-      m_injectedPump(deps.pump),
-      m_linkPump(std::make_unique<LinkPump>(*this))
+      m_pump(deps.pump ? *deps.pump : toolkit::eventPump())
 {
     g_current = this;
-    m_link = std::make_unique<device::DeviceLink>(*m_backend, *this, m_prompt, *m_linkPump, *this);
+    m_link = std::make_unique<device::DeviceLink>(*m_backend, *this, m_prompt, m_pump, *this);
     Layout();
     CreateControls();
     Event_Open();
@@ -140,8 +119,7 @@ void Main::CreateControls()
         container->setFixedSize(1160, height);
         container->move(kPageLeft, kPageTop - kPanelTop);
     };
-    Ctn_Trn1 = new Ctn_Trn(Ctn_Trn::Deps{*this, *m_backend, m_link->gate(), *this, m_prompt,
-                                         m_injectedPump},
+    Ctn_Trn1 = new Ctn_Trn(Ctn_Trn::Deps{*this, *m_backend, m_link->gate(), *this, m_prompt, &m_pump},
                            Pnl_Main->page(0));
     m_link->setTransferPanel(Ctn_Trn1);
     onPage(Ctn_Trn1, 0, 720);
@@ -275,8 +253,7 @@ void Main::buildControlArrays()
 
     SelBtn_Mn = {Btn_MainTrn, Btn_MainPst, Btn_MainSs, Btn_MainSw, Btn_MainGlb};
     Ctn_Trn& t = *Ctn_Trn1;
-    SelBtn_Tr = {t.Btn_TransOpenF, t.Btn_TransUpdate, t.Btn_TransNew, t.Btn_TransOpen,
-                 t.Btn_TransLoad, t.Btn_TransSave, t.Btn_TransDump};
+    SelBtn_Tr.assign(t.SelBtn_Tr.begin(), t.SelBtn_Tr.end());  // the page's button index
     SelDcb_PstAll = {p.Dcb_PstBpm,   p.Dcb_PstVol1,  p.Dcb_PstVol2,  p.Dcb_PstXpdl1, p.Dcb_PstXpdl2,
                      p.Dcb_PstXpdl3, p.Dcb_PstXpdl4, p.Dcb_PstXpdl5, p.Dcb_PstXpdl6, p.Dcb_PstMidi1,
                      p.Dcb_PstMidi2, p.Dcb_PstMidi3, p.Dcb_PstMidi4};
@@ -441,7 +418,9 @@ void Main::DisplayInitial()
     ProgressBar1->setValue(0);
     Lbl_percent->setText(QString());
     Module1::ForceQuit = 0;
-    Module1::OutOfFw = 0;
+    // OutOfFw stays: it is 0 since the window opened unless a tick has already shown the
+    // incompatible-firmware box (it may still be open, the spinner ticking behind it), and
+    // clearing it then would show the box a second time for the same controller.
     StartColor = 0;
     StartCnt = 0;
     ActMainBtn(1);
@@ -545,13 +524,14 @@ void Main::stopPoll() { Tmr_Connect->setRunMode(toolkit::Timer::Off); }
 
 void Main::startPoll() { Tmr_Connect->setRunMode(toolkit::Timer::Repeating); }
 
-void Main::setStatus(const std::string& text) { Lbl_Status->setText(latin1(text)); }
+// Status, help and percent texts are UTF-8 (model/ui_ports.h); titles stay Latin-1.
+void Main::setStatus(const std::string& text) { Lbl_Status->setText(QString::fromStdString(text)); }
 
-void Main::setHelp(const std::string& text) { Lbl_Help->setText(latin1(text)); }
+void Main::setHelp(const std::string& text) { Lbl_Help->setText(QString::fromStdString(text)); }
 
 void Main::setProgressValue(int value) { ProgressBar1->setValue(std::clamp(value, 0, 100)); }
 
-void Main::setPercentText(const std::string& text) { Lbl_percent->setText(latin1(text)); }
+void Main::setPercentText(const std::string& text) { Lbl_percent->setText(QString::fromStdString(text)); }
 
 void Main::setLamp(uint32_t rgb) { Rr_Connect->setFillColor(toolkit::rgb(rgb)); }
 

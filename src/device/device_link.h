@@ -3,7 +3,7 @@
 // one device operation at a time and the poll paused while one runs.
 //
 // Wiring in the application: make one HidapiBackend and one DeviceLink over it, with
-// the main window as LinkDisplay (lamp, status line), PollControl (the 2,000 ms timer
+// the main window as LinkDisplay (lamp, status line), model::PollControl (the 2,000 ms timer
 // `Main.Tmr_Connect`, whose tick calls Tmr_Connect_Action), Prompt and EventPump, and
 // the transfer page as TransferPanel. MainHub's DeviceRead, DeviceWrite and RecallPst
 // forward to it; the transfer page claims gate() for its own transfers.
@@ -18,6 +18,7 @@
 
 #include "device/hid_transport.h"
 #include "model/main_hub.h"
+#include "model/poll_pause.h"
 #include "model/ui_ports.h"
 
 namespace device {
@@ -39,6 +40,11 @@ inline constexpr const char* kWritingComplete = "Writing complete.";
 inline constexpr const char* kReadingFailed = "Reading failed.";
 inline constexpr const char* kWritingFailed = "Writing failed.";
 inline constexpr const char* kNoAnswer = "TRISOR X6 did not answer. Nothing was changed.";
+// A write that sent part of a record: every report of it still went out, but one was not
+// answered.
+inline constexpr const char* kWriteIncomplete =
+    "TRISOR X6 did not answer. The editor's data is unchanged, but TRISOR X6 may hold part "
+    "of the record: write it again.";
 inline constexpr const char* kFirmwareIncompatible =
     "TRISOR X6 firmware is not compatible with the current editor .";
 
@@ -49,15 +55,6 @@ public:
     virtual ~LinkDisplay() = default;
     virtual void setLamp(uint32_t rgb) = 0;
     virtual void setStatus(const std::string& text) = 0;
-};
-
-// The run mode of the poll timer `Main.Tmr_Connect`: stop is run mode off, start is
-// repeating (the next tick one period later).
-class PollControl {
-public:
-    virtual ~PollControl() = default;
-    virtual void stop() = 0;
-    virtual void start() = 0;
 };
 
 // The seven enable flags of the transfer page's buttons, in the order ControlBtn
@@ -89,12 +86,11 @@ public:
 struct StatusReading {
     int64_t state = kNotConnected;
     bool incompatibleFirmware = false;  // normal-mode layout, firmware outside 3.70..3.79
-    std::string text;                   // status line text of state 1 or 2
+    std::string text;                   // status line text of state 1 or 2; the serial number
+                                        // as model::serialNumberText shows it
 };
 // Classifies the reply to the status query (nullopt: no reply).
 StatusReading classifyStatus(const std::optional<InReport>& reply);
-// "L050942": the letter, then three numbers with at least two digits.
-std::string serialText(uint8_t letter, uint8_t n1, uint8_t n2, uint8_t n3);
 // "3.71": major with at least one digit, minor with at least two.
 std::string firmwareText(uint8_t major, uint8_t minor);
 
@@ -128,21 +124,6 @@ private:
     bool m_busy = false;
 };
 
-// The poll pause: stops `Main.Tmr_Connect` when made and, on every way out, asks for a
-// status redraw (unless told not to) and restarts it.
-class PollPause {
-public:
-    enum class Redraw { Request, Keep };
-    explicit PollPause(PollControl& poll, Redraw redraw = Redraw::Request);
-    ~PollPause();
-    PollPause(const PollPause&) = delete;
-    PollPause& operator=(const PollPause&) = delete;
-
-private:
-    PollControl& m_poll;
-    Redraw m_redraw;
-};
-
 // Finds the controller in the enumeration (product string "TRISOR X6 Controller" on
 // any entry; the whole list is walked) and opens it by that entry's path.
 std::unique_ptr<HidPort> openController(HidBackend& backend);
@@ -150,7 +131,7 @@ std::unique_ptr<HidPort> openController(HidBackend& backend);
 class DeviceLink {
 public:
     DeviceLink(HidBackend& backend, LinkDisplay& display, model::Prompt& prompt,
-               model::EventPump& pump, PollControl& poll, TransferPanel* transfer = nullptr);
+               model::EventPump& pump, model::PollControl& poll, TransferPanel* transfer = nullptr);
 
     // One tick of the connection poll.
     void Tmr_Connect_Action();
@@ -163,7 +144,8 @@ public:
     bool DeviceRead(int area, int index);
     // Writes the records of `area` from the device image. Returns whether the
     // controller opened, every report was written and every report that expects an
-    // answer got one; on failure the failure was shown.
+    // answer got one. A missing reply still lets every block of its record go out; the
+    // write then ends the exchange (release, reset) and shows the failure.
     bool DeviceWrite(int area, int index);
     // Recalls preset `index` (0..900) in normal mode; silent, no result.
     void RecallPst(int index);
@@ -179,16 +161,18 @@ private:
     // the area does not have, pauses the poll, opens the controller, waits the pause
     // before the first report, runs `exchanges` and closes the handle; on any failure
     // shows it after the handle is closed.
-    bool runTransfer(int area, int index, bool reading, const std::function<bool(HidPort&)>& exchanges);
+    // `exchanges` sets its flag once a record write header went out.
+    using Exchanges = std::function<bool(HidPort&, bool& headerSent)>;
+    bool runTransfer(int area, int index, bool reading, const Exchanges& exchanges);
     bool readRecords(HidPort& port, int area, int index);
-    bool writeRecords(HidPort& port, int area, int index);
-    void showFailure(const char* status);
+    bool writeRecords(HidPort& port, int area, int index, bool& headerSent);
+    void showFailure(const char* status, const std::string& text);
 
     HidBackend& m_backend;
     LinkDisplay& m_display;
     model::Prompt& m_prompt;
     model::EventPump& m_pump;
-    PollControl& m_poll;
+    model::PollControl& m_poll;
     TransferPanel* m_transfer;
     TransferEnable m_flags;
     OperationGate m_gate;

@@ -17,28 +17,19 @@ namespace {
 using device::InReport;
 using Form = model::Prompt::Form;
 
-// The poll timer as the poll pause guard sees it.
-class HubPoll : public device::PollControl {
-public:
-    explicit HubPoll(model::MainHub& hub) : m_hub(hub) {}
-    void stop() override { m_hub.stopPoll(); }
-    void start() override { m_hub.startPoll(); }
-
-private:
-    model::MainHub& m_hub;
-};
-
 // What a transfer holds from its start to its return, in this order: the one device
 // operation, the one handle of the controller (which may be missing) and the poll pause.
 // Once it exists the 300 ms pause has run.
 class Opening {
 public:
-    explicit Opening(TransferEnv& env) : m_claim(env.gate.tryClaim()), m_poll(env.hub)
+    explicit Opening(TransferEnv& env) : m_claim(env.gate.tryClaim())
     {
         if (!m_claim)
             return;
         m_port = device::openController(env.backend);
-        m_pause.emplace(m_poll, device::PollPause::Redraw::Keep);
+        // A completed load or dump asks for the status redraw itself; a refused or failed
+        // one leaves the status line as it stands.
+        m_pause.emplace(env.hub, model::PollPause::Redraw::Keep);
         env.pump.wait(kStartPause);
     }
     bool claimed() const { return m_claim.has_value(); }
@@ -47,8 +38,7 @@ public:
 private:
     std::optional<device::OperationGate::Claim> m_claim;
     std::unique_ptr<device::HidPort> m_port;
-    HubPoll m_poll;
-    std::optional<device::PollPause> m_pause;
+    std::optional<model::PollPause> m_pause;
 };
 
 // What became of one exchange that expects an answer.
@@ -184,13 +174,16 @@ TransferSession::Outcome TransferSession::load()
     return Outcome::Complete;
 }
 
-TransferSession::Outcome TransferSession::dump(int dumpRow, int from, int to)
+TransferSession::Outcome TransferSession::dump(const std::function<DumpChoice()>& choose)
 {
     Opening opening(m_env);
     if (!opening.claimed())
         return Outcome::Busy;
     std::unique_ptr<device::HidPort>& port = opening.port();
-    const std::vector<RecordRange> plan = dumpPlan(dumpRow, from, to);
+    // The popups stay usable during the pause; from the confirmation on the page is
+    // locked, so what is read here is what the box is asked over and what is sent.
+    const DumpChoice choice = choose();
+    const std::vector<RecordRange> plan = dumpPlan(choice.row, choice.from, choice.to);
     if (!port || Module1::ConnectDevice != device::kNormalMode || plan.empty())
         return Outcome::Refused;
     if (!m_env.prompt.ask(Form::CautionOkCancel, kDumpConfirm))
@@ -211,11 +204,19 @@ TransferSession::Outcome TransferSession::dump(int dumpRow, int from, int to)
                 return Outcome::Quit;
             }
             m_env.pump.processEvents();
-            failure = classify(device::exchange(*port, device::recordWriteHeader(range.area, k),
-                                                device::kBlockTimeout));
-            for (int j = 0; j <= Module1::kLastBlock[range.area] && failure == Reply::Answered; ++j)
-                failure = classify(device::exchange(
+            Reply record = classify(device::exchange(*port, device::recordWriteHeader(range.area, k),
+                                                     device::kBlockTimeout));
+            // After a header the controller takes the area's number of following reports as
+            // the record's blocks, whatever they hold: a missing reply costs only its
+            // time-out, and the record's remaining blocks still go out so that the release
+            // and reset reach the controller as commands. The dump ends after this record.
+            for (int j = 0; j <= Module1::kLastBlock[range.area] && record != Reply::Gone; ++j) {
+                const Reply block = classify(device::exchange(
                     *port, device::blockReport(Module1::block(range.area, k, j)), device::kBlockTimeout));
+                if (block != Reply::Answered)
+                    record = block;
+            }
+            failure = record;
             if (failure == Reply::Answered)
                 progressStep();
         }
@@ -223,18 +224,19 @@ TransferSession::Outcome TransferSession::dump(int dumpRow, int from, int to)
             break;
     }
 
-    if (failure != Reply::Gone)
+    // The exchange ends the same way after a failure as after a complete dump.
+    if (failure != Reply::Gone) {
         (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout);
+        (void)device::send(*port, device::resetCommand());
+    }
+    port.reset();
 
     if (failure != Reply::Answered) {
-        port.reset();
         failedEnding(kDumpFailed, failure == Reply::Gone, "data dump",
-                     "It now holds a partial dump: dump again to complete it.");
+                     "The editor's data is unchanged; TRISOR X6 may now hold a partial dump: dump again "
+                     "to complete it.");
         return Outcome::Failed;
     }
-
-    (void)device::send(*port, device::resetCommand());
-    port.reset();
     completedEnding(kDumpComplete);
     return Outcome::Complete;
 }
@@ -272,15 +274,15 @@ void TransferSession::notConnectedEnding()
     m_env.panel.ControlBtn();
 }
 
-TransferSession::Outcome TransferSession::update(const FirmwareBuffers& firmware, bool accepted)
+TransferSession::Outcome TransferSession::update(const FirmwareBuffers& firmware)
 {
     Opening opening(m_env);
     if (!opening.claimed())
         return Outcome::Busy;
     std::unique_ptr<device::HidPort>& port = opening.port();
     const int64_t lastRow = firmware.FirmwareLine;
-    if (!accepted || lastRow < 1 || lastRow > kMaxSendRows - 1)
-        return Outcome::Refused;  // UPDATE is offered only for an accepted file
+    if (!firmware.sendable())
+        return Outcome::Refused;  // UPDATE is offered only for a file that can be sent
     const int64_t step = lastRow / 100;
     if (!port || Module1::ConnectDevice != device::kUpdateMode) {
         notConnectedEnding();

@@ -3,6 +3,7 @@
 // Timers are driven by calling their actions; nothing waits.
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -692,6 +693,8 @@ TEST_F(ShellTest, StatusHelpAndProgressGoToTheirControls)
     EXPECT_EQ(m.Lbl_percent->text(), QStringLiteral("42 %"));
     EXPECT_EQ(m.ProgressBar1->value(), 42);
     EXPECT_EQ(rgbOf(m.Rr_Connect->fillColor()), 0xFFFF0000u);
+    m.setStatus("Firmware File : прошивка €.vqf");  // status texts are UTF-8, file names whole
+    EXPECT_EQ(m.Lbl_Status->text(), QString::fromUtf8("Firmware File : прошивка €.vqf"));
     m.setProgressValue(250);  // out of range is held at the end
     EXPECT_EQ(m.ProgressBar1->value(), 100);
 
@@ -714,6 +717,24 @@ TEST_F(ShellTest, StatusHelpAndProgressGoToTheirControls)
     m.Tmr_Connect_Action();
     EXPECT_EQ(m.Lbl_Status->text(), QStringLiteral("Not Connected"));
     EXPECT_EQ(rgbOf(m.Rr_Connect->fillColor()), kBlack);
+}
+
+TEST_F(ShellTest, IncompatibleFirmwareAtStartUpIsReportedOnce)
+{
+    emulator.setPresent(true);
+    emulator.setFirmware(3, 80);
+    Main& m = *main;
+    // The first tick comes before the spinner has ended; the spinner goes on behind the box.
+    prompt.onAsk = [&] {
+        for (int t = 0; t < Main::kSpinnerTicks; ++t)
+            m.Tmr_Open_Action();
+    };
+    for (int tick = 0; tick < 4; ++tick)
+        m.Tmr_Connect_Action();
+    ASSERT_EQ(prompt.boxes.size(), 1u);
+    EXPECT_EQ(prompt.boxes[0].text, "TRISOR X6 firmware is not compatible with the current editor .");
+    EXPECT_EQ(m.Pnl_Main->value(), 1);  // the start-up did end meanwhile
+    EXPECT_EQ(Module1::ConnectDevice, 0);
 }
 
 TEST_F(ShellTest, CloseSetsForceQuitFirstAndHidesTheWindow)
@@ -747,21 +768,24 @@ TEST_F(ShellTest, ClosingDuringALoadStopsItAndReleasesTheController)
     EXPECT_LT(emulator.reportsWritten(), 60);  // it stopped soon after the close
 }
 
-TEST(ShellPause, RecordTransfersPauseOnTheTransferPageTimer)
+TEST(ShellPause, RecordTransfersPauseInTheOneWaitWithEventsRunning)
 {
     Module1::reset();
     testsupport::ControllerEmulator emulator;
     testsupport::RecordingPrompt prompt;
-    Main m(Main::Deps{&emulator, &prompt, nullptr});  // real waits: the page's own pause
+    Main m(Main::Deps{&emulator, &prompt, nullptr});  // real waits: toolkit::eventPump()
     for (int t = 0; t < Main::kSpinnerTicks; ++t)
         m.Tmr_Open_Action();
     m.Tmr_Connect_Action();
     ASSERT_EQ(Module1::ConnectDevice, 2);
 
-    m.Ctn_Trn1->TimeOut = 0;
+    int reportsWhenTheEventRan = -1;
+    QTimer::singleShot(0, [&] { reportsWhenTheEventRan = emulator.reportsWritten(); });
+    emulator.clearTranscript();
     EXPECT_TRUE(m.DeviceRead(Module1::AreaPst, 5));
-    EXPECT_EQ(m.Ctn_Trn1->TimeOut, 1);  // set by Tmr_Wait's action, which ended the pause
+    EXPECT_EQ(reportsWhenTheEventRan, 0);  // during the pause, before the first report
     EXPECT_EQ(m.Ctn_Trn1->Tmr_Wait->runMode(), toolkit::Timer::Off);
+    EXPECT_EQ(Module1::ForceQuit, 0);
     EXPECT_TRUE(prompt.boxes.empty());
 }
 
@@ -772,7 +796,6 @@ TEST(AppObject, CarriesTheVersionData)
     EXPECT_EQ(App::instance()->property("longVersion").toString(), QStringLiteral("VARQUEL INC"));
     EXPECT_EQ(App::instance()->property("shortVersion").toString(), QStringLiteral("3.71"));
     EXPECT_EQ(App::instance()->property("stageCode").toInt(), 0);
-    App::processPending();  // nothing waiting: returns at once
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ public:
 
     bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
     bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
-    void stopPoll() override { poll.stop(); }
-    void startPoll() override { poll.start(); }
+    void stopPoll() override { poll.stopPoll(); }
+    void startPoll() override { poll.startPoll(); }
     void ReadTtl() override { model::ReadTtl(); }
     void ChangeSwTtl(int a) override { changed.push_back(a); }
     void setStatus(const std::string& text) override { statuses.push_back(text); }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -18,6 +21,7 @@
 #include "model/module1.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/message_box.h"
 #include "transfer/access_codes.h"
 #include "transfer/ctn_trn.h"
 #include "transfer/dump_areas.h"
@@ -271,12 +275,24 @@ TEST_F(TransferPage, RepeatedLoginsListAdminOnceAndServicePopupsWriteTheSecurity
     EXPECT_FALSE(p.Btn_TransData->isHidden());  // service rows stay after an admin login
     for (auto* m : {p.Dcb_TransSerial1, p.Dcb_TransPower2, p.Dcb_TransPower3})
         EXPECT_EQ(m->selectedRow(), -1);
-    p.Dcb_TransSerial1->setSelectedRow(4);
-    p.Dcb_TransPower2->setSelectedRow(255);
-    p.Dcb_TransPower3->setSelectedRow(1);
-    EXPECT_EQ(Module1::DataSec[0], 80);
-    EXPECT_EQ(Module1::DataSec[6], 255);
-    EXPECT_EQ(Module1::DataSec[7], 1);
+    struct Choice {
+        toolkit::PopupMenu* popup;
+        int row;
+        size_t offset;
+        uint8_t stored;
+    };
+    const Choice choices[] = {
+        {p.Dcb_TransSerial1, 4, 0, 80}, {p.Dcb_TransSerial2, 12, 1, 12}, {p.Dcb_TransSerial3, 0, 2, 9},
+        {p.Dcb_TransSerial4, 42, 3, 42}, {p.Dcb_TransData1, 9, 4, 9},    {p.Dcb_TransPower1, 7, 5, 7},
+        {p.Dcb_TransPower2, 255, 6, 255}, {p.Dcb_TransPower3, 1, 7, 1},
+    };
+    Module1::DataSec.fill(0xAA);
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.offset);
+        c.popup->setSelectedRow(c.row);
+        EXPECT_EQ(Module1::DataSec[c.offset], c.stored);
+    }
+    EXPECT_EQ(Module1::DataSec[8], 0xAA);
 }
 
 TEST_F(TransferPage, FirmwareFileIsCheckedBeforeUpdateIsOffered)
@@ -349,6 +365,84 @@ TEST_F(TransferPage, FirmwareFileIsCheckedBeforeUpdateIsOffered)
     EXPECT_EQ(pump.waits.size(), waits);
 }
 
+TEST_F(TransferPage, FirmwareFileNameIsShownAsTheFileSystemGivesIt)
+{
+    ScriptedChooser chooser;
+    toolkit::ScopedFileChooser scoped(&chooser);
+    const QString name = QString::fromUtf8("прошивка €3.71.vqf");
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\x01:10010000214601360121470136007EFE09D2190140\xF7\x01:00000001FF\xF7");
+    f.close();
+    chooser.path = f.fileName();
+    device::applyEnableRow(page->enableFlags(), device::kUpdateMode);
+    page->ControlBtn();
+    Module1::ConnectDeviceOld = device::kUpdateMode;
+    page->Btn_TransOpenF->click();
+    EXPECT_EQ(hub.status(), "Firmware File : прошивка €3.71.vqf");
+    EXPECT_TRUE(page->firmwareAccepted());
+    // The poll paused around it without a status redraw request: the file name stays.
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"stopPoll", "startPoll"}));
+    EXPECT_EQ(Module1::ConnectDeviceOld, device::kUpdateMode);
+}
+
+// The message boxes and the status line take UTF-8: a name outside Latin-1 keeps its letters.
+TEST(TransferPageTexts, MessageBoxShowsAUtf8TextAsGiven)
+{
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    toolkit::prompt().ask(model::Prompt::Form::Caution, "\"/tmp/данные €.vqd\" could not be read.");
+    EXPECT_EQ(shown, QString::fromUtf8("\"/tmp/данные €.vqd\" could not be read."));
+}
+
+// SAVE through the real save dialog: a name typed with another extension gets ".vqd", and
+// the replace question is asked for that file, the one written.
+TEST_F(TransferPage, SaveAsksBeforeReplacingTheFileItWrites)
+{
+    const QString written = dir.filePath(qs("set.bak.vqd"));
+    const QByteArray old(100, 'o');
+    {
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "Yes" : "No");
+        std::vector<std::string> questions;
+        bool typed = false;
+        QTimer driver;
+        driver.setInterval(5);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions.push_back(box->text().toStdString());
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (typed) {
+                    dialog->reject();  // back in the dialog after No: give up
+                    return;
+                }
+                typed = true;
+                dialog->selectFile(dir.filePath(qs("set.bak")));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        driver.start();
+        page->Btn_TransSave->click();
+        driver.stop();
+        EXPECT_EQ(questions, std::vector<std::string>{"set.bak.vqd already exists.\nDo you want to replace it?"});
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.size(), replace ? 289751 : old.size());
+        EXPECT_FALSE(QFile::exists(dir.filePath(qs("set.bak"))));
+    }
+}
+
 TEST_F(TransferPage, LoadButtonDisablesTheBoxesWhileItRuns)
 {
     Ctn_Trn& p = *page;
@@ -410,6 +504,39 @@ TEST_F(TransferPage, DumpButtonSendsTheChosenRange)
     EXPECT_EQ(hub.status(), "Data Dump is complete.");
 }
 
+TEST_F(TransferPage, DumpSendsTheChoiceTheConfirmationIsAskedOver)
+{
+    Ctn_Trn& p = *page;
+    p.DisplayInitial();
+    Module1::ConnectDevice = device::kNormalMode;
+    device::applyEnableRow(p.enableFlags(), device::kNormalMode);
+    p.ControlBtn();
+    p.Dcb_Dump1->setSelectedRow(transfer::DumpPresets);
+    p.Dcb_Dump3->setSelectedRow(7);
+    p.Dcb_Dump2->setSelectedRow(5);
+    // The popups are still usable during the 300 ms pause: the user picks songs 3 to 4.
+    pump.onEvents = [&] {
+        if (!pump.waits.empty() && p.Dcb_Dump1->selectedRow() == transfer::DumpPresets) {
+            p.Dcb_Dump1->setSelectedRow(transfer::DumpSongs);
+            p.Dcb_Dump3->setSelectedRow(3);
+            p.Dcb_Dump2->setSelectedRow(2);
+        }
+    };
+    std::string shown;
+    prompt.onAsk = [&] {
+        if (shown.empty())
+            shown = p.Dcb_Dump1->selectedText().toStdString() + " " + p.Dcb_Dump2->selectedText().toStdString() +
+                    " - " + p.Dcb_Dump3->selectedText().toStdString();
+    };
+    p.Btn_TransDump->click();
+    EXPECT_EQ(shown, "Songs Song 003 - Song 004");
+    const auto writes = emu.writes();
+    ASSERT_EQ(writes.size(), 1u + 2 * 2 + 2);  // hold, 2 x (header + 1 block), release, reset
+    EXPECT_EQ(writes[1], device::recordWriteHeader(Module1::AreaSng, 2));
+    EXPECT_EQ(writes[3], device::recordWriteHeader(Module1::AreaSng, 3));
+    EXPECT_EQ(p.session().TxTotalCnt, 2);
+}
+
 TEST_F(TransferPage, DataFileButtonsRunTheFileCommands)
 {
     ScriptedChooser chooser;  // cancels every dialog
@@ -423,31 +550,41 @@ TEST_F(TransferPage, DataFileButtonsRunTheFileCommands)
     EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "DisplayLoad"), 0);
 }
 
-TEST(TransferPagePause, EndsOnlyWhenTheTimerFiredAndRunsEventsMeanwhile)
+// The page without an injected pump waits in the application's one wait.
+TEST(TransferPagePause, WaitsInTheOneWaitAndAQuitEndsTheTransferWithTheControllerReleased)
 {
+    Module1::reset();
+    Module1::ConnectDevice = device::kNormalMode;
     transfertest::FakeHub hub;
     testsupport::ControllerEmulator emu;
     device::OperationGate gate;
     testsupport::RecordingDisplay lamp;
     testsupport::RecordingPrompt prompt;
-    Ctn_Trn page(Ctn_Trn::Deps{hub, emu, gate, lamp, prompt});  // the page's own pause
+    Ctn_Trn page(Ctn_Trn::Deps{hub, emu, gate, lamp, prompt});
+
+    // Events run during the 300 ms pause; the pause ends when its time is up.
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
-    page.eventPump().wait(std::chrono::milliseconds(5));
+    prompt.answer = false;  // Cancel: the pause alone
+    EXPECT_EQ(page.session().load(), transfer::TransferSession::Outcome::Cancelled);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(page.TimeOut, 1);
-    EXPECT_FALSE(page.Tmr_Wait->isRunning());
+    EXPECT_EQ(Module1::ForceQuit, 0);
 
-    // The window closed during a pause tells the application to quit; the pause still
-    // sleeps until its timer fires instead of spinning, and the handler then goes on.
-    bool ended = false;
+    // The application is told to quit during the pause (the window closed): the wait ends
+    // at once instead of spinning, and the load stops before its first record with the
+    // controller released.
+    prompt.answer = true;
+    transfer::TransferSession::Outcome outcome{};
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        page.eventPump().wait(std::chrono::milliseconds(5));
-        ended = page.TimeOut == 1;
+        outcome = page.session().load();
     });
     QCoreApplication::exec();
-    EXPECT_TRUE(ended);
+    EXPECT_EQ(outcome, transfer::TransferSession::Outcome::Quit);
+    EXPECT_EQ(Module1::ForceQuit, 1);
+    EXPECT_EQ(emu.writes(), (std::vector<device::OutReport>{device::holdCommand(), device::releaseCommand()}));
+    EXPECT_FALSE(emu.onHold());
+    Module1::reset();
 }
 
 }  // namespace

@@ -321,10 +321,14 @@ TEST_F(TransferFixture, DumpToAControllerThatVanishesEndsAndSaysItHoldsAPartialD
         const char* name;
         std::function<void(testsupport::ControllerEmulator&)> fault;
         const char* says;
+        int reports;  // written in all
+        int resets;
     };
+    // Report 500 is block 1 of preset 124: a silent controller still gets block 2, the
+    // release and the reset; an unplugged one gets nothing more.
     const Case cases[] = {
-        {"unplugged", [](auto& e) { e.unplugAfter(500); }, "disconnected"},
-        {"silent", [](auto& e) { e.withholdReply(500); }, "stopped answering"},
+        {"unplugged", [](auto& e) { e.unplugAfter(500); }, "disconnected", 500, 0},
+        {"silent", [](auto& e) { e.withholdReply(500); }, "stopped answering", 503, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -334,14 +338,85 @@ TEST_F(TransferFixture, DumpToAControllerThatVanishesEndsAndSaysItHoldsAPartialD
         prompt.boxes.clear();
         TransferSession s({h, prompt, pump, e, gate, lamp, panel, boxes});
         EXPECT_EQ(s.dump(transfer::DumpAll, 0, 0), Outcome::Failed);
-        EXPECT_LE(e.reportsWritten(), 501);  // nothing more after the fault but the release
-        EXPECT_EQ(e.resets(), 0);
+        EXPECT_EQ(e.reportsWritten(), c.reports);
+        EXPECT_EQ(e.resets(), c.resets);
         EXPECT_EQ(prompt.boxes.back().form, Form::Caution);
         EXPECT_NE(prompt.boxes.back().text.find(c.says), std::string::npos);
         EXPECT_NE(prompt.boxes.back().text.find("partial dump"), std::string::npos);
         EXPECT_EQ(h.status(), transfer::kDumpFailed);
         EXPECT_FALSE(anyText(h.statuses, transfer::kDumpComplete));
         EXPECT_EQ(h.percents.back(), "");
+    }
+}
+
+// The controller takes the area's number of reports after a record write header as the
+// record's blocks, whatever they hold. A dump that misses one reply must still send the
+// rest of that record, or its release and reset would land in the record and leave the
+// controller on hold.
+TEST_F(TransferFixture, DumpMissingAReplyAtAnyReportEndsAfterThatRecordAndReleasesTheController)
+{
+    fillImage();
+    const auto plan = transfer::dumpPlan(transfer::DumpAll, 0, 0);
+    const std::vector<device::OutReport> frames = dumpFrames(plan);
+    // Which record each report belongs to (-1: hold, release, reset).
+    std::vector<std::pair<int, int>> recordOf{{-1, -1}};
+    for (const auto& r : plan)
+        for (int k = r.first; k <= r.last; ++k)
+            recordOf.insert(recordOf.end(), 1 + Module1::kLastBlock[r.area] + 1, {r.area, k});
+    recordOf.insert(recordOf.end(), 2, {-1, -1});
+    ASSERT_EQ(recordOf.size(), frames.size());
+
+    // Every report of the first, second and last record of every area (its header and
+    // each of its blocks, where the area meets the one before and after it), and the hold,
+    // release and reset. The records in between take the same path as these; dropping at
+    // each of the 6,052 reports would run some 18 million exchanges.
+    std::vector<size_t> drops;
+    for (size_t n = 1; n <= frames.size(); ++n) {
+        const auto [area, k] = recordOf[n - 1];
+        if (area < 0 || k <= 1 || k == Module1::kLastRecord[area])
+            drops.push_back(n);
+    }
+
+    testsupport::ControllerEmulator fresh;
+    fresh.fillPattern(5);
+    for (const size_t dropped : drops) {
+        SCOPED_TRACE("reply to report " + std::to_string(dropped) + " missing");
+        testsupport::ControllerEmulator e = fresh;
+        e.withholdReply(static_cast<int>(dropped));
+        transfertest::FakeHub h;
+        prompt.boxes.clear();
+        TransferSession s({h, prompt, pump, e, gate, lamp, panel, boxes});
+
+        const Outcome outcome = s.dump(transfer::DumpAll, 0, 0);
+        // Nothing is read after the reset, and what the hold and release get back is not examined.
+        const bool noticed = recordOf[dropped - 1].first >= 0;
+        ASSERT_EQ(outcome, noticed ? Outcome::Failed : Outcome::Complete);
+        ASSERT_FALSE(e.onHold());
+        ASSERT_EQ(e.resets(), 1);
+        // Every report up to the end of the record with the missing reply, then release and reset.
+        size_t sent = frames.size();
+        if (noticed) {
+            sent = dropped;
+            while (recordOf[sent] == recordOf[dropped - 1])
+                ++sent;
+            sent += 2;
+        }
+        ASSERT_EQ(static_cast<size_t>(e.reportsWritten()), sent);
+        const auto written = e.writes();
+        ASSERT_TRUE(std::equal(written.begin(), written.end() - 2, frames.begin()));
+        // Every record as it was or as the image holds it: never a frame among its bytes.
+        for (const auto& r : plan)
+            for (int k = r.first; k <= r.last; ++k) {
+                const auto& held = e.record(r.area, k);
+                const auto image = Module1::record(r.area, k);
+                ASSERT_TRUE(held == fresh.record(r.area, k) ||
+                            std::equal(held.begin(), held.end(), image.begin(), image.end()))
+                    << "area " << r.area << " record " << k << ": " << testsupport::ControllerEmulator::hex(held);
+            }
+        if (noticed) {
+            EXPECT_EQ(h.status(), transfer::kDumpFailed);
+            EXPECT_NE(prompt.boxes.back().text.find("The editor's data is unchanged"), std::string::npos);
+        }
     }
 }
 
@@ -413,7 +488,7 @@ TEST_F(FirmwareUpdate, SendsEveryRowAndProgressReports)
         ASSERT_TRUE(transfer::readFirmware(file, fw).ok());
         ASSERT_EQ(fw.FirmwareLine, c.dataRows);
 
-        ASSERT_EQ(s.update(fw, true), Outcome::Complete);
+        ASSERT_EQ(s.update(fw), Outcome::Complete);
         std::vector<std::vector<uint8_t>> rows;
         std::vector<device::OutReport> frames;
         for (int i = 0; i <= c.dataRows; ++i) {
@@ -464,7 +539,7 @@ TEST_F(FirmwareUpdate, AMissingOrWrongAcknowledgeFailsWithACautionBox)
         lamp.lamps.clear();
         TransferSession s({h, prompt, pump, e, gate, lamp, panel, boxes});
 
-        EXPECT_EQ(s.update(fw, true), Outcome::Failed);
+        EXPECT_EQ(s.update(fw), Outcome::Failed);
         EXPECT_EQ(e.reportsWritten(), 2);
         EXPECT_EQ(prompt.boxes.back().form, Form::Caution);
         EXPECT_NE(prompt.boxes.back().text.find("Firmware update failed"), std::string::npos);
@@ -485,16 +560,20 @@ TEST_F(FirmwareUpdate, ControllerOutOfUpdateModeGetsNothing)
     emu.setMode(testsupport::ControllerEmulator::Mode::Normal);
     Module1::ConnectDevice = device::kNormalMode;
     const int applied = panel.applied;
-    EXPECT_EQ(session.update(fw, true), Outcome::Refused);
+    EXPECT_EQ(session.update(fw), Outcome::Refused);
     EXPECT_EQ(emu.reportsWritten(), 0);
     EXPECT_TRUE(prompt.boxes.empty());
     EXPECT_EQ(hub.status(), "Not Connected");
     EXPECT_FALSE(panel.flags.EnBtnUpdate);
     EXPECT_GT(panel.applied, applied);
-    // A file that was refused is never sent, whatever the flags say.
+    // A file that was refused is never sent, though the rows before its damaged one are
+    // in the buffers.
     Module1::ConnectDevice = device::kUpdateMode;
     emu.setMode(testsupport::ControllerEmulator::Mode::Update);
-    EXPECT_EQ(session.update(fw, false), Outcome::Refused);
+    auto damaged = firmwareFile(3);
+    damaged[damaged.size() / 2] = 'G';
+    ASSERT_FALSE(transfer::readFirmware(damaged, fw).ok());
+    EXPECT_EQ(session.update(fw), Outcome::Refused);
     EXPECT_EQ(emu.reportsWritten(), 0);
 }
 

@@ -130,6 +130,8 @@ void Ctn_Ss::CreateControls()
         w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         w->setRowDragging(e.dragRows);
+        // The paint handlers colour the rows; below the last row the list is as black.
+        w->setBaseColor(toolkit::rgb(kBlack));
         w->setTabStop(false);
         return w;
     };
@@ -899,5 +901,5 @@ bool Ctn_Ss::paintText(toolkit::ListBox* list, QPainter& g, int row, int, const 
     return false;
 }
 
-void Ctn_Ss::showHelp(const QWidget* control) { m_hub.setHelp(toolkit::toLatin1(m_help.value(control))); }
+void Ctn_Ss::showHelp(const QWidget* control) { m_hub.setHelp(m_help.value(control).toStdString()); }
 void Ctn_Ss::clearHelp() { m_hub.setHelp(""); }
