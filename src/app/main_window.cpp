@@ -10,6 +10,7 @@
 #include "app/pictures.h"
 #include "dialogs/window_copy.h"
 #include "device/hidapi_backend.h"
+#include "model/busy_guard.h"
 #include "model/defaults.h"
 #include "model/module1.h"
 #include "model/titles.h"
@@ -146,7 +147,7 @@ void Main::CreateControls()
     onPage(Ctn_Trn1, 0, 720);
     Ctn_Pst1 = new Ctn_Pst(*this, Pnl_Main->page(1));
     onPage(Ctn_Pst1, 1, 740);
-    Ctn_Sw1 = new Ctn_Sw(Pnl_Main->page(3));
+    Ctn_Sw1 = new Ctn_Sw(*this, Pnl_Main->page(3));
     onPage(Ctn_Sw1, 3, 740);
     Ctn_Glb1 = new Ctn_Glb(Pnl_Main->page(4));
     onPage(Ctn_Glb1, 4, 740);
@@ -551,13 +552,12 @@ void Main::ChangeDev()
     Ctn_Pst1->FillMidiDcb();
     Ctn_Pst1->PstDisplaying = 0;
 
-    Ctn_Sw1->SwDisplaying = 1;
+    const model::BusyGuard switchBusy(Ctn_Sw1->SwDisplaying);
     if (Ctn_Sw1->TypeSw != 0) {
         Ctn_Sw1->RowMidi = 0;
         Ctn_Sw1->FillMidiLbx();
         Ctn_Sw1->FillMidiDcb();
     }
-    Ctn_Sw1->SwDisplaying = 0;
 }
 
 void Main::ChangeSngPis(int slot) { Ctn_Ss1->DisplayPis(slot); }
