@@ -1,5 +1,5 @@
-// The switch action editor without widgets: unpacking a half, the property area of every
-// switch type, the flag codecs, the Type edit, the MIDI and audio edits on record bytes.
+// The switch action editor without widgets: the property area of every switch type, the
+// flag codecs, the Type edit, the MIDI and audio edits on record bytes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -23,36 +23,6 @@ Rec populated()
     return rec;
 }
 
-TEST(SwActionHalf, UnpacksTheShownHalf)
-{
-    Rec rec = populated();
-    rec[0] = 2;
-    rec[8] = 133;
-    rec[9] = 5;
-    rec[10] = 0;
-    rec[56] = 3;
-    rec[71] = 151;
-    const auto normal = swaction::unpackHalf(rec, 0);
-    EXPECT_EQ(normal.type, 2);
-    EXPECT_EQ(normal.audio[0].target, 5);
-    EXPECT_EQ(normal.audio[0].polarity, 1);
-    EXPECT_EQ(normal.audio[1].target, 5);
-    EXPECT_EQ(normal.audio[1].polarity, 0);
-    EXPECT_EQ(normal.audio[2].target, 0);
-    EXPECT_EQ(normal.audio[2].polarity, 0);
-    for (int j = 0; j < 8; ++j)
-        for (int k = 0; k < 5; ++k)
-            EXPECT_EQ(normal.midi[static_cast<size_t>(j)][static_cast<size_t>(k)], rec[static_cast<size_t>(16 + 5 * j + k)]);
-
-    const auto hold = swaction::unpackHalf(rec, 1);
-    EXPECT_EQ(hold.type, 3);
-    EXPECT_EQ(hold.audio[7].target, 23);
-    EXPECT_EQ(hold.audio[7].polarity, 1);
-    for (int j = 0; j < 8; ++j)
-        for (int k = 0; k < 5; ++k)
-            EXPECT_EQ(hold.midi[static_cast<size_t>(j)][static_cast<size_t>(k)], rec[static_cast<size_t>(72 + 5 * j + k)]);
-}
-
 TEST(SwActionHalf, AudioByteIsTargetPlus128ForReverseBothWays)
 {
     for (int b = 0; b < 256; ++b) {
@@ -71,7 +41,7 @@ TEST(SwActionHalf, AudioByteIsTargetPlus128ForReverseBothWays)
 struct LayoutCase {
     int type;
     int inUse;
-    std::array<const char*, 4> labels;  // slots 3..6
+    std::array<const char*, 4> labels;  // props 3..6
     std::array<size_t, 4> rows;         // rows of popups 3..6 (stored values in range)
 };
 
@@ -111,10 +81,10 @@ TEST(SwPropertyArea, LayoutAndLabelsOfEverySwitchType)
             }
             for (size_t s = 0; s < 4; ++s) {
                 SCOPED_TRACE(s + 3);
-                EXPECT_EQ(view.slots[s].label, c.labels[s]);
-                EXPECT_EQ(view.slots[s].active, c.rows[s] > 0);
-                EXPECT_EQ(view.slots[s].fill.rows.size(), c.rows[s]);
-                EXPECT_EQ(view.slots[s].fill.selected, c.rows[s] > 0 ? 0 : -1);
+                EXPECT_EQ(view.props[s].label, c.labels[s]);
+                EXPECT_EQ(view.props[s].active, c.rows[s] > 0);
+                EXPECT_EQ(view.props[s].fill.rows.size(), c.rows[s]);
+                EXPECT_EQ(view.props[s].fill.selected, c.rows[s] > 0 ? 0 : -1);
             }
         }
     }
@@ -125,21 +95,21 @@ TEST(SwPropertyArea, RowTextsOfTheValuePopups)
     Rec rec{};
     rec[1] = 4;
     const auto preset = swaction::propView(rec, 0, 1);
-    EXPECT_EQ(preset.slots[0].fill.rows, (std::vector<std::string>{"None", "Blue", "Red", "Purple"}));
-    EXPECT_EQ(preset.slots[1].fill.rows.front(), "1");
-    EXPECT_EQ(preset.slots[1].fill.rows.back(), "9");
-    EXPECT_EQ(preset.slots[1].fill.selected, 4);  // "5"
+    EXPECT_EQ(preset.props[0].fill.rows, (std::vector<std::string>{"None", "Blue", "Red", "Purple"}));
+    EXPECT_EQ(preset.props[1].fill.rows.front(), "1");
+    EXPECT_EQ(preset.props[1].fill.rows.back(), "9");
+    EXPECT_EQ(preset.props[1].fill.selected, 4);  // "5"
 
     rec[57] = 7;
     rec[56] = 5;
     const auto page = swaction::propView(rec, 1, 5);
-    EXPECT_EQ(page.slots[1].fill.rows.back(), "8");
-    EXPECT_EQ(page.slots[1].fill.selected, 7);  // "8", from byte 57
+    EXPECT_EQ(page.props[1].fill.rows.back(), "8");
+    EXPECT_EQ(page.props[1].fill.selected, 7);  // "8", from byte 57
 
     const auto ia = swaction::propView(rec, 0, 2);
-    EXPECT_EQ(ia.slots[1].fill.rows, (std::vector<std::string>{"Latched", "Momentary"}));
-    EXPECT_EQ(ia.slots[2].fill.rows, (std::vector<std::string>{"Link/Pst", "Clr/Pst", "NC/Pst"}));
-    EXPECT_EQ(ia.slots[3].fill.rows, (std::vector<std::string>{"None", "Group.1", "Group.2", "Group.3"}));
+    EXPECT_EQ(ia.props[1].fill.rows, (std::vector<std::string>{"Latched", "Momentary"}));
+    EXPECT_EQ(ia.props[2].fill.rows, (std::vector<std::string>{"Link/Pst", "Clr/Pst", "NC/Pst"}));
+    EXPECT_EQ(ia.props[3].fill.rows, (std::vector<std::string>{"None", "Group.1", "Group.2", "Group.3"}));
 }
 
 TEST(SwPropertyArea, StoredValuesWithoutARowGetAnExtraRow)
@@ -166,7 +136,7 @@ TEST(SwPropertyArea, StoredValuesWithoutARowGetAnExtraRow)
         rec[static_cast<size_t>(c.offset)] = static_cast<Module1::Byte>(c.value);
         const Rec before = rec;
         const auto view = swaction::propView(rec, c.norHld, c.type);
-        const auto& fill = view.slots[c.slot].fill;
+        const auto& fill = view.props[c.slot].fill;
         EXPECT_EQ(fill.selected, fill.realRows);
         EXPECT_EQ(fill.rows.back(), c.extra);
         EXPECT_EQ(rec, before);
@@ -191,17 +161,17 @@ TEST(SwPropertyArea, FlagsByteDecodes)
         rec[1] = static_cast<Module1::Byte>(c.flags);
         rec[57] = 34;  // the Hold half's own byte
         const auto view = swaction::propView(rec, 0, 2);
-        EXPECT_EQ(view.slots[1].fill.selected, c.action);
-        EXPECT_EQ(view.slots[2].fill.selected, c.pst);
-        EXPECT_EQ(view.slots[3].fill.selected, c.group);
+        EXPECT_EQ(view.props[1].fill.selected, c.action);
+        EXPECT_EQ(view.props[2].fill.selected, c.pst);
+        EXPECT_EQ(view.props[3].fill.selected, c.group);
     }
     Rec rec{};
     rec[1] = 103;
     rec[57] = 34;
     const auto hold = swaction::propView(rec, 1, 2);
-    EXPECT_EQ(hold.slots[1].fill.selected, 0);
-    EXPECT_EQ(hold.slots[2].fill.selected, 1);
-    EXPECT_EQ(hold.slots[3].fill.selected, 1);
+    EXPECT_EQ(hold.props[1].fill.selected, 0);
+    EXPECT_EQ(hold.props[2].fill.selected, 1);
+    EXPECT_EQ(hold.props[3].fill.selected, 1);
 }
 
 TEST(SwPropertyArea, HoldLedRule)
@@ -231,11 +201,11 @@ TEST(SwPropertyArea, HoldLedRule)
         EXPECT_EQ(rec, expected);  // byte 3 and everything else untouched
         const auto view = swaction::propView(rec, c.norHld, c.type);
         if (!swaction::hasAction(c.type)) {
-            EXPECT_TRUE(view.slots[0].fill.rows.empty());
+            EXPECT_TRUE(view.props[0].fill.rows.empty());
             continue;
         }
-        EXPECT_EQ(view.slots[0].fill.rows.size(), c.rule ? 1u : 4u);
-        EXPECT_EQ(view.slots[0].fill.selected, c.rule ? 0 : c.shownLed);
+        EXPECT_EQ(view.props[0].fill.rows.size(), c.rule ? 1u : 4u);
+        EXPECT_EQ(view.props[0].fill.selected, c.rule ? 0 : c.shownLed);
     }
 }
 
@@ -306,14 +276,6 @@ TEST(SwTypeEdit, ResetsExactlyTheShownHalf)
             expected[h + 2] = 128;
             swaction::storeType(rec, norHld, type);
             EXPECT_EQ(rec, expected);
-            const auto copy = swaction::unpackHalf(rec, norHld);
-            EXPECT_EQ(copy.type, type);
-            for (const auto& a : copy.audio) {
-                EXPECT_EQ(a.target, 0);
-                EXPECT_EQ(a.polarity, 0);
-            }
-            for (const auto& m : copy.midi)
-                EXPECT_EQ(m, (MidiMessage{0, 0, 0, 0, 0}));
         }
     }
 }

@@ -1,4 +1,4 @@
-// Working copies and edits of the shown action half of a switch record.
+// Edits of the shown action half of a switch record.
 #include "pages/switch/action_logic.h"
 
 #include "model/codes.h"
@@ -23,20 +23,6 @@ int at(ConstRecord rec, int offset) { return inRecord(rec, offset) ? rec[static_
 bool isRow(int row, int count) { return row >= 0 && row < count; }
 
 }  // namespace
-
-HalfCopy unpackHalf(ConstRecord rec, int64_t norHld)
-{
-    const int h = halfStart(norHld);
-    HalfCopy copy;
-    copy.type = at(rec, h + sw::kType);
-    for (int i = 0; i < kAudioRows; ++i)
-        copy.audio[static_cast<size_t>(i)] = audioRowOf(at(rec, h + sw::kAudio + i));
-    for (int i = 0; i < kMidiRows; ++i)
-        for (int k = 0; k < kMidiFields; ++k)
-            copy.midi[static_cast<size_t>(i)][static_cast<size_t>(k)] =
-                at(rec, h + sw::kMessages + sw::kMessageSize * i + k);
-    return copy;
-}
 
 void storeType(Record rec, int64_t norHld, int type)
 {

@@ -1,6 +1,5 @@
-// The switch action editor without widgets: the shown action half of a switch record
-// unpacked into working copies, and every edit of the editor as a change of those copies
-// and of the record's bytes. Every function takes the 128-byte record and writes only
+// The switch action editor without widgets: every edit of the shown action half of a
+// switch record as a change of the page's working copies and of the record's bytes. Every function takes the 128-byte record and writes only
 // the bytes it names; any stored byte is accepted.
 #pragma once
 
@@ -41,14 +40,6 @@ constexpr Byte assignmentOf(const AudioRow& row)
 
 // One switch MIDI message: type, device or port, number, On value, Off value.
 using MidiMessage = std::array<int64_t, kMidiFields>;
-
-// The working copies of the shown half (TypeSw, DataSwAud, DataSwMidi).
-struct HalfCopy {
-    int64_t type = 0;
-    std::array<AudioRow, kAudioRows> audio{};
-    std::array<MidiMessage, kMidiRows> midi{};
-};
-HalfCopy unpackHalf(ConstRecord rec, int64_t norHld);
 
 // ---- Press and Type ----
 // A new switch type for the shown half: h + 0 = type, h + 1..h + 55 = 0, h + 2 = 128.

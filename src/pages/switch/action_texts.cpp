@@ -95,7 +95,7 @@ PropView propView(ConstRecord rec, int64_t norHld, int64_t typeSw)
     const int h = halfStart(norHld);
     const int led = at(rec, h + sw::kLed);
     const int param = at(rec, h + sw::kParam);
-    auto& [ledSlot, slot4, slot5, slot6] = view.slots;
+    auto& [ledSlot, slot4, slot5, slot6] = view.props;
     ledSlot = model::activeField("LED Color",
                                  holdLedRuleApplies(rec, norHld, typeSw) ? std::vector<std::string>{"None"}
                                                                          : model::ledRows(),

@@ -38,7 +38,7 @@ int slotsInUse(int64_t typeSw);
 struct PropView {
     int pressRow = 0;                 // Dcb_SwProp1: row NorHld ("Normal", "Hold")
     PopupFill type;                   // Dcb_SwProp2: the 18 switch types
-    std::array<FieldView, 4> slots;   // Dcb_SwProp3 .. Dcb_SwProp6 with their labels
+    std::array<FieldView, 4> props;   // Dcb_SwProp3 .. Dcb_SwProp6 with their labels
     int inUse = 2;                    // slots 1..inUse are enabled with white labels
 };
 // The property area for the shown half of `rec`. `rec` must already have had the Hold LED

@@ -200,4 +200,14 @@ private:
     QHash<QString, QWidget*> m_byName;
 
     // --- action editor state (switch action editor) ---
+    // The selected row of a popup when it is the user's choice of a stored code: -1 while
+    // the page fills its controls or waits for the controller, for no row, and for the
+    // extra row that shows a stored value without a row of its own.
+    int actingRow(const toolkit::PopupMenu* popup) const;
+    // The property, audio and MIDI displays in their order, under the busy guard.
+    void showHalf();
+    void storeProperty(int slot);
+    void storeMidiField(int k);
+    // Rows of each filled popup that stand for codes; a popup not listed has no extra row.
+    QHash<const toolkit::PopupMenu*, int> m_storedRows;
 };
