@@ -1,5 +1,5 @@
-// Writes a picture of the switch page on page 2 with its switch 3 selected and a typed
-// page title:
+// Writes a picture of the main window showing the switch page, connected to an emulated
+// controller, on page 2 with its switch 3 selected:
 //     switch_shot out.png
 // Runs on the offscreen platform; not part of the test run.
 #include <QApplication>
@@ -9,19 +9,9 @@
 
 #include <cstdio>
 
-#include "model/defaults.h"
-#include "model/titles.h"
-#include "pages/switch/ctn_sw.h"
-#include "support/quiet_hub.h"
-
-namespace {
-
-class ShotHub : public support::QuietHub {
-public:
-    void ReadTtl() override { model::ReadTtl(); }
-};
-
-}  // namespace
+#include "app/main_window.h"
+#include "controller_emulator.h"
+#include "link_fakes.h"
 
 int main(int argc, char* argv[])
 {
@@ -31,16 +21,20 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    model::DataDefault();
-    model::ReadTtl();
-    ShotHub hub;
-    Ctn_Sw page(hub);
-    page.Tmr_CopySw->setRunMode(toolkit::Timer::Off);
-    page.DisplayInitial();
-    page.show();
+    testsupport::ControllerEmulator emulator;
+    testsupport::RecordingPrompt prompt;
+    testsupport::InstantPump pump;
+    Main window(Main::Deps{&emulator, &prompt, &pump});
+    window.show();
+    for (int t = 0; t < Main::kSpinnerTicks; ++t)
+        window.Tmr_Open_Action();
+    window.Tmr_Connect_Action();
+    window.ActMainBtn(3);
+    Ctn_Sw& page = *window.Ctn_Sw1;
     QTest::mouseClick(page.Btn_SwPgUp, Qt::LeftButton);
     QTest::mouseClick(page.Ovl_SwSw03, Qt::LeftButton);
-    const QPixmap shot = page.grab();
+    page.Ovl_SwSw03->onMouseEnter();
+    const QPixmap shot = window.grab();
     if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
