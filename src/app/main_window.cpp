@@ -149,7 +149,7 @@ void Main::CreateControls()
     onPage(Ctn_Pst1, 1, 740);
     Ctn_Sw1 = new Ctn_Sw(*this, Pnl_Main->page(3));
     onPage(Ctn_Sw1, 3, 740);
-    Ctn_Glb1 = new Ctn_Glb(Pnl_Main->page(4));
+    Ctn_Glb1 = new Ctn_Glb(*this, Pnl_Main->page(4));
     onPage(Ctn_Glb1, 4, 740);
     Ctn_Ss1 = new Ctn_Ss(Pnl_Main->page(2));
     onPage(Ctn_Ss1, 2, 740);
@@ -518,21 +518,7 @@ void Main::ChangePstTtl(int preset)
     }
 }
 
-void Main::ChangeSetTtl(int setlist)
-{
-    if (setlist < 0 || setlist >= static_cast<int>(Module1::TtlSet.size()))
-        return;
-    Ctn_Glb& g = *Ctn_Glb1;
-    if (Module1::DataGlb[27] == setlist + 1 && g.Lbx_GlbOth && g.Lbx_GlbOth->isRow(0))
-        g.Lbx_GlbOth->setCell(0, 1, latin1(Module1::TtlSet[static_cast<size_t>(setlist)]));
-    if (g.RowOth == 0 && g.Dcb_GlbOth->isEnabled()) {
-        g.Dcb_GlbOth->removeAll();
-        g.Dcb_GlbOth->addRow(QStringLiteral("Preset"));
-        for (const std::string& title : Module1::TtlSet)
-            g.Dcb_GlbOth->addRow(latin1(title));
-        g.Dcb_GlbOth->setSelectedRow(Module1::DataGlb[27]);
-    }
-}
+void Main::ChangeSetTtl(int setlist) { Ctn_Glb1->ChangeSetTtl(setlist); }
 
 void Main::ChangeSwTtl(int address)
 {
@@ -546,13 +532,13 @@ void Main::ChangeSwTtl(int address)
 
 void Main::ChangeDev()
 {
-    Ctn_Pst1->PstDisplaying = 1;
-    Ctn_Pst1->RowMidi = 0;
-    Ctn_Pst1->FillMidiLbx();
-    Ctn_Pst1->FillMidiDcb();
-    Ctn_Pst1->PstDisplaying = 0;
-
-    const model::BusyGuard switchBusy(Ctn_Sw1->SwDisplaying);
+    {
+        const model::BusyGuard busy(Ctn_Pst1->PstDisplaying);
+        Ctn_Pst1->RowMidi = 0;
+        Ctn_Pst1->FillMidiLbx();
+        Ctn_Pst1->FillMidiDcb();
+    }
+    const model::BusyGuard busy(Ctn_Sw1->SwDisplaying);
     if (Ctn_Sw1->TypeSw != 0) {
         Ctn_Sw1->RowMidi = 0;
         Ctn_Sw1->FillMidiLbx();
