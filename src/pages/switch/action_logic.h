@@ -1,6 +1,7 @@
 // The switch action editor without widgets: every edit of the shown action half of a
-// switch record as a change of the page's working copies and of the record's bytes. Every function takes the 128-byte record and writes only
-// the bytes it names; any stored byte is accepted.
+// switch record as a change of the page's working copies and of the record's bytes.
+// Every function takes the 128-byte record and writes only the bytes it names; any
+// stored byte is accepted.
 #pragma once
 
 #include <array>

@@ -34,7 +34,10 @@ int rowWithin(int64_t row, int count) { return static_cast<int>(std::clamp<int64
 using StoredRows = QHash<const toolkit::PopupMenu*, int>;
 
 // The record of the shown switch (AddSw held within 0..95).
-std::span<Module1::Byte> shownRecord(const Ctn_Sw& page) { return Module1::DataSw[static_cast<size_t>(page.address())]; }
+std::span<Module1::Byte> shownRecord(const Ctn_Sw& page)
+{
+    return Module1::DataSw[static_cast<size_t>(page.address())];
+}
 
 int audioRow(const Ctn_Sw& page) { return rowWithin(page.RowAud, swaction::kAudioRows); }
 int midiRow(const Ctn_Sw& page) { return rowWithin(page.RowMidi, swaction::kMidiRows); }
@@ -230,7 +233,8 @@ void Ctn_Sw::FillAudDcb()
 {
     clearPopup(m_storedRows, Dcb_SwAud1);
     clearPopup(m_storedRows, Dcb_SwAud2);
-    const auto view = swaction::audioEditorView(swaction::isIaHalf(shownRecord(*this), NorHld), audioCopy(*this, audioRow(*this)));
+    const bool ia = swaction::isIaHalf(shownRecord(*this), NorHld);
+    const auto view = swaction::audioEditorView(ia, audioCopy(*this, audioRow(*this)));
     for (size_t i = 0; i < 2; ++i)
         showField(m_storedRows, Dcb_SwAud[i], Lbl_SwAud[i], view.fields[i]);
 }
