@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,10 +28,20 @@ using SwTable = decltype(Module1::DataSw);
 
 class RecordingHub : public support::QuietHub {
 public:
+    // A transfer that waits for the controller: the user's input arrives meanwhile.
+    bool DeviceRead(int, int) override { return waiting(); }
+    bool DeviceWrite(int, int) override { return waiting(); }
+    bool waiting()
+    {
+        if (whileWaiting)
+            std::exchange(whileWaiting, nullptr)();
+        return true;
+    }
     void ChangeSwTtl(int address) override { swTtl.push_back(address); }
     void setHelp(const std::string& text) override { help = text; }
     std::vector<int> swTtl;
     std::string help = "unset";
+    std::function<void()> whileWaiting;
 };
 
 QString q(const char* text) { return QString::fromLatin1(text); }
@@ -419,6 +430,29 @@ TEST_F(SwAction, NothingIsWrittenWhileTheGuardIsSet)
     EXPECT_EQ(page->RowAud, rowAud);
     EXPECT_EQ(page->NorHld, 0);
     EXPECT_TRUE(hub.swTtl.empty());
+}
+
+TEST_F(SwAction, ChoicesWhileTheSwitchIsWrittenAreNotTaken)
+{
+    showFixture(0);
+    Module1::ConnectDevice = 2;
+    const SwTable before = Module1::DataSw;
+    bool ran = false;
+    hub.whileWaiting = [&] {
+        ran = true;
+        page->Lbx_SwMidi->setSelectedRow(2);
+        page->Lbx_SwAud->setSelectedRow(3);
+        for (const char* name : {"Dcb_SwProp2", "Dcb_SwProp3", "Dcb_SwProp4", "Dcb_SwProp5", "Dcb_SwProp6",
+                                 "Dcb_SwAud1", "Dcb_SwAud2", "Dcb_SwMidi1", "Dcb_SwMidi2", "Dcb_SwMidi3",
+                                 "Dcb_SwMidi4", "Dcb_SwMidi5", "Dcb_SwProp1"})
+            popup(name)->setSelectedRow(1);
+    };
+    page->ActWrite(kAddress);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(Module1::DataSw, before);
+    EXPECT_EQ(page->NorHld, 0);
+    EXPECT_EQ(page->RowMidi, 0);
+    EXPECT_EQ(page->RowAud, 0);
 }
 
 // ---- The shown half in the lists and popups ----
