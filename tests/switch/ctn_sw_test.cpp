@@ -20,6 +20,7 @@
 #include "model/image_snapshot.h"
 #include "model/titles.h"
 #include "pages/switch/ctn_sw.h"
+#include "pages/switch/ctn_sw_form.h"
 #include "support/quiet_hub.h"
 #include "toolkit/fonts.h"
 
@@ -133,6 +134,22 @@ TEST_F(SwitchPage, FormStateBeforeAndAfterTheFirstDisplay)
     EXPECT_EQ(fresh.Txf_SwSw01->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(fresh.Btn_SwPgUp->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(fresh.Txf_SwSw01->maxLength(), 16);
+
+    // Every control stands at its place on the page, whatever box or frame holds it.
+    for (const auto& e : switchpage::form::entries()) {
+        if (e.rect.w == 0)
+            continue;
+        SCOPED_TRACE(e.name);
+        QWidget* w = fresh.control(QString::fromStdString(e.name));
+        ASSERT_NE(w, nullptr);
+        auto* c = dynamic_cast<toolkit::Control*>(w);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->pagePos(), QPoint(e.rect.x, e.rect.y));
+        EXPECT_EQ(w->size(), QSize(e.rect.w, e.rect.h));
+        EXPECT_TRUE(w->isEnabled());
+    }
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(fresh.Lbx_SwMidi->columnWidth(c), (std::array<int, 6>{138, 168, 250, 178, 178, 178})[static_cast<size_t>(c)]);
 
     page->DisplayInitial();  // a second time: the rows are not doubled
     auto& p = *page;
@@ -425,6 +442,10 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
     const std::string title = "Tapped          ";
     std::copy(title.begin(), title.end(), onDevice.begin() + 112);
     const auto image = model::ImageSnapshot::capture();
+    // A confirmed copy of switch 17 onto address 40 whose tick falls into the read.
+    Module1::CopyDone = 2;
+    Module1::CopyAdd = 40;
+    page->Tmr_CopySw->setRunMode(toolkit::Timer::Repeating);
     bool once = false;
     hub.pump.onEvents = [&] {
         if (once)
@@ -434,11 +455,22 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
         QTest::mouseClick(page->Btn_SwPgUp, Qt::LeftButton);
         menu("Set to Default");
         menu("Read from TRISOR X6");
+        menu("Copy to");
+        page->Tmr_CopySw->onAction();
         page->Txf_SwSw06->setText(q("typed meanwhile"));
+        EXPECT_FALSE(hub.poll.running);
     };
     menu("Read from TRISOR X6");
     hub.pump.onEvents = nullptr;
     EXPECT_TRUE(once);
+    EXPECT_EQ(Module1::DataSw[40], image.sw[40]);
+    EXPECT_EQ(Module1::ConnectDeviceOld, 0);  // the read's own redraw request, not the copy's
+    EXPECT_TRUE(hub.statuses.empty());
+    // The copy waited: its next tick copies the record just read.
+    EXPECT_TRUE(page->Tmr_CopySw->isRunning());
+    page->Tmr_CopySw->onAction();
+    EXPECT_EQ(Module1::DataSw[40], Module1::DataSw[17]);
+    EXPECT_EQ(hub.statuses.back(), "Copy completed");
 
     EXPECT_EQ(page->NrPgOnSw, 1);
     EXPECT_EQ(page->AddSw, 17);
