@@ -553,6 +553,27 @@ TEST_F(ShellTest, PresetTitleChangeRewritesTheSongPageRowsThatShowIt)
     EXPECT_EQ(slotList.rowCount(), 9);
 }
 
+TEST_F(ShellTest, PresetsPerSongChangeRebuildsTheShownSongsSlots)
+{
+    Main& m = *main;
+    Ctn_Ss& ss = *m.Ctn_Ss1;
+    ss.Lbx_SsSng->setSelectedRow(4);
+    Module1::DataGlb[29] = 9;
+    m.ChangeSngPis(0);
+    ss.Lbx_SsPstInSng->setSelectedRow(7);
+    const auto song = Module1::DataSng[4];
+    for (const int stored : {3, 255}) {
+        SCOPED_TRACE(stored);
+        Module1::DataGlb[29] = static_cast<Module1::Byte>(stored);
+        m.ChangeSngPis(0);
+        EXPECT_EQ(ss.Lbx_SsPstInSng->rowCount(), stored == 3 ? 3 : 9);  // never past the nine slots
+        EXPECT_EQ(ss.Lbx_SsPstInSng->selectedRow(), 0);
+        EXPECT_EQ(ss.RowPstInSng, 0);
+        EXPECT_EQ(ss.Lbx_SsPstInSng->cell(0, 1), QStringLiteral(" = (P.001)  Preset.001"));
+        EXPECT_EQ(Module1::DataSng[4], song);
+    }
+}
+
 TEST_F(ShellTest, SetlistTitleChangeRewritesTheOperationMode)
 {
     Main& m = *main;
