@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/busy_guard.h"
 #include "model/defaults.h"
 #include "model/module1.h"
 #include "model/titles.h"
@@ -553,6 +554,19 @@ TEST_F(SwAction, MidiPopupsFollowTheSelectedMessage)
             }
         }
     }
+    // A refill builds the same popups again: rows never pile up.
+    std::array<int, 5> counts{};
+    for (size_t k = 0; k < 5; ++k)
+        counts[k] = p.Dcb_SwMidi[k]->rowCount();
+    {
+        const model::BusyGuard busy(p.SwDisplaying);
+        p.FillMidiDcb();
+        p.FillMidiDcb();
+    }
+    for (size_t k = 0; k < 5; ++k)
+        EXPECT_EQ(p.Dcb_SwMidi[k]->rowCount(), counts[k]);
+    EXPECT_EQ(Module1::DataSw[kAddress], fixture());
+
     // A type change rebuilds the popups with every field at 0, the list keeps its row.
     p.Lbx_SwMidi->setSelectedRow(3);
     p.Dcb_SwMidi1->setSelectedRow(2);
