@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <array>
 #include <functional>
@@ -454,6 +455,22 @@ TEST_F(SwAction, ChoicesWhileTheSwitchIsWrittenAreNotTaken)
     EXPECT_EQ(page->NorHld, 0);
     EXPECT_EQ(page->RowMidi, 0);
     EXPECT_EQ(page->RowAud, 0);
+    // The refused choices stand in their popups until the event loop runs again; then the
+    // editor shows the stored half once more.
+    QTest::qWait(20);
+    EXPECT_EQ(Module1::DataSw, before);
+    const Rec rec = fixture();
+    EXPECT_EQ(page->Dcb_SwProp1->selectedRow(), 0);
+    EXPECT_EQ(page->Dcb_SwProp2->selectedRow(), rec[0]);
+    EXPECT_EQ(page->Dcb_SwProp3->selectedRow(), rec[3]);
+    EXPECT_EQ(page->Dcb_SwProp6->selectedText(), q("Group.2"));
+    EXPECT_EQ(page->Lbx_SwAud->selectedRow(), 0);
+    EXPECT_EQ(page->Dcb_SwAud1->selectedText(), q("Loop.5"));
+    EXPECT_EQ(page->Dcb_SwAud2->selectedText(), q("Reverse"));
+    EXPECT_EQ(page->Lbx_SwMidi->selectedRow(), 0);
+    EXPECT_EQ(page->Dcb_SwMidi1->selectedText(), q("CC"));
+    EXPECT_EQ(page->Dcb_SwMidi3->selectedText(), q("007"));
+    EXPECT_EQ(page->SwDisplaying, 0);
 }
 
 // ---- The shown half in the lists and popups ----

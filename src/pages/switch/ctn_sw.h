@@ -203,7 +203,12 @@ private:
     // The selected row of a popup when it is the user's choice of a stored code: -1 while
     // the page fills its controls or waits for the controller, for no row, and for the
     // extra row that shows a stored value without a row of its own.
-    int actingRow(const toolkit::PopupMenu* popup) const;
+    int actingRow(const toolkit::PopupMenu* popup);
+    // A choice refused while the controller is waited for stays visible in its control;
+    // once the transfer is over the editor shows the stored values of the half again.
+    void showStoredAfterTransfer();
+    void showStoredWhenIdle(int delayMs);
+    bool m_showStoredPending = false;
     // The property, audio and MIDI displays in their order, under the busy guard.
     void showHalf();
     void storeProperty(int slot);

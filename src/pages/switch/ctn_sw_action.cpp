@@ -11,6 +11,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -24,6 +25,8 @@ namespace {
 // The editor's labels are drawn in the form's face at this pixel size; a wider substitute
 // face gets the largest size at which the text fits the label's box.
 constexpr int kLabelSize = 13;
+// How often a refused choice looks whether the transfer it met is over.
+constexpr int kTransferPollMs = 50;
 
 QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
 
@@ -116,14 +119,45 @@ void writeMidiRow(Ctn_Sw& page, int row, const model::Devices& devices)
 
 }  // namespace
 
-int Ctn_Sw::actingRow(const toolkit::PopupMenu* popup) const
+int Ctn_Sw::actingRow(const toolkit::PopupMenu* popup)
 {
     const int r = popup->selectedRow();
     const auto it = m_storedRows.constFind(popup);
     const int rows = it == m_storedRows.constEnd() ? popup->rowCount() : it.value();
-    if (r < 0 || r >= rows || SwDisplaying != 0 || m_deviceBusy != 0)
+    if (r < 0 || r >= rows)
+        return -1;
+    if (m_deviceBusy != 0) {
+        showStoredAfterTransfer();
+        return -1;
+    }
+    if (SwDisplaying != 0)
         return -1;
     return r;
+}
+
+void Ctn_Sw::showStoredAfterTransfer()
+{
+    if (m_showStoredPending)
+        return;
+    m_showStoredPending = true;
+    showStoredWhenIdle(0);
+}
+
+void Ctn_Sw::showStoredWhenIdle(int delayMs)
+{
+    // The transfer runs inside the handler that started it, processing events while it
+    // waits; the editor is shown again from the event loop once it has returned.
+    QTimer::singleShot(delayMs, this, [this] {
+        if (m_deviceBusy != 0 || SwDisplaying != 0) {
+            showStoredWhenIdle(kTransferPollMs);
+            return;
+        }
+        m_showStoredPending = false;
+        RowAud = 0;
+        RowMidi = 0;
+        switchpage::unpackHalf(*this, half());
+        showHalf();
+    });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -246,7 +280,13 @@ void Ctn_Sw::Lbx_SwAud_Change()
     if (!Lbx_SwAud->isEnabled())
         return;
     const int s = Lbx_SwAud->selectedRow();
-    if (s < 0 || s >= std::min(Lbx_SwAud->rowCount(), swaction::kAudioRows) || SwDisplaying != 0)
+    if (s < 0 || s >= std::min(Lbx_SwAud->rowCount(), swaction::kAudioRows))
+        return;
+    if (m_deviceBusy != 0) {
+        showStoredAfterTransfer();
+        return;
+    }
+    if (SwDisplaying != 0)
         return;
     RowAud = s;
     // Showing another row's values is no edit: the popups move under the guard, so
@@ -352,7 +392,13 @@ void Ctn_Sw::Lbx_SwMidi_Change()
     if (!Lbx_SwMidi->isEnabled())
         return;
     const int r = Lbx_SwMidi->selectedRow();
-    if (r < 0 || r >= std::min(Lbx_SwMidi->rowCount(), swaction::kMidiRows) || SwDisplaying != 0)
+    if (r < 0 || r >= std::min(Lbx_SwMidi->rowCount(), swaction::kMidiRows))
+        return;
+    if (m_deviceBusy != 0) {
+        showStoredAfterTransfer();
+        return;
+    }
+    if (SwDisplaying != 0)
         return;
     RowMidi = r;
     const model::BusyGuard busy(SwDisplaying);
