@@ -202,4 +202,19 @@ private:
     QHash<QString, QWidget*> m_byName;
 
     // --- action editor state (switch action editor) ---
+    // The selected row of a popup when it is the user's choice of a stored code: -1 while
+    // the page fills its controls or waits for the controller, for no row, and for the
+    // extra row that shows a stored value without a row of its own.
+    int actingRow(const toolkit::PopupMenu* popup);
+    // A choice refused while the controller is waited for stays visible in its control;
+    // once the transfer is over the editor shows the stored values of the half again.
+    void showStoredAfterTransfer();
+    void showStoredWhenIdle(int delayMs);
+    bool m_showStoredPending = false;
+    // The property, audio and MIDI displays in their order, under the busy guard.
+    void showHalf();
+    void storeProperty(int slot);
+    void storeMidiField(int k);
+    // Rows of each filled popup that stand for codes; a popup not listed has no extra row.
+    QHash<const toolkit::PopupMenu*, int> m_storedRows;
 };
