@@ -12,6 +12,7 @@
 #include "model/tables.h"
 #include "pages/global/ctn_glb_form.h"
 #include "toolkit/fonts.h"
+#include "toolkit/form_controls.h"
 #include "toolkit/message_box.h"
 
 namespace {
@@ -33,26 +34,11 @@ constexpr const char* kInvalidNumber = "Invalid number.";
 QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
 QString latin1(const char* text) { return QString::fromLatin1(text); }
 
-const FormEntry& entryOf(const char* name)
-{
-    static const FormEntry missing;
-    const FormEntry* e = global::form::entry(name);
-    return e ? *e : missing;
-}
+const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(global::form::entry(name)); }
 
-QFont fontOf(const FormEntry& e)
-{
-    return toolkit::font(latin1(e.font.face), e.font.size, e.font.bold, e.font.italic);
-}
+QFont fontOf(const FormEntry& e) { return toolkit::form::qtFont(e.font); }
 
-Qt::Alignment alignmentOf(const FormEntry& e)
-{
-    switch (e.align) {
-    case global::form::Align::Center: return Qt::AlignHCenter;
-    case global::form::Align::Right: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
-    }
-}
+Qt::Alignment alignmentOf(const FormEntry& e) { return toolkit::form::qtAlignment(e.align); }
 
 // The form's sizes suit the faces it was drawn with; a wider substitute face would cut a
 // label's text off. The text then gets the largest pixel size, up to the form's, at which

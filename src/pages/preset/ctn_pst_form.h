@@ -6,21 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/form_table.h"
+
 namespace preset::form {
 
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
-
-enum class Align : uint8_t { Left, Center, Right };
-
-// A form font: face name as the form gives it ("System", "Apple Braille").
-struct Font {
-    const char* face = "System";
-    int size = 13;
-    bool bold = false;
-    bool italic = false;
-};
+using toolkit::form::Align;
+using toolkit::form::Font;
+using toolkit::form::kBraille;
+using toolkit::form::kPageHeight;
+using toolkit::form::kPageWidth;
+using toolkit::form::kSystem;
+using toolkit::form::Rect;
 
 struct FormEntry {
     std::string name;
@@ -34,12 +30,6 @@ struct FormEntry {
     double border = 1.0;         // frames and ovals
     int maxLength = 0;           // the title field
 };
-
-constexpr int kPageWidth = 1160;
-constexpr int kPageHeight = 665;
-
-constexpr const char* kSystem = "System";
-constexpr const char* kBraille = "Apple Braille";
 
 // The form entry of a control by its name; nullptr for a name the page does not have.
 const FormEntry* entry(const std::string& name);

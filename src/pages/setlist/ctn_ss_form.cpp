@@ -1,14 +1,13 @@
 // The songs and setlists page's form table.
 #include "pages/setlist/ctn_ss_form.h"
 
-#include <map>
 
 namespace songs::form {
 
 namespace {
 
 FormEntry label(const char* name, Rect rect, const char* parent, const char* text, Align align = Align::Left,
-                Font font = {})
+                Font font = {kSystem, 15})
 {
     FormEntry e;
     e.name = name;
@@ -110,24 +109,16 @@ std::vector<FormEntry> build()
     return out;
 }
 
-}  // namespace
-
-const std::vector<FormEntry>& entries()
+const toolkit::form::FormTable<FormEntry>& table()
 {
-    static const std::vector<FormEntry> all = build();
+    static const toolkit::form::FormTable<FormEntry> all(build());
     return all;
 }
 
-const FormEntry* entry(const std::string& name)
-{
-    static const std::map<std::string, const FormEntry*> byName = [] {
-        std::map<std::string, const FormEntry*> m;
-        for (const FormEntry& e : entries())
-            m.emplace(e.name, &e);
-        return m;
-    }();
-    const auto it = byName.find(name);
-    return it == byName.end() ? nullptr : it->second;
-}
+}  // namespace
+
+const std::vector<FormEntry>& entries() { return table().entries(); }
+
+const FormEntry* entry(const std::string& name) { return table().entry(name); }
 
 }  // namespace songs::form

@@ -6,28 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/form_table.h"
+
 namespace songs::form {
 
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
-
-enum class Align : uint8_t { Left, Center, Right };
-
-// A form font: face name as the form gives it ("System", "Apple Braille").
-struct Font {
-    const char* face = "System";
-    int size = 15;
-    bool bold = false;
-    bool italic = false;
-};
+using toolkit::form::Align;
+using toolkit::form::Font;
+using toolkit::form::kBraille;
+using toolkit::form::kPageHeight;
+using toolkit::form::kPageWidth;
+using toolkit::form::kSystem;
+using toolkit::form::Rect;
 
 struct FormEntry {
     std::string name;
     Rect rect;
     std::string parent;     // empty: the page itself
     std::string text;       // label text, or the popup's one row at creation
-    Font font;
+    Font font{kSystem, 15};
     Align align = Align::Left;
     int firstColumn = 0;    // lists: width of column 0
     bool dragRows = false;  // lists: rows can be dragged within the list
@@ -35,12 +31,6 @@ struct FormEntry {
     int period = 0;         // timers, ms
     std::string help;       // the hint written into the help line while the pointer is over it
 };
-
-constexpr int kPageWidth = 1160;
-constexpr int kPageHeight = 665;
-
-constexpr const char* kSystem = "System";
-constexpr const char* kBraille = "Apple Braille";
 
 constexpr uint32_t kBoxFill = 0x000000;
 constexpr uint32_t kBoxBorder = 0xFFFFFF;

@@ -13,6 +13,7 @@
 #include "model/poll_pause.h"
 #include "pages/switch/ctn_sw_form.h"
 #include "toolkit/fonts.h"
+#include "toolkit/form_controls.h"
 
 namespace {
 
@@ -24,26 +25,11 @@ constexpr uint32_t kBlack = 0x000000;
 QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
 QString latin1(const char* text) { return QString::fromLatin1(text); }
 
-const FormEntry& entryOf(const char* name)
-{
-    static const FormEntry missing;
-    const FormEntry* s = form::entry(name);
-    return s ? *s : missing;
-}
+const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(form::entry(name)); }
 
-QFont fontOf(const FormEntry& s)
-{
-    return toolkit::font(latin1(s.font.face), s.font.size, s.font.bold, s.font.italic);
-}
+QFont fontOf(const FormEntry& s) { return toolkit::form::qtFont(s.font); }
 
-Qt::Alignment alignmentOf(const FormEntry& s)
-{
-    switch (s.align) {
-    case form::Align::Center: return Qt::AlignHCenter;
-    case form::Align::Right: return Qt::AlignRight;
-    default: return Qt::AlignLeft;
-    }
-}
+Qt::Alignment alignmentOf(const FormEntry& s) { return toolkit::form::qtAlignment(s.align); }
 
 // The form's sizes suit the faces it was drawn with; a wider substitute face would cut
 // a label's text off. The text then gets the largest pixel size, up to the form's, at

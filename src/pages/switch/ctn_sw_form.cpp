@@ -2,7 +2,6 @@
 #include "pages/switch/ctn_sw_form.h"
 
 #include <array>
-#include <map>
 
 namespace switchpage::form {
 
@@ -143,25 +142,17 @@ std::vector<FormEntry> build()
     return out;
 }
 
-}  // namespace
-
-const std::vector<FormEntry>& entries()
+const toolkit::form::FormTable<FormEntry>& table()
 {
-    static const std::vector<FormEntry> all = build();
+    static const toolkit::form::FormTable<FormEntry> all(build());
     return all;
 }
 
-const FormEntry* entry(const std::string& name)
-{
-    static const std::map<std::string, const FormEntry*> byName = [] {
-        std::map<std::string, const FormEntry*> m;
-        for (const FormEntry& s : entries())
-            m.emplace(s.name, &s);
-        return m;
-    }();
-    const auto it = byName.find(name);
-    return it == byName.end() ? nullptr : it->second;
-}
+}  // namespace
+
+const std::vector<FormEntry>& entries() { return table().entries(); }
+
+const FormEntry* entry(const std::string& name) { return table().entry(name); }
 
 Rect ovalRect(int n)
 {

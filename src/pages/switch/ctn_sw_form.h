@@ -7,21 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/form_table.h"
+
 namespace switchpage::form {
 
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
-
-enum class Align : uint8_t { Left, Center, Right };
-
-// A form font: face name as the form gives it ("System", "Apple Braille").
-struct Font {
-    const char* face = "System";
-    int size = 13;
-    bool bold = false;
-    bool italic = false;
-};
+using toolkit::form::Align;
+using toolkit::form::Font;
+using toolkit::form::kBraille;
+using toolkit::form::kPageHeight;
+using toolkit::form::kPageWidth;
+using toolkit::form::kSystem;
+using toolkit::form::Rect;
 
 struct FormEntry {
     std::string name;
@@ -39,12 +35,6 @@ struct FormEntry {
     std::string columns;         // lists: column widths ("138,168,...", or "" to share)
     int columnCount = 0;         // lists
 };
-
-constexpr int kPageWidth = 1160;
-constexpr int kPageHeight = 665;
-
-constexpr const char* kSystem = "System";
-constexpr const char* kBraille = "Apple Braille";
 
 constexpr uint32_t kNumberGrey = 0x5F5F5F;  // the "# n" labels
 constexpr uint32_t kOvalBorder = 0x5A5A5A;
