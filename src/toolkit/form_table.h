@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -32,10 +33,26 @@ constexpr int kPageHeight = 665;
 constexpr const char* kSystem = "System";
 constexpr const char* kBraille = "Apple Braille";
 
+// What every page's entry holds; a page's own entry type adds the columns it needs.
+struct EntryBase {
+    std::string name;
+    Rect rect;
+    std::string parent;  // the box or frame it stands in; empty: the page itself
+    std::string text;    // caption, label text, or a popup's one row at creation
+    Font font;
+    Align align = Align::Left;
+    int maxLength = 0;   // title fields
+};
+
 // A page's entries with an index by name. Entry has a std::string member `name`.
 template <class Entry>
 class FormTable {
 public:
+    using Section = void (*)(std::vector<Entry>&);
+
+    // The entries as the sections add them, in this order.
+    explicit FormTable(std::initializer_list<Section> sections) : FormTable(collect(sections)) {}
+
     explicit FormTable(std::vector<Entry> entries) : m_entries(std::move(entries))
     {
         for (const Entry& e : m_entries)
@@ -54,6 +71,14 @@ public:
     }
 
 private:
+    static std::vector<Entry> collect(std::initializer_list<Section> sections)
+    {
+        std::vector<Entry> out;
+        for (Section add : sections)
+            add(out);
+        return out;
+    }
+
     std::vector<Entry> m_entries;
     std::map<std::string, const Entry*> m_byName;
 };

@@ -101,19 +101,9 @@ void editors(std::vector<FormEntry>& out)
     editor(out, "Dcb_GlbOth", {942, 602, 180, 22}, "Rr_Pst4", "Lbl_GlbOth", 120, 13, "Null");
 }
 
-std::vector<FormEntry> build()
-{
-    std::vector<FormEntry> out;
-    frames(out);
-    titles(out);
-    lists(out);
-    editors(out);
-    return out;
-}
-
 const toolkit::form::FormTable<FormEntry>& table()
 {
-    static const toolkit::form::FormTable<FormEntry> all(build());
+    static const toolkit::form::FormTable<FormEntry> all{frames, titles, lists, editors};
     return all;
 }
 

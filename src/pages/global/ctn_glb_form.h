@@ -11,26 +11,13 @@
 
 namespace global::form {
 
-using toolkit::form::Align;
-using toolkit::form::Font;
-using toolkit::form::kBraille;
-using toolkit::form::kPageHeight;
-using toolkit::form::kPageWidth;
-using toolkit::form::kSystem;
-using toolkit::form::Rect;
+using namespace toolkit::form;  // Rect, Align, Font, page size, faces
 
-struct FormEntry {
-    std::string name;
-    Rect rect;
-    std::string parent;           // the frame it stands in; empty: the page itself
-    std::string text;             // label text as declared
-    Font font;
-    Align align = Align::Left;
+struct FormEntry : EntryBase {
     uint32_t colour = 0xFFFFFF;   // text colour
     bool opaque = false;          // labels: a black background
     int columns = 0;              // lists
     std::vector<int> widths;      // lists: every column's width
-    int maxLength = 0;            // the title field
 };
 
 // The entry of a control by its name; nullptr for a name the page does not have.

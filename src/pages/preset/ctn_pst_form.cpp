@@ -153,21 +153,10 @@ void listsAndMidi(std::vector<FormEntry>& out)
     out.push_back(make("Tmr_CopyPst", {}));
 }
 
-std::vector<FormEntry> build()
-{
-    std::vector<FormEntry> out;
-    frames(out);
-    captions(out);
-    combination(out);
-    titleTempoPedal(out);
-    routing(out);
-    listsAndMidi(out);
-    return out;
-}
-
 const toolkit::form::FormTable<FormEntry>& table()
 {
-    static const toolkit::form::FormTable<FormEntry> all(build());
+    static const toolkit::form::FormTable<FormEntry> all{frames, captions, combination,
+                                                           titleTempoPedal, routing, listsAndMidi};
     return all;
 }
 

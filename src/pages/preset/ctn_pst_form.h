@@ -10,25 +10,12 @@
 
 namespace preset::form {
 
-using toolkit::form::Align;
-using toolkit::form::Font;
-using toolkit::form::kBraille;
-using toolkit::form::kPageHeight;
-using toolkit::form::kPageWidth;
-using toolkit::form::kSystem;
-using toolkit::form::Rect;
+using namespace toolkit::form;  // Rect, Align, Font, page size, faces
 
-struct FormEntry {
-    std::string name;
-    Rect rect;
-    std::string parent;       // empty: the page itself
-    std::string text;         // caption, label text, or a popup's one row at creation
-    Font font;
-    Align align = Align::Left;
+struct FormEntry : EntryBase {
     uint32_t colour = 0xFFFFFF;  // text colour of labels
     std::string tooltip;
     double border = 1.0;         // frames and ovals
-    int maxLength = 0;           // the title field
 };
 
 // The form entry of a control by its name; nullptr for a name the page does not have.

@@ -10,24 +10,13 @@
 
 namespace songs::form {
 
-using toolkit::form::Align;
-using toolkit::form::Font;
-using toolkit::form::kBraille;
-using toolkit::form::kPageHeight;
-using toolkit::form::kPageWidth;
-using toolkit::form::kSystem;
-using toolkit::form::Rect;
+using namespace toolkit::form;  // Rect, Align, Font, page size, faces
 
-struct FormEntry {
-    std::string name;
-    Rect rect;
-    std::string parent;     // empty: the page itself
-    std::string text;       // label text, or the popup's one row at creation
-    Font font{kSystem, 15};
-    Align align = Align::Left;
+struct FormEntry : EntryBase {
+    FormEntry() { font = {kSystem, 15}; }
+
     int firstColumn = 0;    // lists: width of column 0
     bool dragRows = false;  // lists: rows can be dragged within the list
-    int maxLength = 0;      // title fields
     int period = 0;         // timers, ms
     std::string help;       // the hint written into the help line while the pointer is over it
 };

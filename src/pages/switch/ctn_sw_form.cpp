@@ -134,17 +134,9 @@ void actionArea(std::vector<FormEntry>& out)
     out.push_back(make("Tmr_CopySw", {}));
 }
 
-std::vector<FormEntry> build()
-{
-    std::vector<FormEntry> out;
-    switchArea(out);
-    actionArea(out);
-    return out;
-}
-
 const toolkit::form::FormTable<FormEntry>& table()
 {
-    static const toolkit::form::FormTable<FormEntry> all(build());
+    static const toolkit::form::FormTable<FormEntry> all{switchArea, actionArea};
     return all;
 }
 

@@ -11,27 +11,14 @@
 
 namespace switchpage::form {
 
-using toolkit::form::Align;
-using toolkit::form::Font;
-using toolkit::form::kBraille;
-using toolkit::form::kPageHeight;
-using toolkit::form::kPageWidth;
-using toolkit::form::kSystem;
-using toolkit::form::Rect;
+using namespace toolkit::form;  // Rect, Align, Font, page size, faces
 
-struct FormEntry {
-    std::string name;
-    Rect rect;
-    std::string parent;          // empty: the page itself
-    std::string text;            // caption, label text, or a popup's one row at creation
-    Font font;
-    Align align = Align::Left;
+struct FormEntry : EntryBase {
     uint32_t colour = 0xFFFFFF;  // text colour of labels and fields
     std::string tooltip;
     uint32_t border = 0xFFFFFF;  // frames and ovals: border colour
     double borderWidth = 1.0;
     int corner = 16;             // round rectangles: corner width and height
-    int maxLength = 0;           // title fields
     std::string columns;         // lists: column widths ("138,168,...", or "" to share)
     int columnCount = 0;         // lists
 };
