@@ -2,12 +2,36 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
+#include <QString>
+#include <string>
 
 #include "toolkit/form_table.h"
+
+class QWidget;
+
+namespace toolkit {
+class Control;
+}
 
 namespace toolkit::form {
 
 QFont qtFont(const Font& font);
 Qt::Alignment qtAlignment(Align align);
+
+// A page's controls by their form names, as the page makes them.
+class ControlMap {
+public:
+    QWidget* control(const QString& name) const { return m_byName.value(name, nullptr); }
+    // The control an entry stands in (its box or frame, made before it); `page` for an
+    // entry with no parent.
+    QWidget* parentOf(const std::string& parent, QWidget* page) const;
+    // Names the widget, places it at its page coordinates (converted through the box it
+    // stands in) and files it under its name.
+    void place(QWidget* widget, Control* ctl, const QString& name, const Rect& rect);
+
+private:
+    QHash<QString, QWidget*> m_byName;
+};
 
 }  // namespace toolkit::form

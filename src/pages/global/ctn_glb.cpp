@@ -93,7 +93,7 @@ Ctn_Glb::Ctn_Glb(model::MainHub& hub, QWidget* parent)
 
 Ctn_Glb::~Ctn_Glb() = default;
 
-QWidget* Ctn_Glb::control(const QString& name) const { return m_byName.value(name, nullptr); }
+QWidget* Ctn_Glb::control(const QString& name) const { return m_controls.control(name); }
 
 void Ctn_Glb::Layout()
 {
@@ -104,19 +104,14 @@ void Ctn_Glb::Layout()
 
 QWidget* Ctn_Glb::parentOf(const char* name) const
 {
-    const FormEntry& e = entryOf(name);
-    if (e.parent.empty())
-        return const_cast<Ctn_Glb*>(this);
-    return control(latin1(e.parent));
+    return m_controls.parentOf(entryOf(name).parent, const_cast<Ctn_Glb*>(this));
 }
 
 void Ctn_Glb::place(QWidget* widget, toolkit::Control* ctl, const char* name)
 {
     const FormEntry& e = entryOf(name);
-    widget->setObjectName(latin1(name));
-    ctl->setPageGeometry(e.rect.x, e.rect.y, e.rect.w, e.rect.h);
+    m_controls.place(widget, ctl, latin1(name), e.rect);
     ctl->setTabStop(false);
-    m_byName.insert(latin1(name), widget);
 }
 
 void Ctn_Glb::CreateControls()

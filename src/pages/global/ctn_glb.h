@@ -22,6 +22,7 @@
 #include "model/main_hub.h"
 #include "pages/global/global_logic.h"
 #include "toolkit/container.h"
+#include "toolkit/form_controls.h"
 #include "toolkit/label.h"
 #include "toolkit/list_box.h"
 #include "toolkit/popup_menu.h"
@@ -174,7 +175,7 @@ private:
     // meanwhile is shown after it.
     int64_t m_sendingGlb = 0;
     bool m_setTtlPending = false;
-    QHash<QString, QWidget*> m_byName;
+    toolkit::form::ControlMap m_controls;
     std::unordered_map<const toolkit::PopupMenu*, int> m_realRows;
     std::array<toolkit::PopupMenu*, 12> m_popups{};
 

@@ -90,7 +90,7 @@ Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent)
 
 Ctn_Pst::~Ctn_Pst() = default;
 
-QWidget* Ctn_Pst::control(const QString& name) const { return m_byName.value(name, nullptr); }
+QWidget* Ctn_Pst::control(const QString& name) const { return m_controls.control(name); }
 
 void Ctn_Pst::Layout()
 {
@@ -102,20 +102,15 @@ void Ctn_Pst::Layout()
 
 QWidget* Ctn_Pst::parentOf(const char* name) const
 {
-    const FormEntry& s = entryOf(name);
-    if (s.parent.empty())
-        return const_cast<Ctn_Pst*>(this);
-    return control(latin1(s.parent));
+    return m_controls.parentOf(entryOf(name).parent, const_cast<Ctn_Pst*>(this));
 }
 
 void Ctn_Pst::place(QWidget* widget, toolkit::Control* ctl, const char* name)
 {
     const FormEntry& s = entryOf(name);
-    widget->setObjectName(latin1(name));
-    ctl->setPageGeometry(s.rect.x, s.rect.y, s.rect.w, s.rect.h);
+    m_controls.place(widget, ctl, latin1(name), s.rect);
     if (!s.tooltip.empty())
         widget->setToolTip(latin1(s.tooltip));
-    m_byName.insert(latin1(name), widget);
 }
 
 void Ctn_Pst::CreateControls()

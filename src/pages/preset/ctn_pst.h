@@ -22,6 +22,7 @@
 #include "toolkit/buttons.h"
 #include "toolkit/canvas.h"
 #include "toolkit/container.h"
+#include "toolkit/form_controls.h"
 #include "toolkit/label.h"
 #include "toolkit/list_box.h"
 #include "toolkit/popup_menu.h"
@@ -208,7 +209,7 @@ private:
     std::optional<model::BusyGuard> m_dragBusy;
     routing::RoutingControls routingControls() const;
     routing::RoutingView m_routingView;
-    QHash<QString, QWidget*> m_byName;
+    toolkit::form::ControlMap m_controls;
     std::unordered_map<const toolkit::PopupMenu*, int> m_realRows;
     std::array<toolkit::Oval*, 12> m_ovals{};
     std::array<toolkit::Label*, 12> m_swLabels{};

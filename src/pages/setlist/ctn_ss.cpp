@@ -71,21 +71,17 @@ Ctn_Ss::Ctn_Ss(model::MainHub& hub, QWidget* parent)
 
 Ctn_Ss::~Ctn_Ss() = default;
 
-QWidget* Ctn_Ss::control(const QString& name) const { return m_byName.value(name, nullptr); }
+QWidget* Ctn_Ss::control(const QString& name) const { return m_controls.control(name); }
 
 void Ctn_Ss::CreateControls()
 {
     // A box comes before the controls inside it, so their page coordinates convert
     // through it.
-    auto parentOf = [this](const FormEntry& e) -> QWidget* {
-        return e.parent.empty() ? static_cast<QWidget*>(this) : control(latin1(e.parent));
-    };
+    auto parentOf = [this](const FormEntry& e) { return m_controls.parentOf(e.parent, this); };
     auto place = [this](QWidget* widget, toolkit::Control* ctl, const FormEntry& e) {
-        widget->setObjectName(latin1(e.name));
-        ctl->setPageGeometry(e.rect.x, e.rect.y, e.rect.w, e.rect.h);
+        m_controls.place(widget, ctl, latin1(e.name), e.rect);
         if (!e.help.empty())
             m_help.insert(widget, latin1(e.help));
-        m_byName.insert(latin1(e.name), widget);
     };
     auto label = [&](const char* name) {
         const FormEntry& e = entryOf(name);

@@ -16,6 +16,7 @@
 #include "model/main_hub.h"
 #include "pages/setlist/setlist_logic.h"
 #include "toolkit/container.h"
+#include "toolkit/form_controls.h"
 #include "toolkit/label.h"
 #include "toolkit/list_box.h"
 #include "toolkit/popup_menu.h"
@@ -186,6 +187,6 @@ private:
     DragState m_dragPis;
     DragState m_dragSet;
     DragState m_dragSis;
-    QHash<QString, QWidget*> m_byName;
+    toolkit::form::ControlMap m_controls;
     QHash<const QWidget*, QString> m_help;
 };

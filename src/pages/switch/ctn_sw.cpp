@@ -62,7 +62,7 @@ Ctn_Sw::Ctn_Sw(model::MainHub& hub, QWidget* parent)
 
 Ctn_Sw::~Ctn_Sw() = default;
 
-QWidget* Ctn_Sw::control(const QString& name) const { return m_byName.value(name, nullptr); }
+QWidget* Ctn_Sw::control(const QString& name) const { return m_controls.control(name); }
 
 void Ctn_Sw::Layout()
 {
@@ -74,20 +74,15 @@ void Ctn_Sw::Layout()
 
 QWidget* Ctn_Sw::parentOf(const char* name) const
 {
-    const FormEntry& s = entryOf(name);
-    if (s.parent.empty())
-        return const_cast<Ctn_Sw*>(this);
-    return control(latin1(s.parent));
+    return m_controls.parentOf(entryOf(name).parent, const_cast<Ctn_Sw*>(this));
 }
 
 void Ctn_Sw::place(QWidget* widget, toolkit::Control* ctl, const char* name)
 {
     const FormEntry& s = entryOf(name);
-    widget->setObjectName(latin1(name));
-    ctl->setPageGeometry(s.rect.x, s.rect.y, s.rect.w, s.rect.h);
+    m_controls.place(widget, ctl, latin1(name), s.rect);
     if (!s.tooltip.empty())
         widget->setToolTip(latin1(s.tooltip));
-    m_byName.insert(latin1(name), widget);
 }
 
 void Ctn_Sw::CreateControls()

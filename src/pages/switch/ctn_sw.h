@@ -21,6 +21,7 @@
 #include "pages/switch/switch_logic.h"
 #include "toolkit/buttons.h"
 #include "toolkit/container.h"
+#include "toolkit/form_controls.h"
 #include "toolkit/label.h"
 #include "toolkit/list_box.h"
 #include "toolkit/popup_menu.h"
@@ -203,7 +204,7 @@ private:
     int64_t m_deviceBusy = 0;
     // 1 while the page's own code sets the text of a title field.
     int64_t m_settingText = 0;
-    QHash<QString, QWidget*> m_byName;
+    toolkit::form::ControlMap m_controls;
 
     // --- action editor state (switch action editor) ---
     // The selected row of a popup when it is the user's choice of a stored code: -1 while
