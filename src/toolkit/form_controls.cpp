@@ -1,9 +1,11 @@
 #include "toolkit/form_controls.h"
 
+#include <QFontMetrics>
 #include <QWidget>
 
 #include "toolkit/control.h"
 #include "toolkit/fonts.h"
+#include "toolkit/label.h"
 
 namespace toolkit::form {
 
@@ -16,6 +18,25 @@ Qt::Alignment qtAlignment(Align align)
     case Align::Right: return Qt::AlignRight;
     default: return Qt::AlignLeft;
     }
+}
+
+void fitLabel(Label* label, const QString& text, int formSize)
+{
+    label->setText(text);
+    if (formSize <= 0)
+        return;
+    QFont f = label->font();
+    QString measured = text;
+    while (measured.endsWith(QLatin1Char('\r')))
+        measured.chop(1);
+    int size = formSize;
+    f.setPixelSize(size);
+    while (size > 8 && QFontMetrics(f).horizontalAdvance(measured) > label->width() - 1) {
+        --size;
+        f.setPixelSize(size);
+    }
+    if (label->font().pixelSize() != size)
+        label->setFont(f);
 }
 
 QWidget* ControlMap::parentOf(const std::string& parent, QWidget* page) const

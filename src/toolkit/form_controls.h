@@ -12,12 +12,19 @@ class QWidget;
 
 namespace toolkit {
 class Control;
+class Label;
 }
 
 namespace toolkit::form {
 
 QFont qtFont(const Font& font);
 Qt::Alignment qtAlignment(Align align);
+
+// The form's sizes suit the faces it was drawn with; a wider substitute face would cut a
+// label's text off. Sets the text, then the largest pixel size, up to the form's, at
+// which it fits the label's box (trailing carriage returns take no room). A form size
+// of 0 or less keeps the label's font.
+void fitLabel(Label* label, const QString& text, int formSize);
 
 // A page's controls by their form names, as the page makes them.
 class ControlMap {

@@ -40,24 +40,10 @@ QFont fontOf(const FormEntry& e) { return toolkit::form::qtFont(e.font); }
 
 Qt::Alignment alignmentOf(const FormEntry& e) { return toolkit::form::qtAlignment(e.align); }
 
-// The form's sizes suit the faces it was drawn with; a wider substitute face would cut a
-// label's text off. The text then gets the largest pixel size, up to the form's, at which
-// it fits the label's box.
+// The form's pixel size rides on the label, made when the label was.
 void fitLabel(toolkit::Label* label, const QString& text)
 {
-    label->setText(text);
-    const int formSize = label->property("formPixelSize").toInt();
-    if (formSize <= 0)
-        return;
-    QFont f = label->font();
-    int size = formSize;
-    f.setPixelSize(size);
-    while (size > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 1) {
-        --size;
-        f.setPixelSize(size);
-    }
-    if (label->font().pixelSize() != size)
-        label->setFont(f);
+    toolkit::form::fitLabel(label, text, label->property("formPixelSize").toInt());
 }
 
 bool paintRow(QPainter& g, const toolkit::ListBox* list, int row, const QRect& cell)

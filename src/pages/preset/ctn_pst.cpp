@@ -46,27 +46,10 @@ QFont fontOf(const FormEntry& s) { return toolkit::form::qtFont(s.font); }
 
 Qt::Alignment alignmentOf(const FormEntry& s) { return toolkit::form::qtAlignment(s.align); }
 
-// The form's sizes suit the faces it was drawn with; a wider substitute face would cut
-// a label's text off. The text then gets the largest pixel size, up to the form's, at
-// which it fits the label's box.
+// The form's pixel size rides on the label, made when the label was.
 void fitLabel(toolkit::Label* label, const QString& text)
 {
-    label->setText(text);
-    const int formSize = label->property("formPixelSize").toInt();
-    if (formSize <= 0)
-        return;
-    QFont f = label->font();
-    QString measured = text;
-    while (measured.endsWith(QLatin1Char('\r')))
-        measured.chop(1);
-    int size = formSize;
-    f.setPixelSize(size);
-    while (size > 8 && QFontMetrics(f).horizontalAdvance(measured) > label->width() - 1) {
-        --size;
-        f.setPixelSize(size);
-    }
-    if (label->font().pixelSize() != size)
-        label->setFont(f);
+    toolkit::form::fitLabel(label, text, label->property("formPixelSize").toInt());
 }
 
 // Cell painting shared by both lists: the whole cell in the row's colour.

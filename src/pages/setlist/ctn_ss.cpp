@@ -37,20 +37,6 @@ QFont fontOf(const FormEntry& e) { return toolkit::form::qtFont(e.font); }
 
 Qt::Alignment alignmentOf(const FormEntry& e) { return toolkit::form::qtAlignment(e.align); }
 
-// The form's sizes suit the faces it was drawn with; a wider substitute face would cut a
-// label's text off. The text then gets the largest pixel size, up to the form's, at which
-// it fits the label's box.
-void fitLabel(toolkit::Label* label, const QString& text, int formSize)
-{
-    label->setText(text);
-    QFont f = label->font();
-    int size = formSize;
-    f.setPixelSize(size);
-    while (size > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 1)
-        f.setPixelSize(--size);
-    label->setFont(f);
-}
-
 }  // namespace
 
 Ctn_Ss::Ctn_Ss(model::MainHub& hub, QWidget* parent)
@@ -88,7 +74,7 @@ void Ctn_Ss::CreateControls()
         auto* w = new toolkit::Label(parentOf(e));
         place(w, w, e);
         w->setFont(fontOf(e));
-        fitLabel(w, latin1(e.text), e.font.size);
+        toolkit::form::fitLabel(w, latin1(e.text), e.font.size);
         w->setTextColor(toolkit::rgb(songs::form::kLabelColour));
         w->setHorizontalAlignment(alignmentOf(e));
         w->setTransparent();

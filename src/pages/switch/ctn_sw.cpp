@@ -31,23 +31,6 @@ QFont fontOf(const FormEntry& s) { return toolkit::form::qtFont(s.font); }
 
 Qt::Alignment alignmentOf(const FormEntry& s) { return toolkit::form::qtAlignment(s.align); }
 
-// The form's sizes suit the faces it was drawn with; a wider substitute face would cut
-// a label's text off. The text then gets the largest pixel size, up to the form's, at
-// which it fits the label's box.
-void fitLabel(toolkit::Label* label, const QString& text, int formSize)
-{
-    label->setText(text);
-    QFont f = label->font();
-    int size = formSize;
-    f.setPixelSize(size);
-    while (size > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 1) {
-        --size;
-        f.setPixelSize(size);
-    }
-    if (label->font().pixelSize() != size)
-        label->setFont(f);
-}
-
 }  // namespace
 
 Ctn_Sw::Ctn_Sw(model::MainHub& hub, QWidget* parent)
@@ -114,7 +97,7 @@ void Ctn_Sw::CreateControls()
         auto* w = new toolkit::Label(parentOf(name));
         place(w, w, name);
         w->setFont(fontOf(s));
-        fitLabel(w, latin1(s.text), s.font.size);
+        toolkit::form::fitLabel(w, latin1(s.text), s.font.size);
         w->setTextColor(toolkit::rgb(s.colour));
         w->setHorizontalAlignment(alignmentOf(s));
         w->setTransparent();
