@@ -311,12 +311,28 @@ void Ctn_Glb::FillAudDcb(int64_t row)
     apply(Dcb_GlbAud, fill);
 }
 
-void Ctn_Glb::restoreAud()
+void Ctn_Glb::restoreRow(toolkit::ListBox* list, int64_t row, void (Ctn_Glb::*fill)(int64_t))
 {
     const BusyGuard busy(GlbDisplaying);
-    Lbx_GlbAud->setSelectedRow(static_cast<int>(RowAud));
-    FillAudDcb(RowAud);
+    list->setSelectedRow(static_cast<int>(row));
+    (this->*fill)(row);
 }
+
+void Ctn_Glb::selectRow(toolkit::ListBox* list, int64_t& row, void (Ctn_Glb::*fill)(int64_t), int rows)
+{
+    const int r = list->selectedRow();
+    if (!list->isRow(r) || r >= rows || GlbDisplaying != 0)
+        return;
+    if (m_deviceBusy != 0) {
+        restoreRow(list, row, fill);
+        return;
+    }
+    row = r;
+    const BusyGuard busy(GlbDisplaying);
+    (this->*fill)(row);
+}
+
+void Ctn_Glb::restoreAud() { restoreRow(Lbx_GlbAud, RowAud, &Ctn_Glb::FillAudDcb); }
 
 bool Ctn_Glb::Lbx_GlbAud_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
 {
@@ -334,19 +350,7 @@ bool Ctn_Glb::Lbx_GlbAud_CellClick(int, int, int, int)
     return false;
 }
 
-void Ctn_Glb::Lbx_GlbAud_Change()
-{
-    const int s = Lbx_GlbAud->selectedRow();
-    if (!Lbx_GlbAud->isRow(s) || GlbDisplaying != 0)
-        return;
-    if (m_deviceBusy != 0) {
-        restoreAud();
-        return;
-    }
-    RowAud = s;
-    const BusyGuard busy(GlbDisplaying);
-    FillAudDcb(RowAud);
-}
+void Ctn_Glb::Lbx_GlbAud_Change() { selectRow(Lbx_GlbAud, RowAud, &Ctn_Glb::FillAudDcb); }
 
 void Ctn_Glb::Dcb_GlbAud_SelectionChanged()
 {
@@ -406,12 +410,7 @@ void Ctn_Glb::FillOthDcb(int64_t row)
     apply(Dcb_GlbOth, fill);
 }
 
-void Ctn_Glb::restoreOth()
-{
-    const BusyGuard busy(GlbDisplaying);
-    Lbx_GlbOth->setSelectedRow(static_cast<int>(RowOth));
-    FillOthDcb(RowOth);
-}
+void Ctn_Glb::restoreOth() { restoreRow(Lbx_GlbOth, RowOth, &Ctn_Glb::FillOthDcb); }
 
 bool Ctn_Glb::Lbx_GlbOth_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
 {
@@ -429,19 +428,7 @@ bool Ctn_Glb::Lbx_GlbOth_CellClick(int, int, int, int)
     return false;
 }
 
-void Ctn_Glb::Lbx_GlbOth_Change()
-{
-    const int s = Lbx_GlbOth->selectedRow();
-    if (!Lbx_GlbOth->isRow(s) || GlbDisplaying != 0)
-        return;
-    if (m_deviceBusy != 0) {
-        restoreOth();
-        return;
-    }
-    RowOth = s;
-    const BusyGuard busy(GlbDisplaying);
-    FillOthDcb(RowOth);
-}
+void Ctn_Glb::Lbx_GlbOth_Change() { selectRow(Lbx_GlbOth, RowOth, &Ctn_Glb::FillOthDcb); }
 
 void Ctn_Glb::Dcb_GlbOth_SelectionChanged()
 {

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 #include "model/main_hub.h"
@@ -166,6 +167,12 @@ private:
     // Puts back what a refused input changed on the screen (a device operation runs).
     void restoreAud();
     void restoreOth();
+    // A list's row anew from the image, with its selection, as the page stored it.
+    void restoreRow(toolkit::ListBox* list, int64_t row, void (Ctn_Glb::*fill)(int64_t));
+    // A list's selection became row r: below `rows`, it is stored in `row` and its
+    // editors are filled; while a device operation runs the stored row comes back.
+    void selectRow(toolkit::ListBox* list, int64_t& row, void (Ctn_Glb::*fill)(int64_t),
+                   int rows = std::numeric_limits<int>::max());
 
     model::MainHub& m_hub;
     // 1 while a read or write of this page waits for the controller: the page's menus,

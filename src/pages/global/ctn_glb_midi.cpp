@@ -130,12 +130,7 @@ void Ctn_Glb::FillMidiDcb(int64_t row)
         apply(Dcb_GlbMidi[k], view[k].inUse ? view[k].fill : glbmidi::PopupFill{});
 }
 
-void Ctn_Glb::restoreMidi()
-{
-    const BusyGuard busy(GlbDisplaying);
-    Lbx_GlbMidi->setSelectedRow(static_cast<int>(RowMidi));
-    FillMidiDcb(RowMidi);
-}
+void Ctn_Glb::restoreMidi() { restoreRow(Lbx_GlbMidi, RowMidi, &Ctn_Glb::FillMidiDcb); }
 
 bool Ctn_Glb::Lbx_GlbMidi_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
 {
@@ -158,19 +153,7 @@ bool Ctn_Glb::Lbx_GlbMidi_CellClick(int row, int, int, int)
     return false;
 }
 
-void Ctn_Glb::Lbx_GlbMidi_Change()
-{
-    const int r = Lbx_GlbMidi->selectedRow();
-    if (!Lbx_GlbMidi->isRow(r) || r >= glbmidi::kMidiRows || GlbDisplaying != 0)
-        return;
-    if (m_deviceBusy != 0) {
-        restoreMidi();
-        return;
-    }
-    RowMidi = r;
-    const BusyGuard busy(GlbDisplaying);
-    FillMidiDcb(r);
-}
+void Ctn_Glb::Lbx_GlbMidi_Change() { selectRow(Lbx_GlbMidi, RowMidi, &Ctn_Glb::FillMidiDcb, glbmidi::kMidiRows); }
 
 bool Ctn_Glb::Lbx_GlbMidi_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
@@ -273,12 +256,7 @@ void Ctn_Glb::FillDevDcb(int64_t row)
         apply(Dcb_GlbDev[k], view.fills[k]);
 }
 
-void Ctn_Glb::restoreDev()
-{
-    const BusyGuard busy(GlbDisplaying);
-    Lbx_GlbDev->setSelectedRow(static_cast<int>(RowDev));
-    FillDevDcb(RowDev);
-}
+void Ctn_Glb::restoreDev() { restoreRow(Lbx_GlbDev, RowDev, &Ctn_Glb::FillDevDcb); }
 
 bool Ctn_Glb::Lbx_GlbDev_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
 {
@@ -300,19 +278,7 @@ bool Ctn_Glb::Lbx_GlbDev_CellClick(int, int, int, int)
     return false;
 }
 
-void Ctn_Glb::Lbx_GlbDev_Change()
-{
-    const int r = Lbx_GlbDev->selectedRow();
-    if (!Lbx_GlbDev->isRow(r) || r >= glbmidi::kDevices || GlbDisplaying != 0)
-        return;
-    if (m_deviceBusy != 0) {
-        restoreDev();
-        return;
-    }
-    RowDev = r;
-    const BusyGuard busy(GlbDisplaying);
-    FillDevDcb(RowDev);
-}
+void Ctn_Glb::Lbx_GlbDev_Change() { selectRow(Lbx_GlbDev, RowDev, &Ctn_Glb::FillDevDcb, glbmidi::kDevices); }
 
 void Ctn_Glb::Dcb_GlbDev1_SelectionChanged() { Dcb_GlbDev_SelectionChanged(0); }
 void Ctn_Glb::Dcb_GlbDev2_SelectionChanged() { Dcb_GlbDev_SelectionChanged(1); }
