@@ -211,6 +211,10 @@ private:
     // the page fills its controls or waits for the controller, for no row, and for the
     // extra row that shows a stored value without a row of its own.
     int actingRow(const toolkit::PopupMenu* popup);
+    // The newly selected row of an action list when it is the user's choice (below `rows`
+    // and the list's row count); -1 for a disabled list, no row, a refused edit while the
+    // controller is waited for, and while the page fills its controls.
+    int actingListRow(const toolkit::ListBox* list, int rows);
     // Input refused while the controller is waited for stays visible in its control until
     // the transfer ends; the end of every read or write then shows the stored values there
     // again: the shown half, and the title fields typed in meanwhile.

@@ -132,6 +132,22 @@ int Ctn_Sw::actingRow(const toolkit::PopupMenu* popup)
     return r;
 }
 
+int Ctn_Sw::actingListRow(const toolkit::ListBox* list, int rows)
+{
+    if (!list->isEnabled())
+        return -1;
+    const int r = list->selectedRow();
+    if (r < 0 || r >= std::min(list->rowCount(), rows))
+        return -1;
+    if (m_deviceBusy != 0) {
+        refuseEditDuringTransfer();
+        return -1;
+    }
+    if (SwDisplaying != 0)
+        return -1;
+    return r;
+}
+
 void Ctn_Sw::showStoredAfterTransfer()
 {
     // Called once the read or write has returned and the page's device flag is clear:
@@ -273,16 +289,8 @@ void Ctn_Sw::Lbx_SwAud_Open() { Lbx_SwAud->setRequiresSelection(true); }
 
 void Ctn_Sw::Lbx_SwAud_Change()
 {
-    if (!Lbx_SwAud->isEnabled())
-        return;
-    const int s = Lbx_SwAud->selectedRow();
-    if (s < 0 || s >= std::min(Lbx_SwAud->rowCount(), swaction::kAudioRows))
-        return;
-    if (m_deviceBusy != 0) {
-        refuseEditDuringTransfer();
-        return;
-    }
-    if (SwDisplaying != 0)
+    const int s = actingListRow(Lbx_SwAud, swaction::kAudioRows);
+    if (s < 0)
         return;
     RowAud = s;
     // Showing another row's values is no edit: the popups move under the guard, so
@@ -385,16 +393,8 @@ void Ctn_Sw::Lbx_SwMidi_Open() { Lbx_SwMidi->setRequiresSelection(true); }
 
 void Ctn_Sw::Lbx_SwMidi_Change()
 {
-    if (!Lbx_SwMidi->isEnabled())
-        return;
-    const int r = Lbx_SwMidi->selectedRow();
-    if (r < 0 || r >= std::min(Lbx_SwMidi->rowCount(), swaction::kMidiRows))
-        return;
-    if (m_deviceBusy != 0) {
-        refuseEditDuringTransfer();
-        return;
-    }
-    if (SwDisplaying != 0)
+    const int r = actingListRow(Lbx_SwMidi, swaction::kMidiRows);
+    if (r < 0)
         return;
     RowMidi = r;
     const model::BusyGuard busy(SwDisplaying);
