@@ -12,6 +12,7 @@
 #include "model/busy_guard.h"
 #include "model/codes.h"
 #include "model/module1.h"
+#include "model/record_menu.h"
 #include "pages/preset/ctn_pst_form.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form_controls.h"
@@ -32,10 +33,7 @@ constexpr const char* kHelpSwitch = "Click to turn this IA switch on/off. IA Swi
 constexpr const char* kHelpPageDown = "Click to decrease page number.";
 constexpr const char* kHelpPageUp = "Click to increase page number.";
 
-constexpr const char* kMenuRead = "Read from TRISOR X6";
-constexpr const char* kMenuWrite = "Write to TRISOR X6";
-constexpr const char* kMenuDefault = "Set to Default";
-constexpr const char* kMenuCopy = "Copy to";
+using namespace model::record_menu;  // kMenuRead, kMenuWrite, kMenuDefault, kMenuCopy
 
 QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
 QString latin1(const char* text) { return QString::fromLatin1(text); }

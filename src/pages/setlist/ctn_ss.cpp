@@ -10,6 +10,7 @@
 #include "dialogs/copy_handshake.h"
 #include "dialogs/window_copy.h"
 #include "model/poll_pause.h"
+#include "model/record_menu.h"
 #include "pages/setlist/ctn_ss_form.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form_controls.h"
@@ -23,10 +24,7 @@ constexpr uint32_t kRowDragging = 0x4F4F4F;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-constexpr const char* kMenuRead = "Read from TRISOR X6";
-constexpr const char* kMenuWrite = "Write to TRISOR X6";
-constexpr const char* kMenuDefault = "Set to Default";
-constexpr const char* kMenuCopy = "Copy to";
+using namespace model::record_menu;  // kMenuRead, kMenuWrite, kMenuDefault, kMenuCopy
 
 QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
 QString latin1(const char* text) { return QString::fromLatin1(text); }

@@ -15,6 +15,7 @@
 
 #include "model/busy_guard.h"
 #include "model/module1.h"
+#include "model/record_menu.h"
 #include "model/switch_record.h"
 
 namespace switchpage {
@@ -107,10 +108,7 @@ bool makeDefault(int address);
 bool copySwitch(int source, int64_t target);
 
 // --- menu and hover help ---
-inline constexpr const char* kMenuRead = "Read from TRISOR X6";
-inline constexpr const char* kMenuWrite = "Write to TRISOR X6";
-inline constexpr const char* kMenuDefault = "Set to Default";
-inline constexpr const char* kMenuCopy = "Copy to";
+using namespace model::record_menu;  // kMenuRead, kMenuWrite, kMenuDefault, kMenuCopy
 // The entries of a switch button's menu for a connection state: the two device entries
 // only in normal mode (2).
 std::vector<std::string> menuEntries(int64_t connectDevice);
