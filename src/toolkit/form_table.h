@@ -44,6 +44,22 @@ struct EntryBase {
     int maxLength = 0;   // title fields
 };
 
+// An entry of a page's own type with the columns every page has set; its own columns
+// keep their defaults.
+template <class Entry>
+Entry entryAt(std::string name, Rect rect, std::string parent = {}, std::string text = {}, Font font = {},
+              Align align = Align::Left)
+{
+    Entry e;
+    e.name = std::move(name);
+    e.rect = rect;
+    e.parent = std::move(parent);
+    e.text = std::move(text);
+    e.font = font;
+    e.align = align;
+    return e;
+}
+
 // A page's entries with an index by name. Entry has a std::string member `name`.
 template <class Entry>
 class FormTable {

@@ -8,13 +8,7 @@ namespace {
 
 FormEntry make(std::string name, Rect rect, std::string parent, std::string text = {}, Font font = {})
 {
-    FormEntry e;
-    e.name = std::move(name);
-    e.rect = rect;
-    e.parent = std::move(parent);
-    e.text = std::move(text);
-    e.font = font;
-    return e;
+    return toolkit::form::entryAt<FormEntry>(std::move(name), rect, std::move(parent), std::move(text), font);
 }
 
 void frames(std::vector<FormEntry>& out)

@@ -12,13 +12,8 @@ std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 FormEntry make(std::string name, Rect rect, std::string parent = {}, std::string text = {}, Font font = {},
                Align align = Align::Left, uint32_t colour = 0xFFFFFF)
 {
-    FormEntry s;
-    s.name = std::move(name);
-    s.rect = rect;
-    s.parent = std::move(parent);
-    s.text = std::move(text);
-    s.font = font;
-    s.align = align;
+    FormEntry s =
+        toolkit::form::entryAt<FormEntry>(std::move(name), rect, std::move(parent), std::move(text), font, align);
     s.colour = colour;
     return s;
 }
