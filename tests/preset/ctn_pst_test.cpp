@@ -16,7 +16,7 @@
 #include "model/defaults.h"
 #include "model/image_snapshot.h"
 #include "model/main_hub.h"
-#include "support/quiet_hub.h"
+#include "support/emulated_hub.h"
 #include "model/titles.h"
 #include "pages/preset/ctn_pst.h"
 
@@ -27,27 +27,15 @@ void app() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 // The main window as the page sees it: the device link over the emulated controller,
 // everything else recorded.
-class FakeHub : public support::QuietHub {
+class FakeHub : public support::EmulatedHub {
 public:
-    FakeHub() : link(emulator, display, prompt, pump, poll) {}
-
-    bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
-    bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
     void RecallPst(int p) override { link.RecallPst(p); }
-    void stopPoll() override { poll.stopPoll(); }
-    void startPoll() override { poll.startPoll(); }
     void DataDefault() override { model::DataDefault(); }
     void ReadTtl() override { model::ReadTtl(); }
     void ChangePstTtl(int p) override { changedTitles.push_back(p); }
     void setStatus(const std::string& text) override { statuses.push_back(text); }
     void setHelp(const std::string& text) override { help = text; }
 
-    testsupport::ControllerEmulator emulator;
-    testsupport::RecordingDisplay display;
-    testsupport::RecordingPrompt prompt;
-    testsupport::InstantPump pump;
-    testsupport::RecordingPoll poll;
-    device::DeviceLink link;
     std::vector<int> changedTitles;
     std::vector<std::string> statuses;
     std::string help;

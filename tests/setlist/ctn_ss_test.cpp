@@ -18,7 +18,7 @@
 #include "model/image_snapshot.h"
 #include "model/titles.h"
 #include "pages/setlist/ctn_ss.h"
-#include "support/quiet_hub.h"
+#include "support/emulated_hub.h"
 
 namespace {
 
@@ -26,15 +26,9 @@ void app() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 // The main window as the page sees it: the device link over the emulated controller,
 // everything else recorded.
-class FakeHub : public support::QuietHub {
+class FakeHub : public support::EmulatedHub {
 public:
-    FakeHub() : link(emulator, display, prompt, pump, poll) {}
-
-    bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
-    bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
     void RecallPst(int p) override { link.RecallPst(p); }
-    void stopPoll() override { poll.stopPoll(); }
-    void startPoll() override { poll.startPoll(); }
     void ReadTtl() override { model::ReadTtl(); }
     void ChangeSetTtl(int s) override { changedSetlists.push_back(s); }
     void setStatus(const std::string& text) override { statuses.push_back(text); }
@@ -50,12 +44,6 @@ public:
         return out;
     }
 
-    testsupport::ControllerEmulator emulator;
-    testsupport::RecordingDisplay display;
-    testsupport::RecordingPrompt prompt;
-    testsupport::InstantPump pump;
-    testsupport::RecordingPoll poll;
-    device::DeviceLink link;
     std::vector<int> changedSetlists;
     std::vector<std::string> statuses;
     std::string help;

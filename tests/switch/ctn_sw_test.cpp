@@ -21,7 +21,7 @@
 #include "model/titles.h"
 #include "pages/switch/ctn_sw.h"
 #include "pages/switch/ctn_sw_form.h"
-#include "support/quiet_hub.h"
+#include "support/emulated_hub.h"
 #include "toolkit/fonts.h"
 
 namespace {
@@ -30,25 +30,13 @@ void app() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 // The main window as the page sees it: the device link over the emulated controller,
 // everything else recorded.
-class FakeHub : public support::QuietHub {
+class FakeHub : public support::EmulatedHub {
 public:
-    FakeHub() : link(emulator, display, prompt, pump, poll) {}
-
-    bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
-    bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
-    void stopPoll() override { poll.stopPoll(); }
-    void startPoll() override { poll.startPoll(); }
     void ReadTtl() override { model::ReadTtl(); }
     void ChangeSwTtl(int a) override { changed.push_back(a); }
     void setStatus(const std::string& text) override { statuses.push_back(text); }
     void setHelp(const std::string& text) override { help = text; }
 
-    testsupport::ControllerEmulator emulator;
-    testsupport::RecordingDisplay display;
-    testsupport::RecordingPrompt prompt;
-    testsupport::InstantPump pump;
-    testsupport::RecordingPoll poll;
-    device::DeviceLink link;
     std::vector<int> changed;
     std::vector<std::string> statuses;
     std::string help;
