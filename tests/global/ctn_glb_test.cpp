@@ -16,6 +16,7 @@
 #include "pages/global/ctn_glb.h"
 #include "pages/global/ctn_glb_form.h"
 #include "support/emulated_hub.h"
+#include "support/factory_image.h"
 #include "toolkit/message_box.h"
 
 namespace {
@@ -42,9 +43,7 @@ protected:
     void SetUp() override
     {
         app();
-        Module1::reset();
-        model::DataDefault();
-        model::ReadTtl();
+        support::freshFactoryImage();
         page = std::make_unique<Ctn_Glb>(hub);
         page->DisplayInitial();
     }
@@ -94,9 +93,7 @@ protected:
 TEST(GlobalPageForm, EveryControlStandsAtItsPlaceWithItsDeclaredLook)
 {
     app();
-    Module1::reset();
-    model::DataDefault();
-    model::ReadTtl();
+    support::freshFactoryImage();
     support::QuietHub hub;
     Ctn_Glb page(hub);
     EXPECT_EQ(page.width(), 1160);

@@ -19,6 +19,7 @@
 #include "model/titles.h"
 #include "pages/global/ctn_glb.h"
 #include "support/emulated_hub.h"
+#include "support/factory_image.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ protected:
     void SetUp() override
     {
         app();
-        Module1::reset();
-        model::DataDefault();
-        model::ReadTtl();
+        support::freshFactoryImage();
         Module1::ConnectDevice = 2;
         page = std::make_unique<Ctn_Glb>(hub);
         page->DisplayInitial();

@@ -17,6 +17,7 @@
 #include "model/image_snapshot.h"
 #include "model/main_hub.h"
 #include "support/emulated_hub.h"
+#include "support/factory_image.h"
 #include "model/titles.h"
 #include "pages/preset/ctn_pst.h"
 
@@ -27,18 +28,13 @@ void app() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 // The main window as the page sees it: the device link over the emulated controller,
 // everything else recorded.
-class FakeHub : public support::EmulatedHub {
+class FakeHub : public support::RecordingEmulatedHub {
 public:
     void RecallPst(int p) override { link.RecallPst(p); }
     void DataDefault() override { model::DataDefault(); }
-    void ReadTtl() override { model::ReadTtl(); }
     void ChangePstTtl(int p) override { changedTitles.push_back(p); }
-    void setStatus(const std::string& text) override { statuses.push_back(text); }
-    void setHelp(const std::string& text) override { help = text; }
 
     std::vector<int> changedTitles;
-    std::vector<std::string> statuses;
-    std::string help;
 };
 
 QString q(const char* text) { return QString::fromLatin1(text); }
@@ -48,9 +44,7 @@ protected:
     void SetUp() override
     {
         app();
-        Module1::reset();
-        model::DataDefault();
-        model::ReadTtl();
+        support::freshFactoryImage();
         page = std::make_unique<Ctn_Pst>(hub);
         page->Tmr_CopyPst->setRunMode(toolkit::Timer::Off);
         page->DisplayInitial(0);

@@ -19,6 +19,7 @@
 #include "model/titles.h"
 #include "pages/setlist/ctn_ss.h"
 #include "support/emulated_hub.h"
+#include "support/factory_image.h"
 
 namespace {
 
@@ -26,13 +27,10 @@ void app() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 // The main window as the page sees it: the device link over the emulated controller,
 // everything else recorded.
-class FakeHub : public support::EmulatedHub {
+class FakeHub : public support::RecordingEmulatedHub {
 public:
     void RecallPst(int p) override { link.RecallPst(p); }
-    void ReadTtl() override { model::ReadTtl(); }
     void ChangeSetTtl(int s) override { changedSetlists.push_back(s); }
-    void setStatus(const std::string& text) override { statuses.push_back(text); }
-    void setHelp(const std::string& text) override { help = text; }
 
     // The presets recalled on the controller, in order.
     std::vector<int> recalls() const
@@ -45,8 +43,6 @@ public:
     }
 
     std::vector<int> changedSetlists;
-    std::vector<std::string> statuses;
-    std::string help;
 };
 
 QString q(const char* text) { return QString::fromLatin1(text); }
@@ -61,9 +57,7 @@ protected:
     void SetUp() override
     {
         app();
-        Module1::reset();
-        model::DataDefault();
-        model::ReadTtl();
+        support::freshFactoryImage();
         page = std::make_unique<Ctn_Ss>(hub);
         page->Tmr_CopySng->setRunMode(toolkit::Timer::Off);
         page->Tmr_CopySet->setRunMode(toolkit::Timer::Off);
@@ -715,9 +709,7 @@ TEST_F(SongsPage, PresetsPerSongFollowsTheGlobalSetting)
 TEST(SongsPageForm, CreatedEmptyAndTheEditableListsKeepTheirSelectionOnceOpen)
 {
     app();
-    Module1::reset();
-    model::DataDefault();
-    model::ReadTtl();
+    support::freshFactoryImage();
     FakeHub hub;
     Ctn_Ss page(hub);
     page.Tmr_CopySng->setRunMode(toolkit::Timer::Off);

@@ -4,9 +4,13 @@
 // overrides only the calls it looks at.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "controller_emulator.h"
 #include "device/device_link.h"
 #include "link_fakes.h"
+#include "model/titles.h"
 #include "support/quiet_hub.h"
 
 namespace support {
@@ -27,6 +31,18 @@ public:
     testsupport::InstantPump pump;
     testsupport::RecordingPoll poll;
     device::DeviceLink link;
+};
+
+// The same for a page that has the titles caches reread and shows status and help lines:
+// the caches are reread, the lines recorded.
+class RecordingEmulatedHub : public EmulatedHub {
+public:
+    void ReadTtl() override { model::ReadTtl(); }
+    void setStatus(const std::string& text) override { statuses.push_back(text); }
+    void setHelp(const std::string& text) override { help = text; }
+
+    std::vector<std::string> statuses;  // every status line, in order
+    std::string help;                   // the last help line
 };
 
 }  // namespace support

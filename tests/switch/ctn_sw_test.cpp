@@ -22,6 +22,7 @@
 #include "pages/switch/ctn_sw.h"
 #include "pages/switch/ctn_sw_form.h"
 #include "support/emulated_hub.h"
+#include "support/factory_image.h"
 #include "toolkit/fonts.h"
 
 namespace {
@@ -30,16 +31,11 @@ void app() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 // The main window as the page sees it: the device link over the emulated controller,
 // everything else recorded.
-class FakeHub : public support::EmulatedHub {
+class FakeHub : public support::RecordingEmulatedHub {
 public:
-    void ReadTtl() override { model::ReadTtl(); }
     void ChangeSwTtl(int a) override { changed.push_back(a); }
-    void setStatus(const std::string& text) override { statuses.push_back(text); }
-    void setHelp(const std::string& text) override { help = text; }
 
     std::vector<int> changed;
-    std::vector<std::string> statuses;
-    std::string help;
 };
 
 QString q(const char* text) { return QString::fromLatin1(text); }
@@ -81,9 +77,7 @@ protected:
     void SetUp() override
     {
         app();
-        Module1::reset();
-        model::DataDefault();
-        model::ReadTtl();
+        support::freshFactoryImage();
         page = std::make_unique<Ctn_Sw>(hub);
         page->Tmr_CopySw->setRunMode(toolkit::Timer::Off);
         page->DisplayInitial();
