@@ -16,8 +16,7 @@
 
 int main(int argc, char* argv[])
 {
-    support::useOffscreenPlatform();
-    QApplication app(argc, argv);
+    support::OffscreenApplication app(argc, argv);
     model::DataDefault();
     for (size_t r = 0; r < Module1::DataSys.size(); ++r)
         for (size_t i = 0; i < Module1::DataSys[r].size(); ++i)

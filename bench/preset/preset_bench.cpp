@@ -15,8 +15,7 @@
 
 int main(int argc, char* argv[])
 {
-    support::useOffscreenPlatform();
-    QApplication app(argc, argv);
+    support::OffscreenApplication app(argc, argv);
     model::DataDefault();
     for (int n = 0; n < Module1::kPresetCount; ++n) {
         auto& r = Module1::DataPst[static_cast<size_t>(n)];

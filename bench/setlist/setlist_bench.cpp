@@ -46,8 +46,7 @@ Figure measure(int count, int rounds, Choose choose)
 
 int main(int argc, char* argv[])
 {
-    support::useOffscreenPlatform();
-    QApplication app(argc, argv);
+    support::OffscreenApplication app(argc, argv);
     model::DataDefault();
     Module1::DataGlb[29] = 9;
     for (int n = 0; n < Module1::kSongCount; ++n)

@@ -17,8 +17,7 @@
 
 int main(int argc, char* argv[])
 {
-    support::useOffscreenPlatform();
-    QApplication app(argc, argv);
+    support::OffscreenApplication app(argc, argv);
     model::DataDefault();
     for (int a = 0; a < Module1::kSwitchCount; ++a) {
         auto& r = Module1::DataSw[static_cast<size_t>(a)];

@@ -15,9 +15,7 @@ int main(int argc, char* argv[])
     const char* path = support::shotPath(argc, argv, "global_shot");
     if (path == nullptr)
         return 2;
-    support::useOffscreenPlatform();
-    QApplication app(argc, argv);
-    support::useShotStyle();
+    support::ShotApplication app(argc, argv);
     model::DataDefault();
     // A universal non-real-time message and a short manufacturer message.
     const Module1::Byte first[] = {0x7E, 0x7F, 0x06, 0x01};

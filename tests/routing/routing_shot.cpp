@@ -50,8 +50,7 @@ int main(int argc, char* argv[])
     const char* path = support::shotPath(argc, argv, "routing_shot");
     if (path == nullptr)
         return 2;
-    QApplication app(argc, argv);
-    support::useShotStyle();
+    support::ShotApplication app(argc, argv);
     model::DataDefault();
     model::ReadTtl();
     support::TitleHub hub;

@@ -23,9 +23,7 @@ int main(int argc, char* argv[])
     const char* path = support::shotPath(argc, argv, "setlist_shot");
     if (path == nullptr)
         return 2;
-    support::useOffscreenPlatform();
-    QApplication app(argc, argv);
-    support::useShotStyle();
+    support::ShotApplication app(argc, argv);
     model::DataDefault();
     Module1::DataGlb[29] = 6;
     const char* songTitles[] = {"Opener", "Long Road", "Midnight Blue", "Ballad", "Encore"};

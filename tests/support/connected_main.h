@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "controller_emulator.h"
+#include "link_fakes.h"
 
 namespace support {
 
@@ -13,5 +15,16 @@ inline void showConnected(Main& window)
         window.Tmr_Open_Action();
     window.Tmr_Connect_Action();
 }
+
+// The emulated controller, its prompt and event pump, and the main window over them,
+// shown and connected.
+struct ConnectedMain {
+    ConnectedMain() : window(Main::Deps{&emulator, &prompt, &pump}) { showConnected(window); }
+
+    testsupport::ControllerEmulator emulator;
+    testsupport::RecordingPrompt prompt;
+    testsupport::InstantPump pump;
+    Main window;
+};
 
 }  // namespace support

@@ -32,6 +32,25 @@ inline const char* shotPath(int argc, char* argv[], const char* program)
 // After the QApplication is made: the style every picture is drawn in.
 inline void useShotStyle() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
+// The application of a benchmark: on the offscreen platform unless another was chosen.
+class OffscreenApplication : public QApplication {
+public:
+    OffscreenApplication(int& argc, char** argv) : QApplication(offscreenFirst(argc), argv) {}
+
+private:
+    static int& offscreenFirst(int& argc)
+    {
+        useOffscreenPlatform();
+        return argc;
+    }
+};
+
+// The application of a screenshot tool: the same, with the style of the pictures.
+class ShotApplication : public OffscreenApplication {
+public:
+    ShotApplication(int& argc, char** argv) : OffscreenApplication(argc, argv) { useShotStyle(); }
+};
+
 // Grabs `widget` and writes it to `path`: 0, or 1 after a message when it cannot be written.
 inline int saveShot(QWidget& widget, const char* path)
 {

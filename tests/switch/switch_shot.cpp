@@ -6,8 +6,6 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "controller_emulator.h"
-#include "link_fakes.h"
 #include "support/connected_main.h"
 #include "support/shot.h"
 
@@ -16,13 +14,9 @@ int main(int argc, char* argv[])
     const char* path = support::shotPath(argc, argv, "switch_shot");
     if (path == nullptr)
         return 2;
-    QApplication app(argc, argv);
-    support::useShotStyle();
-    testsupport::ControllerEmulator emulator;
-    testsupport::RecordingPrompt prompt;
-    testsupport::InstantPump pump;
-    Main window(Main::Deps{&emulator, &prompt, &pump});
-    support::showConnected(window);
+    support::ShotApplication app(argc, argv);
+    support::ConnectedMain connected;
+    Main& window = connected.window;
     window.ActMainBtn(3);
     Ctn_Sw& page = *window.Ctn_Sw1;
     QTest::mouseClick(page.Btn_SwPgUp, Qt::LeftButton);
