@@ -12,6 +12,7 @@
 #include "device/device_link.h"
 #include "device/frames.h"
 #include "dialogs/window_copy.h"
+#include "support/copy_dialog_user.h"
 #include "link_fakes.h"
 #include "model/defaults.h"
 #include "model/image_snapshot.h"
@@ -448,11 +449,7 @@ TEST_F(PresetPage, CopyTitleToAllPresetsCopiesTheTitleBytesOnly)
     // A cancelled dialog copies nothing and says nothing.
     hub.statuses.clear();
     const auto unchanged = model::ImageSnapshot::capture();
-    page->showCopyDialog = [] {
-        auto& dialog = WindowCopy::instance();
-        dialog.Event_Open();
-        dialog.Btn_Cancel_Action();
-    };
+    page->showCopyDialog = support::cancelCopy;
     page->Lbx_PstPst->onContextualMenuAction(q("Copy to"));
     page->Tmr_CopyPst->onAction();
     EXPECT_FALSE(page->Tmr_CopyPst->isRunning());

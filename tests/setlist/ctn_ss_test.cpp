@@ -13,6 +13,7 @@
 #include "controller_emulator.h"
 #include "device/device_link.h"
 #include "dialogs/window_copy.h"
+#include "support/copy_dialog_user.h"
 #include "link_fakes.h"
 #include "model/defaults.h"
 #include "model/image_snapshot.h"
@@ -608,12 +609,7 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     page->Lbx_SsSngInSet->setSelectedRow(40);
     doubleClick(page->Lbx_SsAvSng, 11);
     page->Lbx_SsSng->setSelectedRow(4);
-    page->showCopyDialog = [] {
-        auto& dialog = WindowCopy::instance();
-        dialog.Event_Open();
-        dialog.Lbx_Copy->setSelectedRow(11);
-        dialog.Btn_Copy_Action();
-    };
+    page->showCopyDialog = support::copyToRow(11);
     EXPECT_TRUE(page->Lbx_SsSng->onContextualMenuAction(q("Copy to")));
     EXPECT_EQ(Module1::CopyWhat, 1);
     EXPECT_TRUE(page->Tmr_CopySng->isRunning());
@@ -632,11 +628,7 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     // A cancelled copy stops its timer after one tick and says nothing.
     hub.statuses.clear();
     const auto unchanged = model::ImageSnapshot::capture();
-    page->showCopyDialog = [] {
-        auto& dialog = WindowCopy::instance();
-        dialog.Event_Open();
-        dialog.Btn_Cancel_Action();
-    };
+    page->showCopyDialog = support::cancelCopy;
     page->Lbx_SsSng->onContextualMenuAction(q("Copy to"));
     page->Tmr_CopySng->onAction();
     EXPECT_FALSE(page->Tmr_CopySng->isRunning());
@@ -660,12 +652,7 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     EXPECT_EQ(Module1::ConnectDeviceOld, 0);
     // Setlist 2 onto setlist 1 is passed on to the global page.
     page->Lbx_SsSet->setSelectedRow(1);
-    page->showCopyDialog = [] {
-        auto& dialog = WindowCopy::instance();
-        dialog.Event_Open();
-        dialog.Lbx_Copy->setSelectedRow(0);
-        dialog.Btn_Copy_Action();
-    };
+    page->showCopyDialog = support::copyToRow(0);
     hub.changedSetlists.clear();
     page->Lbx_SsSet->onContextualMenuAction(q("Copy to"));
     EXPECT_EQ(Module1::CopyWhat, 2);

@@ -15,6 +15,7 @@
 #include "device/device_link.h"
 #include "device/frames.h"
 #include "dialogs/window_copy.h"
+#include "support/copy_dialog_user.h"
 #include "link_fakes.h"
 #include "model/defaults.h"
 #include "model/image_snapshot.h"
@@ -562,11 +563,7 @@ TEST_F(SwitchPage, CopyWithCopyAndWithCancel)
     hub.statuses.clear();
     hub.changed.clear();
     const auto image = model::ImageSnapshot::capture();
-    p.showCopyDialog = [] {
-        auto& dialog = WindowCopy::instance();
-        dialog.Event_Open();
-        dialog.Btn_Cancel_Action();
-    };
+    p.showCopyDialog = support::cancelCopy;
     menu("Copy to");
     EXPECT_TRUE(p.Tmr_CopySw->isRunning());
     p.Tmr_CopySw->onAction();
