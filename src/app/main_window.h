@@ -137,6 +137,8 @@ public:
     void start() override { startPoll(); }
 
     device::DeviceLink& link() { return *m_link; }
+    // The transfer page's DATA button: the service data window, made on first use.
+    void showServiceData();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -159,6 +161,8 @@ private:
     model::EventPump* m_injectedPump;  // nullptr: the transfer page pauses on its own timer
     class LinkPump;
     std::unique_ptr<LinkPump> m_linkPump;
+    class SecretPort;  // what the service data window asks of this window
+    std::unique_ptr<SecretPort> m_secretPort;
     std::unique_ptr<device::DeviceLink> m_link;
     bool m_closing = false;
 };
