@@ -11,6 +11,7 @@
 #include "dialogs/window_copy.h"
 #include "dialogs/window_secret.h"
 #include "device/hidapi_backend.h"
+#include "model/busy_guard.h"
 #include "model/defaults.h"
 #include "model/module1.h"
 #include "model/titles.h"
@@ -171,7 +172,7 @@ void Main::CreateControls()
     onPage(Ctn_Pst1, 1, 740);
     Ctn_Sw1 = new Ctn_Sw(Pnl_Main->page(3));
     onPage(Ctn_Sw1, 3, 740);
-    Ctn_Glb1 = new Ctn_Glb(Pnl_Main->page(4));
+    Ctn_Glb1 = new Ctn_Glb(*this, Pnl_Main->page(4));
     onPage(Ctn_Glb1, 4, 740);
     Ctn_Ss1 = new Ctn_Ss(Pnl_Main->page(2));
     onPage(Ctn_Ss1, 2, 740);
@@ -540,21 +541,7 @@ void Main::ChangePstTtl(int preset)
     }
 }
 
-void Main::ChangeSetTtl(int setlist)
-{
-    if (setlist < 0 || setlist >= static_cast<int>(Module1::TtlSet.size()))
-        return;
-    Ctn_Glb& g = *Ctn_Glb1;
-    if (Module1::DataGlb[27] == setlist + 1 && g.Lbx_GlbOth && g.Lbx_GlbOth->isRow(0))
-        g.Lbx_GlbOth->setCell(0, 1, latin1(Module1::TtlSet[static_cast<size_t>(setlist)]));
-    if (g.RowOth == 0 && g.Dcb_GlbOth->isEnabled()) {
-        g.Dcb_GlbOth->removeAll();
-        g.Dcb_GlbOth->addRow(QStringLiteral("Preset"));
-        for (const std::string& title : Module1::TtlSet)
-            g.Dcb_GlbOth->addRow(latin1(title));
-        g.Dcb_GlbOth->setSelectedRow(Module1::DataGlb[27]);
-    }
-}
+void Main::ChangeSetTtl(int setlist) { Ctn_Glb1->ChangeSetTtl(setlist); }
 
 void Main::ChangeSwTtl(int address)
 {
@@ -568,19 +555,18 @@ void Main::ChangeSwTtl(int address)
 
 void Main::ChangeDev()
 {
-    Ctn_Pst1->PstDisplaying = 1;
-    Ctn_Pst1->RowMidi = 0;
-    Ctn_Pst1->FillMidiLbx();
-    Ctn_Pst1->FillMidiDcb();
-    Ctn_Pst1->PstDisplaying = 0;
-
-    Ctn_Sw1->SwDisplaying = 1;
+    {
+        const model::BusyGuard busy(Ctn_Pst1->PstDisplaying);
+        Ctn_Pst1->RowMidi = 0;
+        Ctn_Pst1->FillMidiLbx();
+        Ctn_Pst1->FillMidiDcb();
+    }
+    const model::BusyGuard busy(Ctn_Sw1->SwDisplaying);
     if (Ctn_Sw1->TypeSw != 0) {
         Ctn_Sw1->RowMidi = 0;
         Ctn_Sw1->FillMidiLbx();
         Ctn_Sw1->FillMidiDcb();
     }
-    Ctn_Sw1->SwDisplaying = 0;
 }
 
 void Main::ChangeSngPis(int slot) { Ctn_Ss1->DisplayPis(slot); }

@@ -1,38 +1,182 @@
-// The global settings page `Ctn_Glb`, as far as the main window relies on it: the
-// container, the popups and captions of its control-index arrays at their places with
-// their captions, and the page state. Lists, frames and handlers come with the page itself.
+// The global settings page `Ctn_Glb`: the 41 controls of its form, their event handlers
+// and the page methods that fill them. The decisions live in global_logic.h; this class
+// binds them to the controls.
+//
+// The AUDIO and OTHERS boxes, the SysEx table and the group read and write are in
+// ctn_glb.cpp; the general MIDI settings grid and the external device list (their fills,
+// popups, title field and transfer menus) are in ctn_glb_midi.cpp.
+//
+// The main window creates one instance on its page panel and reaches it through the
+// public state (`RowOth`, `GlbDisplaying`, ...), the controls (named members such as
+// `Lbx_GlbOth`, and the arrays of numbered popups and captions that its control-index
+// arrays are built from) and the methods named below.
 #pragma once
+
+#include <QHash>
+#include <QString>
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 
+#include "model/main_hub.h"
+#include "pages/global/global_logic.h"
 #include "toolkit/container.h"
 #include "toolkit/label.h"
 #include "toolkit/list_box.h"
 #include "toolkit/popup_menu.h"
+#include "toolkit/shapes.h"
+#include "toolkit/text_field.h"
+
+class QPainter;
 
 class Ctn_Glb : public toolkit::Container {
 public:
-    explicit Ctn_Glb(QWidget* parent = nullptr);
+    explicit Ctn_Glb(model::MainHub& hub, QWidget* parent = nullptr);
+    ~Ctn_Glb() override;
 
+    // --- controls, in the order of creation ---
+#define GLB_FRAME(n) toolkit::RoundRect* n = nullptr;
+#define GLB_LABEL(n) toolkit::Label* n = nullptr;
+#define GLB_LIST(n) toolkit::ListBox* n = nullptr;
+#define GLB_POPUP(n) toolkit::PopupMenu* n = nullptr;
+#define GLB_FIELD(n) toolkit::TextField* n = nullptr;
+#include "pages/global/ctn_glb_controls.def"
+#undef GLB_FRAME
+#undef GLB_LABEL
+#undef GLB_LIST
+#undef GLB_POPUP
+#undef GLB_FIELD
+
+    // The numbered rows of popups and captions, element i the control numbered i + 1.
     std::array<toolkit::PopupMenu*, 6> Dcb_GlbMidi{};  // Dcb_GlbMidi1 .. 6
     std::array<toolkit::Label*, 6> Lbl_GlbMidi{};      // Lbl_GlbMidi1 .. 6
     std::array<toolkit::PopupMenu*, 4> Dcb_GlbDev{};   // Dcb_GlbDev1 .. 4
     std::array<toolkit::Label*, 4> Lbl_GlbDev{};       // Lbl_GlbDev1 .. 4
-    toolkit::PopupMenu* Dcb_GlbAud = nullptr;
-    toolkit::Label* Lbl_GlbAud = nullptr;
-    toolkit::PopupMenu* Dcb_GlbOth = nullptr;
-    toolkit::Label* Lbl_GlbOth = nullptr;
-    // The OTHERS list (created empty; the page's display fills it).
-    toolkit::ListBox* Lbx_GlbOth = nullptr;
+    // The twelve popups in the order of Module1::SelDcb_GlbAll (MIDI 1..6, device 1..4,
+    // AUDIO, OTHERS).
+    const std::array<toolkit::PopupMenu*, 12>& allPopups() const { return m_popups; }
+    // A control by its name, nullptr for a name the page does not have.
+    QWidget* control(const QString& name) const;
 
-    int64_t GlbDisplaying = 0;
+    // --- page state ---
+    int64_t RowSys = 0;
+    int64_t ClmSys = 1;
+    int64_t RowOth = 0;
     int64_t RowAud = 0;
     int64_t RowDev = 0;
     int64_t RowMidi = 0;
-    int64_t RowOth = 0;
-    int64_t RowSys = 0;
-    int64_t ClmSys = 1;
+    int64_t GlbDisplaying = 0;
 
-    void DisplayInitial() {}
+    // The rows of a popup that stand for stored codes; a row past them only shows a stored
+    // code that has no row of its own, and choosing it stores nothing.
+    int storedRows(const toolkit::PopupMenu* popup) const;
+    // 1 while a read or write of this page waits for the controller.
+    bool deviceBusy() const { return m_deviceBusy != 0; }
+
+    // --- page methods ---
+    void DisplayInitial();
+    void FillSysLbx();
+    void FillAudLbx();
+    void FillAudDcb(int64_t row);
+    void FillOthLbx();
+    void FillOthDcb(int64_t row);
+    void ActReadGlb(int64_t group);
+    void ActWriteGlb(int64_t group);
+    // `Main.ChangeSetTtl`: setlist s got a new title. The Operation Mode cell and, while
+    // row 0 is loaded, its popup show the new title; nothing is stored.
+    void ChangeSetTtl(int64_t setlist);
+
+    // General MIDI settings grid and device list (ctn_glb_midi.cpp).
+    void FillMidiLbx();
+    void FillMidiDcb(int64_t row);
+    void FillDevLbx();
+    void FillDevDcb(int64_t row);
+
+    // --- event handlers: AUDIO, OTHERS, SysEx ---
+    bool Lbx_GlbAud_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_GlbAud_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_GlbAud_Open();
+    bool Lbx_GlbAud_CellClick(int row, int column, int x, int y);
+    void Lbx_GlbAud_Change();
+    bool Lbx_GlbAud_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y);
+    bool Lbx_GlbAud_ContextualMenuAction(const QString& text);
+    void Dcb_GlbAud_SelectionChanged();
+    bool Lbx_GlbOth_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_GlbOth_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_GlbOth_Open();
+    bool Lbx_GlbOth_CellClick(int row, int column, int x, int y);
+    void Lbx_GlbOth_Change();
+    bool Lbx_GlbOth_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y);
+    bool Lbx_GlbOth_ContextualMenuAction(const QString& text);
+    void Dcb_GlbOth_SelectionChanged();
+    bool Lbx_GlbSys_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_GlbSys_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_GlbSys_Open();
+    bool Lbx_GlbSys_CellClick(int row, int column, int x, int y);
+    void Lbx_GlbSys_CellAction(int row, int column);
+    bool Lbx_GlbSys_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y);
+    bool Lbx_GlbSys_ContextualMenuAction(const QString& text);
+
+    // --- event handlers: general MIDI settings and devices (ctn_glb_midi.cpp) ---
+    bool Lbx_GlbMidi_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_GlbMidi_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_GlbMidi_Open();
+    bool Lbx_GlbMidi_CellClick(int row, int column, int x, int y);
+    void Lbx_GlbMidi_Change();
+    bool Lbx_GlbMidi_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y);
+    bool Lbx_GlbMidi_ContextualMenuAction(const QString& text);
+    void Dcb_GlbMidi1_SelectionChanged();
+    void Dcb_GlbMidi2_SelectionChanged();
+    void Dcb_GlbMidi3_SelectionChanged();
+    void Dcb_GlbMidi4_SelectionChanged();
+    void Dcb_GlbMidi5_SelectionChanged();
+    void Dcb_GlbMidi6_SelectionChanged();
+    bool Lbx_GlbDev_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_GlbDev_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_GlbDev_Open();
+    bool Lbx_GlbDev_CellClick(int row, int column, int x, int y);
+    void Lbx_GlbDev_Change();
+    bool Lbx_GlbDev_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y);
+    bool Lbx_GlbDev_ContextualMenuAction(const QString& text);
+    void Dcb_GlbDev1_SelectionChanged();
+    void Dcb_GlbDev2_SelectionChanged();
+    void Dcb_GlbDev3_SelectionChanged();
+    void Dcb_GlbDev4_SelectionChanged();
+    void Txf_GlbDevTtl_KeyUp(const QString& key);
+
+private:
+    void Layout();
+    void CreateControls();
+    void bindEvents();
+    // Wires the MIDI grid, the device list, their popups and the title field
+    // (ctn_glb_midi.cpp).
+    void bindMidiEvents();
+    void place(QWidget* widget, toolkit::Control* control, const char* name);
+    QWidget* parentOf(const char* name) const;
+
+    // Empties a popup and loads a fill into it: rows, stored rows, selected row.
+    void apply(toolkit::PopupMenu* popup, const global::PopupFill& fill);
+    // The popup row a choice stands for, or -1 when the handler must not act.
+    int actingRow(const toolkit::PopupMenu* popup) const;
+    // The value cells of the AUDIO and OTHERS lists anew from the image.
+    void writeAudCells();
+    void writeOthCells();
+    // Puts back what a refused input changed on the screen (a device operation runs).
+    void restoreAud();
+    void restoreOth();
+
+    model::MainHub& m_hub;
+    // 1 while a read or write of this page waits for the controller: the page's menus,
+    // popups, list selections, cell and title edits then change nothing.
+    int64_t m_deviceBusy = 0;
+    // 1 while a group write's record stands in the image; a setlist title that changes
+    // meanwhile is shown after it.
+    int64_t m_sendingGlb = 0;
+    bool m_setTtlPending = false;
+    QHash<QString, QWidget*> m_byName;
+    std::unordered_map<const toolkit::PopupMenu*, int> m_realRows;
+    std::array<toolkit::PopupMenu*, 12> m_popups{};
+
+    // --- MIDI box state (general MIDI settings and devices) ---
 };

@@ -1,0 +1,47 @@
+// Writes a picture of the global settings page with the factory image, a few SysEx
+// messages and the OTHERS box editing its Hold Switch Time row:
+//     global_shot out.png
+// Runs on the offscreen platform; not part of the test run.
+#include <QApplication>
+#include <QPixmap>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+#include "model/defaults.h"
+#include "model/titles.h"
+#include "pages/global/ctn_glb.h"
+#include "support/quiet_hub.h"
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: global_shot out.png\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    model::DataDefault();
+    // A universal non-real-time message and a short manufacturer message.
+    const Module1::Byte first[] = {0x7E, 0x7F, 0x06, 0x01};
+    const Module1::Byte second[] = {0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00};
+    std::copy(std::begin(first), std::end(first), Module1::DataSys[0].begin());
+    std::copy(std::begin(second), std::end(second), Module1::DataSys[0].begin() + 16);
+    model::ReadTtl();
+    support::QuietHub hub;
+    Ctn_Glb page(hub);
+    page.DisplayInitial();
+    page.show();
+    QApplication::processEvents();
+    page.Lbx_GlbAud->setSelectedRow(1);
+    page.Lbx_GlbOth->setSelectedRow(7);
+    QApplication::processEvents();
+    const QPixmap shot = page.grab();
+    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
