@@ -464,7 +464,9 @@ void Main::DisplayInitial()
     ProgressBar1->setValue(0);
     Lbl_percent->setText(QString());
     Module1::ForceQuit = 0;
-    Module1::OutOfFw = 0;
+    // OutOfFw stays: it is 0 since the window opened unless a tick has already shown the
+    // incompatible-firmware box (it may still be open, the spinner ticking behind it), and
+    // clearing it then would show the box a second time for the same controller.
     StartColor = 0;
     StartCnt = 0;
     ActMainBtn(1);
@@ -585,13 +587,14 @@ void Main::stopPoll() { Tmr_Connect->setRunMode(toolkit::Timer::Off); }
 
 void Main::startPoll() { Tmr_Connect->setRunMode(toolkit::Timer::Repeating); }
 
-void Main::setStatus(const std::string& text) { Lbl_Status->setText(latin1(text)); }
+// Status, help and percent texts are UTF-8 (model/ui_ports.h); titles stay Latin-1.
+void Main::setStatus(const std::string& text) { Lbl_Status->setText(QString::fromStdString(text)); }
 
-void Main::setHelp(const std::string& text) { Lbl_Help->setText(latin1(text)); }
+void Main::setHelp(const std::string& text) { Lbl_Help->setText(QString::fromStdString(text)); }
 
 void Main::setProgressValue(int value) { ProgressBar1->setValue(std::clamp(value, 0, 100)); }
 
-void Main::setPercentText(const std::string& text) { Lbl_percent->setText(latin1(text)); }
+void Main::setPercentText(const std::string& text) { Lbl_percent->setText(QString::fromStdString(text)); }
 
 void Main::setLamp(uint32_t rgb) { Rr_Connect->setFillColor(toolkit::rgb(rgb)); }
 

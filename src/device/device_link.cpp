@@ -2,11 +2,13 @@
 #include "device/device_link.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "device/frames.h"
+#include "model/codes.h"
 #include "model/module1.h"
 
 namespace device {
@@ -40,6 +42,22 @@ std::vector<int> recordsOf(int area, int index, bool reading)
     return {index};
 }
 
+// The serial number of a status reply, bytes 3 to 6, in the form the security area's
+// serial number is shown in.
+std::string serialOf(const std::array<uint8_t, kReportSize>& reply)
+{
+    const std::array<uint8_t, 4> serial{reply[3], reply[4], reply[5], reply[6]};
+    return model::serialNumberText(serial);
+}
+
+std::string noSuchRecordText(int area, int index)
+{
+    const std::string what = Module1::isArea(area)
+                                 ? "Data area " + std::to_string(area) + " has no record " + std::to_string(index)
+                                 : "There is no data area " + std::to_string(area);
+    return what + ". Nothing was changed.";
+}
+
 bool validAddress(int area, int index, bool reading)
 {
     if (!Module1::isArea(area))
@@ -71,20 +89,6 @@ void applyEnableRow(TransferEnable& f, int64_t state)
     }
 }
 
-std::string serialText(uint8_t letter, uint8_t n1, uint8_t n2, uint8_t n3)
-{
-    std::string text;
-    // The letter is a character code; a code that is no printable Latin-1 character
-    // shows as its number.
-    if ((letter >= 32 && letter < 127) || letter >= 160)
-        text += static_cast<char>(letter);
-    else
-        text += std::to_string(letter);
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02u%02u%02u", unsigned{n1}, unsigned{n2}, unsigned{n3});
-    return text + digits;
-}
-
 std::string firmwareText(uint8_t major, uint8_t minor)
 {
     char text[16];
@@ -101,11 +105,11 @@ StatusReading classifyStatus(const std::optional<InReport>& reply)
     const bool frameStart = reply->size >= 3 && b[0] == kFrameFromController && b[1] == kCmdRecord;
     if (frameStart && reply->size >= kStatusUpdaterSize && b[2] == 0x00 && b[7] == kFrameEnd) {
         reading.state = kUpdateMode;
-        reading.text = "Connected   SN:" + serialText(b[3], b[4], b[5], b[6]) + "  Update Mode";
+        reading.text = "Connected   SN:" + serialOf(b) + "  Update Mode";
     } else if (frameStart && reply->size >= kStatusNormalSize && b[2] == 0x01 && b[12] == kFrameEnd) {
         if (b[7] == kFirmwareMajor && b[8] >= kFirmwareMinorFirst && b[8] <= kFirmwareMinorLast) {
             reading.state = kNormalMode;
-            reading.text = "Connected   SN:" + serialText(b[3], b[4], b[5], b[6]) + "  FW: " +
+            reading.text = "Connected   SN:" + serialOf(b) + "  FW: " +
                            firmwareText(b[7], b[8]);
         } else {
             reading.incompatibleFirmware = true;
@@ -194,35 +198,35 @@ void DeviceLink::ResetConnect()
     m_poll.start();
 }
 
-void DeviceLink::showFailure(const char* status)
+void DeviceLink::showFailure(const char* status, const std::string& text)
 {
     m_display.setStatus(status);
-    m_prompt.ask(model::Prompt::Form::Caution, kNoAnswer);
+    m_prompt.ask(model::Prompt::Form::Caution, text);
 }
 
-bool DeviceLink::runTransfer(int area, int index, bool reading,
-                             const std::function<bool(HidPort&)>& exchanges)
+bool DeviceLink::runTransfer(int area, int index, bool reading, const Exchanges& exchanges)
 {
     auto claim = m_gate.tryClaim();
     if (!claim)
         return false;  // another operation owns the controller
     const char* failed = reading ? kReadingFailed : kWritingFailed;
     if (!validAddress(area, index, reading)) {
-        showFailure(failed);
+        showFailure(failed, noSuchRecordText(area, index));
         return false;
     }
     const PollPause pause(m_poll);
     auto port = openController(m_backend);
-    const bool ok = port && (m_pump.wait(kTransferPause), exchanges(*port));
+    bool headerSent = false;  // a record write header went out: the controller may hold part of it
+    const bool ok = port && (m_pump.wait(kTransferPause), exchanges(*port, headerSent));
     port.reset();  // closed before any box
     if (!ok)
-        showFailure(failed);
+        showFailure(failed, headerSent ? kWriteIncomplete : kNoAnswer);
     return ok;
 }
 
 bool DeviceLink::DeviceRead(int area, int index)
 {
-    return runTransfer(area, index, true, [&](HidPort& port) { return readRecords(port, area, index); });
+    return runTransfer(area, index, true, [&](HidPort& port, bool&) { return readRecords(port, area, index); });
 }
 
 bool DeviceLink::readRecords(HidPort& port, int area, int index)
@@ -256,9 +260,10 @@ bool DeviceLink::readRecords(HidPort& port, int area, int index)
                       scratch[r].begin() + static_cast<long>(j) * static_cast<long>(kBlockBytes));
         }
     }
-    // End the hold whatever happened, so the controller is not left waiting.
-    if (!gone)
-        answered(exchange(port, releaseCommand(), kCommandTimeout), gone);
+    // End the hold whatever happened, so the controller is not left waiting. A release
+    // without a reply counts as in a write: the controller may still be on hold.
+    if (!gone && !answered(exchange(port, releaseCommand(), kCommandTimeout), gone))
+        complete = false;
     if (!complete)
         return false;
 
@@ -283,10 +288,11 @@ bool DeviceLink::readRecords(HidPort& port, int area, int index)
 
 bool DeviceLink::DeviceWrite(int area, int index)
 {
-    return runTransfer(area, index, false, [&](HidPort& port) { return writeRecords(port, area, index); });
+    return runTransfer(area, index, false,
+                       [&](HidPort& port, bool& headerSent) { return writeRecords(port, area, index, headerSent); });
 }
 
-bool DeviceLink::writeRecords(HidPort& port, int area, int index)
+bool DeviceLink::writeRecords(HidPort& port, int area, int index, bool& headerSent)
 {
     // The records go out as they stand when the write starts: events run between reports,
     // and an edit made meanwhile must not send a mix of old and new bytes.
@@ -303,11 +309,16 @@ bool DeviceLink::writeRecords(HidPort& port, int area, int index)
     const int blocks = Module1::blocksPerRecord(area);
     for (size_t r = 0; r < records.size() && ok; ++r) {
         m_pump.processEvents();
+        headerSent = true;
         ok = answered(exchange(port, recordWriteHeader(area, records[r]), kBlockTimeout), gone);
-        for (int j = 0; j < blocks && ok; ++j) {
+        // Block reports carry no frame: after a header the controller takes the area's
+        // number of following reports as the record's blocks, whatever they hold. So every
+        // block goes out even when a reply was missing; a release or reset sent in their
+        // place would be stored as record bytes and leave the controller on hold.
+        for (int j = 0; j < blocks && !gone; ++j) {
             const std::span<const uint8_t> all(outgoing[r]);
             const auto source = all.subspan(static_cast<size_t>(j) * kBlockBytes).first<kBlockBytes>();
-            ok = answered(exchange(port, blockReport(source), kBlockTimeout), gone);
+            ok = answered(exchange(port, blockReport(source), kBlockTimeout), gone) && ok;
         }
     }
     // Areas 3 and 6 leave the controller on hold: their callers write area 4 or 7 next,

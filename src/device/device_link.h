@@ -39,6 +39,11 @@ inline constexpr const char* kWritingComplete = "Writing complete.";
 inline constexpr const char* kReadingFailed = "Reading failed.";
 inline constexpr const char* kWritingFailed = "Writing failed.";
 inline constexpr const char* kNoAnswer = "TRISOR X6 did not answer. Nothing was changed.";
+// A write that sent part of a record: every report of it still went out, but one was not
+// answered.
+inline constexpr const char* kWriteIncomplete =
+    "TRISOR X6 did not answer. The editor's data is unchanged, but TRISOR X6 may hold part "
+    "of the record: write it again.";
 inline constexpr const char* kFirmwareIncompatible =
     "TRISOR X6 firmware is not compatible with the current editor .";
 
@@ -89,12 +94,11 @@ public:
 struct StatusReading {
     int64_t state = kNotConnected;
     bool incompatibleFirmware = false;  // normal-mode layout, firmware outside 3.70..3.79
-    std::string text;                   // status line text of state 1 or 2
+    std::string text;                   // status line text of state 1 or 2; the serial number
+                                        // as model::serialNumberText shows it
 };
 // Classifies the reply to the status query (nullopt: no reply).
 StatusReading classifyStatus(const std::optional<InReport>& reply);
-// "L050942": the letter, then three numbers with at least two digits.
-std::string serialText(uint8_t letter, uint8_t n1, uint8_t n2, uint8_t n3);
 // "3.71": major with at least one digit, minor with at least two.
 std::string firmwareText(uint8_t major, uint8_t minor);
 
@@ -163,7 +167,8 @@ public:
     bool DeviceRead(int area, int index);
     // Writes the records of `area` from the device image. Returns whether the
     // controller opened, every report was written and every report that expects an
-    // answer got one; on failure the failure was shown.
+    // answer got one. A missing reply still lets every block of its record go out; the
+    // write then ends the exchange (release, reset) and shows the failure.
     bool DeviceWrite(int area, int index);
     // Recalls preset `index` (0..900) in normal mode; silent, no result.
     void RecallPst(int index);
@@ -179,10 +184,12 @@ private:
     // the area does not have, pauses the poll, opens the controller, waits the pause
     // before the first report, runs `exchanges` and closes the handle; on any failure
     // shows it after the handle is closed.
-    bool runTransfer(int area, int index, bool reading, const std::function<bool(HidPort&)>& exchanges);
+    // `exchanges` sets its flag once a record write header went out.
+    using Exchanges = std::function<bool(HidPort&, bool& headerSent)>;
+    bool runTransfer(int area, int index, bool reading, const Exchanges& exchanges);
     bool readRecords(HidPort& port, int area, int index);
-    bool writeRecords(HidPort& port, int area, int index);
-    void showFailure(const char* status);
+    bool writeRecords(HidPort& port, int area, int index, bool& headerSent);
+    void showFailure(const char* status, const std::string& text);
 
     HidBackend& m_backend;
     LinkDisplay& m_display;

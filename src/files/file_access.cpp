@@ -10,7 +10,7 @@ namespace files {
 namespace {
 std::string reasonOf(const QFileDevice& f)
 {
-    return f.errorString().toLatin1().toStdString();
+    return f.errorString().toStdString();
 }
 }  // namespace
 

@@ -32,7 +32,7 @@ private:
 
 std::string shown(const QString& path)
 {
-    return QDir::toNativeSeparators(path).toLatin1().toStdString();
+    return QDir::toNativeSeparators(path).toStdString();  // UTF-8, as every message text
 }
 
 // 289751 -> "289,751".

@@ -36,7 +36,7 @@ public:
     virtual void ChangeSngPis(int slot) = 0;
     virtual void ChangePstOdr() = 0;
 
-    // The main window's status line, help line and progress display.
+    // The main window's status line, help line and progress display (texts in UTF-8).
     virtual void setStatus(const std::string& text) = 0;  // Main.Lbl_Status
     virtual void setHelp(const std::string& text) = 0;    // Main.Lbl_Help
     virtual void setProgressValue(int value) = 0;         // Main.ProgressBar, 0..100

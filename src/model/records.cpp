@@ -135,7 +135,8 @@ namespace tables {
 
 std::string deviceRowName(int device) { return "  Dev." + digitsText(device + 1, 2); }
 
-std::string maxScrollText(int value, int offset) { return digitsText(value + offset, 3); }
+// The PC# offset byte is 0 or 1; any other stored value counts as 1, as in the PC texts.
+std::string maxScrollText(int value, int offset) { return digitsText(value + (offset != 0 ? 1 : 0), 3); }
 
 std::vector<std::string> maxScrollRows(int offset)
 {

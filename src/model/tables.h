@@ -44,7 +44,7 @@ constexpr int kInfoReserved = 4;    // 4..15 reserved
 constexpr int infoOffset(int device, int field) { return kInfoSize * device + field; }
 // "  Dev.01".."  Dev.16".
 std::string deviceRowName(int device);
-// Max. Scroll PC# as shown: value + offset with three digits.
+// Max. Scroll PC# as shown: value + offset (any non-zero offset byte counts as 1), three digits.
 std::string maxScrollText(int value, int offset);
 // Its popup: the values 1..127 shown plus the offset (row = value - 1).
 std::vector<std::string> maxScrollRows(int offset);

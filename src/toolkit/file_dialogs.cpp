@@ -2,6 +2,8 @@
 #include "toolkit/file_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 namespace toolkit {
 
@@ -39,12 +41,26 @@ std::optional<QString> QtFileChooser::saveFile(const FileType& type, const QStri
     QFileDialog dialog(nullptr, QString(), QString(), type.filter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(type.extension);
+    // The extension goes on after the dialog ("set.bak" becomes "set.bak.vqd"), so the
+    // dialog's own replace question would be about another file than the one written:
+    // the question is asked here, for the name with its extension.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!suggestedName.isEmpty())
         dialog.selectFile(suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return withExtension(dialog.selectedFiles().constFirst(), type.extension);
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const QString path = withExtension(dialog.selectedFiles().constFirst(), type.extension);
+        const QFileInfo target(path);
+        if (!target.exists())
+            return path;
+        const auto answer = QMessageBox::warning(
+            &dialog, dialog.windowTitle(),
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(target.fileName()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            return path;
+        dialog.selectFile(path);  // No: back to the dialog, with the name it asked about
+    }
+    return std::nullopt;
 }
 
 FileChooser& fileChooser()

@@ -24,7 +24,8 @@ public:
     // The chosen existing file's path, or nullopt when the user cancelled.
     virtual std::optional<QString> openFile(const FileType& type) = 0;
     // The path to write, or nullopt. The type's extension is appended when the user typed a
-    // name without it; replacing an existing file has been confirmed by the dialog.
+    // name without it; replacing an existing file at that path (extension included) has
+    // been confirmed.
     virtual std::optional<QString> saveFile(const FileType& type, const QString& suggestedName) = 0;
 };
 

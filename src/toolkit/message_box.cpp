@@ -1,8 +1,6 @@
 // Message boxes with an empty title, and the replaceable prompt behind them.
 #include "toolkit/message_box.h"
 
-#include "toolkit/fonts.h"
-
 #include <QMessageBox>
 
 namespace toolkit {
@@ -54,12 +52,12 @@ void MessageBoxPrompt::showPlain(const QString& text)
 
 bool MessageBoxPrompt::ask(Form form, const std::string& text)
 {
-    return show(form, fromLatin1(text));
+    return show(form, QString::fromStdString(text));
 }
 
 void MessageBoxPrompt::plain(const std::string& text)
 {
-    showPlain(fromLatin1(text));
+    showPlain(QString::fromStdString(text));
 }
 
 model::Prompt& prompt()
@@ -75,17 +73,17 @@ void setPrompt(model::Prompt* p)
 
 void caution(const QString& text)
 {
-    (void)prompt().ask(model::Prompt::Form::Caution, toLatin1(text));
+    (void)prompt().ask(model::Prompt::Form::Caution, text.toStdString());
 }
 
 bool cautionOkCancel(const QString& text)
 {
-    return prompt().ask(model::Prompt::Form::CautionOkCancel, toLatin1(text));
+    return prompt().ask(model::Prompt::Form::CautionOkCancel, text.toStdString());
 }
 
 void information(const QString& text)
 {
-    (void)prompt().ask(model::Prompt::Form::Information, toLatin1(text));
+    (void)prompt().ask(model::Prompt::Form::Information, text.toStdString());
 }
 
 }  // namespace toolkit

@@ -15,7 +15,7 @@
 
 namespace toolkit {
 
-// model::Prompt over modal QMessageBoxes (no parent window). Texts are Latin-1 bytes.
+// model::Prompt over modal QMessageBoxes (no parent window). Texts are UTF-8.
 class MessageBoxPrompt : public model::Prompt {
 public:
     bool ask(Form form, const std::string& text) override;

@@ -438,10 +438,13 @@ void Ctn_Trn::Btn_TransLoad_Action()
 
 void Ctn_Trn::Btn_TransDump_Action()
 {
-    const int row = Dcb_Dump1->selectedRow();
-    const int from = std::max(Dcb_Dump2->selectedRow(), 0);
-    const int to = std::max(Dcb_Dump3->selectedRow(), from);
-    (void)m_session->dump(row, from, to);
+    (void)m_session->dump([this] {
+        transfer::DumpChoice choice;
+        choice.row = Dcb_Dump1->selectedRow();
+        choice.from = std::max(Dcb_Dump2->selectedRow(), 0);
+        choice.to = std::max(Dcb_Dump3->selectedRow(), choice.from);
+        return choice;
+    });
 }
 
 void Ctn_Trn::Btn_TransUpdate_Action()
@@ -471,9 +474,9 @@ void Ctn_Trn::Btn_TransOpenF_Action()
             if (!readable) {
                 m_firmware->FirmwareLine = -1;
                 m_firmwareAccepted = false;
-                m_hub.setStatus("Firmware File : " + toolkit::toLatin1(name));
-                m_prompt.ask(Form::Caution, "The firmware file " + toolkit::toLatin1(name) +
-                                                " cannot be read: " + toolkit::toLatin1(file.errorString()));
+                m_hub.setStatus("Firmware File : " + name.toStdString());
+                m_prompt.ask(Form::Caution, "The firmware file " + name.toStdString() +
+                                                " cannot be read: " + file.errorString().toStdString());
             } else {
                 const auto content = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                                            static_cast<size_t>(bytes.size()));
@@ -482,7 +485,7 @@ void Ctn_Trn::Btn_TransOpenF_Action()
                     m_hub.setPercentText(transfer::percentText(p));
                 });
                 m_firmwareAccepted = check.ok();
-                m_hub.setStatus("Firmware File : " + toolkit::toLatin1(name));
+                m_hub.setStatus("Firmware File : " + name.toStdString());
                 if (!check.ok())
                     m_prompt.ask(Form::Caution, transfer::refusalText(check));
             }

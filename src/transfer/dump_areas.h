@@ -39,6 +39,14 @@ struct RecordRange {
     bool operator==(const RecordRange&) const = default;
 };
 
+// What the DATA OUT box chooses: the dump area row and, for rows 1 to 3, the selected
+// rows of From and To.
+struct DumpChoice {
+    int row = DumpAll;
+    int from = 0;
+    int to = 0;
+};
+
 // The ranges a dump sends, in ascending area order. For rows 1 to 3 `from` and `to`
 // are the selected rows of the range popups; they are clamped to the area's records
 // and put in order, so any selection gives a valid range. An unknown row gives nothing.

@@ -184,13 +184,16 @@ TransferSession::Outcome TransferSession::load()
     return Outcome::Complete;
 }
 
-TransferSession::Outcome TransferSession::dump(int dumpRow, int from, int to)
+TransferSession::Outcome TransferSession::dump(const std::function<DumpChoice()>& choose)
 {
     Opening opening(m_env);
     if (!opening.claimed())
         return Outcome::Busy;
     std::unique_ptr<device::HidPort>& port = opening.port();
-    const std::vector<RecordRange> plan = dumpPlan(dumpRow, from, to);
+    // The popups stay usable during the pause; from the confirmation on the page is
+    // locked, so what is read here is what the box is asked over and what is sent.
+    const DumpChoice choice = choose();
+    const std::vector<RecordRange> plan = dumpPlan(choice.row, choice.from, choice.to);
     if (!port || Module1::ConnectDevice != device::kNormalMode || plan.empty())
         return Outcome::Refused;
     if (!m_env.prompt.ask(Form::CautionOkCancel, kDumpConfirm))
@@ -211,11 +214,19 @@ TransferSession::Outcome TransferSession::dump(int dumpRow, int from, int to)
                 return Outcome::Quit;
             }
             m_env.pump.processEvents();
-            failure = classify(device::exchange(*port, device::recordWriteHeader(range.area, k),
-                                                device::kBlockTimeout));
-            for (int j = 0; j <= Module1::kLastBlock[range.area] && failure == Reply::Answered; ++j)
-                failure = classify(device::exchange(
+            Reply record = classify(device::exchange(*port, device::recordWriteHeader(range.area, k),
+                                                     device::kBlockTimeout));
+            // After a header the controller takes the area's number of following reports as
+            // the record's blocks, whatever they hold: a missing reply costs only its
+            // time-out, and the record's remaining blocks still go out so that the release
+            // and reset reach the controller as commands. The dump ends after this record.
+            for (int j = 0; j <= Module1::kLastBlock[range.area] && record != Reply::Gone; ++j) {
+                const Reply block = classify(device::exchange(
                     *port, device::blockReport(Module1::block(range.area, k, j)), device::kBlockTimeout));
+                if (block != Reply::Answered)
+                    record = block;
+            }
+            failure = record;
             if (failure == Reply::Answered)
                 progressStep();
         }
@@ -223,18 +234,19 @@ TransferSession::Outcome TransferSession::dump(int dumpRow, int from, int to)
             break;
     }
 
-    if (failure != Reply::Gone)
+    // The exchange ends the same way after a failure as after a complete dump.
+    if (failure != Reply::Gone) {
         (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout);
+        (void)device::send(*port, device::resetCommand());
+    }
+    port.reset();
 
     if (failure != Reply::Answered) {
-        port.reset();
         failedEnding(kDumpFailed, failure == Reply::Gone, "data dump",
-                     "It now holds a partial dump: dump again to complete it.");
+                     "The editor's data is unchanged; TRISOR X6 may now hold a partial dump: dump again "
+                     "to complete it.");
         return Outcome::Failed;
     }
-
-    (void)device::send(*port, device::resetCommand());
-    port.reset();
     completedEnding(kDumpComplete);
     return Outcome::Complete;
 }

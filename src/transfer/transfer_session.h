@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "device/device_link.h"
 #include "device/hid_transport.h"
 #include "model/main_hub.h"
 #include "model/ui_ports.h"
+#include "transfer/dump_areas.h"
 #include "transfer/firmware_file.h"
 
 namespace transfer {
@@ -71,8 +73,15 @@ public:
     // block arrived.
     Outcome load();
     // DUMP: sends the records the dump area row (and for rows 1 to 3 the From and To
-    // rows) chooses.
-    Outcome dump(int dumpRow, int from, int to);
+    // rows) chooses. A missing reply ends the dump after the record it is in, whose
+    // blocks all still go out; release and reset end the exchange on either way.
+    // `choose` reads the choice once the 300 ms pause is over, right before the
+    // confirmation: a change made during the pause is the one sent.
+    Outcome dump(const std::function<DumpChoice()>& choose);
+    Outcome dump(int dumpRow, int from, int to)
+    {
+        return dump([=] { return DumpChoice{dumpRow, from, to}; });
+    }
     // UPDATE: sends firmware rows 0 .. FirmwareLine of an accepted file.
     Outcome update(const FirmwareBuffers& firmware, bool accepted);
 

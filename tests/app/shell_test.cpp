@@ -617,6 +617,8 @@ TEST_F(ShellTest, StatusHelpAndProgressGoToTheirControls)
     EXPECT_EQ(m.Lbl_percent->text(), QStringLiteral("42 %"));
     EXPECT_EQ(m.ProgressBar1->value(), 42);
     EXPECT_EQ(rgbOf(m.Rr_Connect->fillColor()), 0xFFFF0000u);
+    m.setStatus("Firmware File : прошивка €.vqf");  // status texts are UTF-8, file names whole
+    EXPECT_EQ(m.Lbl_Status->text(), QString::fromUtf8("Firmware File : прошивка €.vqf"));
     m.setProgressValue(250);  // out of range is held at the end
     EXPECT_EQ(m.ProgressBar1->value(), 100);
 
@@ -639,6 +641,24 @@ TEST_F(ShellTest, StatusHelpAndProgressGoToTheirControls)
     m.Tmr_Connect_Action();
     EXPECT_EQ(m.Lbl_Status->text(), QStringLiteral("Not Connected"));
     EXPECT_EQ(rgbOf(m.Rr_Connect->fillColor()), kBlack);
+}
+
+TEST_F(ShellTest, IncompatibleFirmwareAtStartUpIsReportedOnce)
+{
+    emulator.setPresent(true);
+    emulator.setFirmware(3, 80);
+    Main& m = *main;
+    // The first tick comes before the spinner has ended; the spinner goes on behind the box.
+    prompt.onAsk = [&] {
+        for (int t = 0; t < Main::kSpinnerTicks; ++t)
+            m.Tmr_Open_Action();
+    };
+    for (int tick = 0; tick < 4; ++tick)
+        m.Tmr_Connect_Action();
+    ASSERT_EQ(prompt.boxes.size(), 1u);
+    EXPECT_EQ(prompt.boxes[0].text, "TRISOR X6 firmware is not compatible with the current editor .");
+    EXPECT_EQ(m.Pnl_Main->value(), 1);  // the start-up did end meanwhile
+    EXPECT_EQ(Module1::ConnectDevice, 0);
 }
 
 TEST_F(ShellTest, CloseSetsForceQuitFirstAndHidesTheWindow)

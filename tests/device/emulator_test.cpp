@@ -41,6 +41,26 @@ TEST(DeviceEmulator, UpdaterAcknowledgesRowsAndProgressAndAnswersTheStatusQuery)
     EXPECT_FALSE(device::isAcknowledge(*nack));
 }
 
+TEST(DeviceEmulator, TakesTheReportsAfterAWriteHeaderAsBlocksWhateverTheyHold)
+{
+    ControllerEmulator emulator;
+    auto port = emulator.open(emulator.entry().path);
+    ASSERT_TRUE(port);
+    (void)device::exchange(*port, device::holdCommand(), device::kCommandTimeout);
+    (void)device::exchange(*port, device::recordWriteHeader(Module1::AreaSw, 3), device::kBlockTimeout);
+    // A switch record has two blocks: a release and a reset sent now are its bytes.
+    (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout);
+    (void)device::send(*port, device::resetCommand());
+    EXPECT_TRUE(emulator.onHold());
+    EXPECT_EQ(emulator.resets(), 0);
+    const auto& rec = emulator.record(Module1::AreaSw, 3);
+    EXPECT_EQ(std::vector<uint8_t>(rec.begin(), rec.begin() + 3), (std::vector<uint8_t>{0xF1, 0x0B, 0xF7}));
+    EXPECT_EQ(std::vector<uint8_t>(rec.begin() + 64, rec.begin() + 67), (std::vector<uint8_t>{0xF1, 0x7F, 0xF7}));
+    // The next report is a command again.
+    (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout);
+    EXPECT_FALSE(emulator.onHold());
+}
+
 TEST(DeviceEmulator, DumpAnnotatesEveryReportAndRead)
 {
     ControllerEmulator emulator;

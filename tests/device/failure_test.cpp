@@ -14,6 +14,7 @@ struct Case {
     Op op;
     std::function<void(ControllerEmulator&)> fault;
     bool endsHold;  // the release and reset (write) or release (read) still reach the controller
+    const char* says = device::kNoAnswer;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -25,9 +26,15 @@ const Case kCases[] = {
     {"AbsentWhenReadStarts", Op::ReadPreset, [](ControllerEmulator& e) { e.setPresent(false); }, false},
     {"UnpluggedInTheMiddleOfSysExRead", Op::ReadSysEx, [](ControllerEmulator& e) { e.unplugAfter(7); }, false},
     {"AbsentWhenWriteStarts", Op::WritePreset, [](ControllerEmulator& e) { e.setPresent(false); }, false},
-    {"WriteBlockUnanswered", Op::WritePreset, [](ControllerEmulator& e) { e.withholdReply(4); }, true},
-    {"UnpluggedInTheMiddleOfWrite", Op::WritePreset, [](ControllerEmulator& e) { e.unplugAfter(3); }, false},
-    {"SwitchWriteFailsAndStillEndsTheHold", Op::WriteSwitch, [](ControllerEmulator& e) { e.withholdReply(3); }, true},
+    {"WriteBlockUnanswered", Op::WritePreset, [](ControllerEmulator& e) { e.withholdReply(4); }, true,
+     device::kWriteIncomplete},
+    {"UnpluggedInTheMiddleOfWrite", Op::WritePreset, [](ControllerEmulator& e) { e.unplugAfter(3); }, false,
+     device::kWriteIncomplete},
+    {"SwitchWriteFailsAndStillEndsTheHold", Op::WriteSwitch, [](ControllerEmulator& e) { e.withholdReply(3); }, true,
+     device::kWriteIncomplete},
+    {"HoldUnansweredBeforeAWriteSendsNoRecord", Op::WritePreset, [](ControllerEmulator& e) { e.withholdReply(1); },
+     true},
+    {"ReleaseUnansweredAfterARead", Op::ReadPreset, [](ControllerEmulator& e) { e.withholdReply(5); }, true},
 };
 
 class Failure : public DeviceLinkTest, public ::testing::WithParamInterface<Case> {};
@@ -57,7 +64,7 @@ TEST_P(Failure, ChangesNothingShowsTheFailureAndRestartsThePoll)
     }
     ASSERT_EQ(prompt.boxes.size(), 1u);
     EXPECT_EQ(prompt.boxes[0].form, model::Prompt::Form::Caution);
-    EXPECT_EQ(prompt.boxes[0].text, "TRISOR X6 did not answer. Nothing was changed.");
+    EXPECT_EQ(prompt.boxes[0].text, c.says);
     EXPECT_EQ(poll.calls, "stop start ");
     EXPECT_EQ(Module1::ConnectDeviceOld, 0);  // the next tick redraws the status line
     if (c.endsHold) {
@@ -71,6 +78,69 @@ TEST_P(Failure, ChangesNothingShowsTheFailureAndRestartsThePoll)
 
 INSTANTIATE_TEST_SUITE_P(DeviceLink, Failure, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// The controller takes the area's number of reports after a record write header as the
+// record's blocks, whatever they hold. A write that misses one reply must still send the
+// whole record, or its release and reset would land in the record and leave the
+// controller on hold.
+TEST(DeviceLinkWrite, AReplyMissingAtAnyReportStillSendsWholeRecordsAndReleasesTheController)
+{
+    struct Write {
+        const char* name;
+        std::vector<std::pair<int, int>> records;  // written in this order, as their callers do
+    };
+    const Write writes[] = {
+        {"preset 5", {{Module1::AreaPst, 5}}},
+        {"switch 17 and the page titles", {{Module1::AreaSw, 17}, {Module1::AreaPgTtl, 0}}},
+    };
+    for (const Write& w : writes) {
+        int reports = 0;  // of the undisturbed writes
+        for (int dropped = 1; reports == 0 || dropped <= reports; ++dropped) {
+            SCOPED_TRACE(std::string(w.name) + ", reply to report " + std::to_string(dropped) + " missing");
+            Module1::reset();
+            fillImage(0xEE);
+            ControllerEmulator emulator;
+            emulator.fillPattern(0x20);
+            testsupport::RecordingDisplay display;
+            testsupport::RecordingPrompt prompt;
+            testsupport::InstantPump pump;
+            testsupport::RecordingPoll poll;
+            device::DeviceLink link(emulator, display, prompt, pump, poll);
+            if (reports > 0)
+                emulator.withholdReply(dropped);
+
+            bool ok = true;
+            for (auto [area, index] : w.records)
+                if (!(ok = link.DeviceWrite(area, index)))
+                    break;  // the caller stops after a failed write
+            if (reports == 0) {  // the first round only counts the reports
+                ASSERT_TRUE(ok);
+                reports = emulator.reportsWritten();
+                dropped = 0;
+                continue;
+            }
+
+            EXPECT_FALSE(emulator.onHold()) << emulator.dump();
+            for (auto [area, index] : w.records) {
+                const std::vector<uint8_t>& held = emulator.record(area, index);
+                std::vector<uint8_t> before(held.size());
+                for (size_t k = 0; k < before.size(); ++k)
+                    before[k] = ControllerEmulator::patternByte(0x20, area, index, static_cast<int>(k));
+                const std::vector<uint8_t> sent(held.size(), 0xEE);
+                EXPECT_TRUE(held == before || held == sent) << "area " << area << ": " << ControllerEmulator::hex(held);
+            }
+            const device::OutReport lost = emulator.writes()[static_cast<size_t>(dropped) - 1];
+            EXPECT_EQ(ok, lost == device::resetCommand());  // nothing is read after the reset
+            if (!ok) {
+                ASSERT_EQ(prompt.boxes.size(), 1u);
+                // Only a write that stopped at its hold command sent nothing of its record.
+                EXPECT_EQ(prompt.boxes[0].text,
+                          lost == device::holdCommand() ? device::kNoAnswer : device::kWriteIncomplete);
+                EXPECT_EQ(display.status(), "Writing failed.");
+            }
+        }
+    }
+}
 
 TEST_F(DeviceLinkTest, RecallWithoutControllerSendsAndShowsNothing)
 {
@@ -107,12 +177,29 @@ TEST_F(DeviceLinkTest, SecondOperationDuringARunningOneIsRefused)
 
 TEST_F(DeviceLinkTest, InvalidAddressesAreRefusedWithoutTouchingTheController)
 {
-    const std::pair<int, int> reads[] = {{-1, 0}, {10, 0}, {0, 901}, {1, 900}, {8, 2}, {4, 1}};
-    for (auto [area, index] : reads) {
-        SCOPED_TRACE(std::to_string(area) + "/" + std::to_string(index));
-        EXPECT_FALSE(link.DeviceRead(area, index));
-        EXPECT_FALSE(link.DeviceWrite(area, index == 2 ? 1 : index));
+    struct Address {
+        int area, index;
+        const char* says;
+    };
+    const Address cases[] = {
+        {-1, 0, "There is no data area -1. Nothing was changed."},
+        {10, 0, "There is no data area 10. Nothing was changed."},
+        {0, 901, "Data area 0 has no record 901. Nothing was changed."},
+        {1, 900, "Data area 1 has no record 900. Nothing was changed."},
+        {4, 1, "Data area 4 has no record 1. Nothing was changed."},
+    };
+    for (const Address& c : cases) {
+        SCOPED_TRACE(std::to_string(c.area) + "/" + std::to_string(c.index));
+        for (const bool reading : {true, false}) {
+            prompt.boxes.clear();
+            EXPECT_FALSE(reading ? link.DeviceRead(c.area, c.index) : link.DeviceWrite(c.area, c.index));
+            ASSERT_EQ(prompt.boxes.size(), 1u);
+            EXPECT_EQ(prompt.boxes[0].text, c.says);  // not "did not answer": nothing was asked
+            EXPECT_EQ(display.status(), reading ? "Reading failed." : "Writing failed.");
+        }
     }
+    EXPECT_FALSE(link.DeviceRead(8, 2));  // area 8 is fetched once or twice
+    EXPECT_FALSE(link.DeviceWrite(8, 1));
     link.RecallPst(-1);
     link.RecallPst(901);
     EXPECT_TRUE(emulator.writes().empty());

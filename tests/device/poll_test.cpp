@@ -95,10 +95,24 @@ INSTANTIATE_TEST_SUITE_P(DevicePoll, Classification, ::testing::ValuesIn(kCases)
 
 TEST(DevicePollTexts, SerialAndFirmwareDigits)
 {
-    EXPECT_EQ(device::serialText(76, 5, 9, 42), "L050942");
-    EXPECT_EQ(device::serialText(76, 7, 100, 255), "L07100255");
-    EXPECT_EQ(device::serialText(0x50, 1, 9, 23), "P010923");
-    EXPECT_EQ(device::serialText(0x07, 1, 2, 3), "7010203");  // no printable letter: its number
+    struct Serial {
+        std::array<uint8_t, 4> serial;
+        const char* shown;
+    };
+    // A letter code outside the printable range shows as its number in brackets, as the
+    // security area's serial number does.
+    const Serial cases[] = {{{76, 5, 9, 42}, "L050942"},   {{76, 7, 100, 255}, "L07100255"},
+                          {{0x50, 1, 9, 23}, "P010923"}, {{0x07, 1, 2, 3}, "[7]010203"},
+                          {{0xE9, 1, 2, 3}, "[233]010203"}};
+    for (const Serial& c : cases) {
+        SCOPED_TRACE(c.shown);
+        std::optional<device::InReport> reply(std::in_place);
+        const uint8_t bytes[] = {0xF0, 0x09, 0x01, c.serial[0], c.serial[1], c.serial[2], c.serial[3],
+                                 3, 71, 0, 0, 0, 0xF7};
+        std::copy(std::begin(bytes), std::end(bytes), reply->bytes.begin());
+        reply->size = 64;
+        EXPECT_EQ(device::classifyStatus(reply).text, std::string("Connected   SN:") + c.shown + "  FW: 3.71");
+    }
     EXPECT_EQ(device::firmwareText(3, 71), "3.71");
     EXPECT_EQ(device::firmwareText(3, 7), "3.07");
     EXPECT_EQ(device::firmwareText(12, 79), "12.79");

@@ -274,6 +274,25 @@ TEST_F(FilesCommandsTest, SaveThatFailsKeepsTheOldFileAndSaysSo)
     }
 }
 
+// Message texts are UTF-8: a name outside Latin-1 reaches the box as the file system gave it.
+TEST_F(FilesCommandsTest, FailureTextsNameTheFileWithAllItsLetters)
+{
+    const QString missing = m_dir.filePath(QString::fromUtf8("папка €/набор.vqd"));
+    m_dialogs.path = missing;
+    m_commands.save();
+    ASSERT_EQ(m_prompt.boxes.size(), 1u);
+    EXPECT_NE(m_prompt.boxes[0].text.find("папка €/набор.vqd\""), std::string::npos) << m_prompt.boxes[0].text;
+
+    const QString shortFile = m_dir.filePath(QString::fromUtf8("короткий €.vqd"));
+    writeBytes(shortFile, QByteArray(10, 'x'));
+    m_prompt.boxes.clear();
+    m_dialogs.path = shortFile;
+    m_commands.open();
+    ASSERT_EQ(m_prompt.boxes.size(), 1u);
+    EXPECT_EQ(m_prompt.boxes[0].text.rfind("\"" + shortFile.toStdString() + "\" is not a data file", 0), 0u)
+        << m_prompt.boxes[0].text;
+}
+
 TEST_F(FilesCommandsTest, OpenTakesAGoodFile)
 {
     const QString file = savedFile("good.vqd", [] {

@@ -128,6 +128,8 @@ TEST_F(Codes, GlobalAreaTexts)
     EXPECT_EQ(model::globalSettingRows(30).size(), 120u);
     EXPECT_EQ(model::globalSettingRows(30).back(), "120");
     EXPECT_EQ(model::tables::maxScrollRows(1).back(), "128");
+    EXPECT_EQ(model::tables::maxScrollRows(255).back(), "128");  // a stored offset above 1 counts as 1
+    EXPECT_EQ(model::tables::maxScrollText(5, 7), "006");
     EXPECT_EQ(model::tables::maxScrollRows(0).front(), "001");
     EXPECT_EQ(model::serialNumberText(Module1::DataSec), "P000900");
     const std::array<Byte, 4> serial = {'P', 1, 9, 23};

@@ -11,7 +11,9 @@
 //     F1 7F F7               reset          -> no reply (ends hold)
 //     F2 09 aa hh ll F7      record request -> block 0 of the record
 //     F2 06 F7               next block     -> the next block of that record
-//     F3 09 aa hh ll F7      write header   -> acknowledge; the next blocks of the
+//     F3 09 aa hh ll F7      write header   -> acknowledge; the area's number of reports
+//                                              that follow are that record's blocks,
+//                                              whatever they hold (a frame included)
 //     <64 data bytes>        block report   -> acknowledge; stored into memory
 //     F4 09 00 hh ll F7      preset recall  -> acknowledge; recalledPreset() = index
 //   update mode

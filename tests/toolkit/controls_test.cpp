@@ -236,7 +236,7 @@ TEST(ToolkitPrompt, FreeFunctionsGoThroughTheInstalledPrompt)
     using Form = model::Prompt::Form;
     ASSERT_EQ(fake.asked.size(), 3u);
     EXPECT_EQ(fake.asked[0].first, Form::Caution);
-    EXPECT_EQ(fake.asked[1], std::make_pair(Form::CautionOkCancel, std::string("Caf\xe9")));
+    EXPECT_EQ(fake.asked[1], std::make_pair(Form::CautionOkCancel, std::string("Caf\xc3\xa9")));  // texts travel as UTF-8
     EXPECT_EQ(fake.asked[2].first, Form::Information);
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QFile>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -18,6 +21,7 @@
 #include "model/module1.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/message_box.h"
 #include "transfer/access_codes.h"
 #include "transfer/ctn_trn.h"
 #include "transfer/dump_areas.h"
@@ -349,6 +353,80 @@ TEST_F(TransferPage, FirmwareFileIsCheckedBeforeUpdateIsOffered)
     EXPECT_EQ(pump.waits.size(), waits);
 }
 
+TEST_F(TransferPage, FirmwareFileNameIsShownAsTheFileSystemGivesIt)
+{
+    ScriptedChooser chooser;
+    toolkit::ScopedFileChooser scoped(&chooser);
+    const QString name = QString::fromUtf8("прошивка €3.71.vqf");
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\x01:10010000214601360121470136007EFE09D2190140\xF7\x01:00000001FF\xF7");
+    f.close();
+    chooser.path = f.fileName();
+    device::applyEnableRow(page->enableFlags(), device::kUpdateMode);
+    page->ControlBtn();
+    page->Btn_TransOpenF->click();
+    EXPECT_EQ(hub.status(), "Firmware File : прошивка €3.71.vqf");
+    EXPECT_TRUE(page->firmwareAccepted());
+}
+
+// The message boxes and the status line take UTF-8: a name outside Latin-1 keeps its letters.
+TEST(TransferPageTexts, MessageBoxShowsAUtf8TextAsGiven)
+{
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    toolkit::prompt().ask(model::Prompt::Form::Caution, "\"/tmp/данные €.vqd\" could not be read.");
+    EXPECT_EQ(shown, QString::fromUtf8("\"/tmp/данные €.vqd\" could not be read."));
+}
+
+// SAVE through the real save dialog: a name typed with another extension gets ".vqd", and
+// the replace question is asked for that file, the one written.
+TEST_F(TransferPage, SaveAsksBeforeReplacingTheFileItWrites)
+{
+    const QString written = dir.filePath(qs("set.bak.vqd"));
+    const QByteArray old(100, 'o');
+    {
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "Yes" : "No");
+        std::vector<std::string> questions;
+        bool typed = false;
+        QTimer driver;
+        driver.setInterval(5);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                questions.push_back(box->text().toStdString());
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (typed) {
+                    dialog->reject();  // back in the dialog after No: give up
+                    return;
+                }
+                typed = true;
+                dialog->selectFile(dir.filePath(qs("set.bak")));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        driver.start();
+        page->Btn_TransSave->click();
+        driver.stop();
+        EXPECT_EQ(questions, std::vector<std::string>{"set.bak.vqd already exists.\nDo you want to replace it?"});
+        QFile f(written);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.size(), replace ? 289751 : old.size());
+        EXPECT_FALSE(QFile::exists(dir.filePath(qs("set.bak"))));
+    }
+}
+
 TEST_F(TransferPage, LoadButtonDisablesTheBoxesWhileItRuns)
 {
     Ctn_Trn& p = *page;
@@ -408,6 +486,39 @@ TEST_F(TransferPage, DumpButtonSendsTheChosenRange)
     EXPECT_EQ(writes[1], device::recordWriteHeader(0, 5));
     EXPECT_EQ(writes[9], device::recordWriteHeader(0, 7));
     EXPECT_EQ(hub.status(), "Data Dump is complete.");
+}
+
+TEST_F(TransferPage, DumpSendsTheChoiceTheConfirmationIsAskedOver)
+{
+    Ctn_Trn& p = *page;
+    p.DisplayInitial();
+    Module1::ConnectDevice = device::kNormalMode;
+    device::applyEnableRow(p.enableFlags(), device::kNormalMode);
+    p.ControlBtn();
+    p.Dcb_Dump1->setSelectedRow(transfer::DumpPresets);
+    p.Dcb_Dump3->setSelectedRow(7);
+    p.Dcb_Dump2->setSelectedRow(5);
+    // The popups are still usable during the 300 ms pause: the user picks songs 3 to 4.
+    pump.onEvents = [&] {
+        if (!pump.waits.empty() && p.Dcb_Dump1->selectedRow() == transfer::DumpPresets) {
+            p.Dcb_Dump1->setSelectedRow(transfer::DumpSongs);
+            p.Dcb_Dump3->setSelectedRow(3);
+            p.Dcb_Dump2->setSelectedRow(2);
+        }
+    };
+    std::string shown;
+    prompt.onAsk = [&] {
+        if (shown.empty())
+            shown = p.Dcb_Dump1->selectedText().toStdString() + " " + p.Dcb_Dump2->selectedText().toStdString() +
+                    " - " + p.Dcb_Dump3->selectedText().toStdString();
+    };
+    p.Btn_TransDump->click();
+    EXPECT_EQ(shown, "Songs Song 003 - Song 004");
+    const auto writes = emu.writes();
+    ASSERT_EQ(writes.size(), 1u + 2 * 2 + 2);  // hold, 2 x (header + 1 block), release, reset
+    EXPECT_EQ(writes[1], device::recordWriteHeader(Module1::AreaSng, 2));
+    EXPECT_EQ(writes[3], device::recordWriteHeader(Module1::AreaSng, 3));
+    EXPECT_EQ(p.session().TxTotalCnt, 2);
 }
 
 TEST_F(TransferPage, DataFileButtonsRunTheFileCommands)

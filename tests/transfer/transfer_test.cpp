@@ -321,10 +321,14 @@ TEST_F(TransferFixture, DumpToAControllerThatVanishesEndsAndSaysItHoldsAPartialD
         const char* name;
         std::function<void(testsupport::ControllerEmulator&)> fault;
         const char* says;
+        int reports;  // written in all
+        int resets;
     };
+    // Report 500 is block 1 of preset 124: a silent controller still gets block 2, the
+    // release and the reset; an unplugged one gets nothing more.
     const Case cases[] = {
-        {"unplugged", [](auto& e) { e.unplugAfter(500); }, "disconnected"},
-        {"silent", [](auto& e) { e.withholdReply(500); }, "stopped answering"},
+        {"unplugged", [](auto& e) { e.unplugAfter(500); }, "disconnected", 500, 0},
+        {"silent", [](auto& e) { e.withholdReply(500); }, "stopped answering", 503, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -334,14 +338,71 @@ TEST_F(TransferFixture, DumpToAControllerThatVanishesEndsAndSaysItHoldsAPartialD
         prompt.boxes.clear();
         TransferSession s({h, prompt, pump, e, gate, lamp, panel, boxes});
         EXPECT_EQ(s.dump(transfer::DumpAll, 0, 0), Outcome::Failed);
-        EXPECT_LE(e.reportsWritten(), 501);  // nothing more after the fault but the release
-        EXPECT_EQ(e.resets(), 0);
+        EXPECT_EQ(e.reportsWritten(), c.reports);
+        EXPECT_EQ(e.resets(), c.resets);
         EXPECT_EQ(prompt.boxes.back().form, Form::Caution);
         EXPECT_NE(prompt.boxes.back().text.find(c.says), std::string::npos);
         EXPECT_NE(prompt.boxes.back().text.find("partial dump"), std::string::npos);
         EXPECT_EQ(h.status(), transfer::kDumpFailed);
         EXPECT_FALSE(anyText(h.statuses, transfer::kDumpComplete));
         EXPECT_EQ(h.percents.back(), "");
+    }
+}
+
+// The controller takes the area's number of reports after a record write header as the
+// record's blocks, whatever they hold. A dump that misses one reply must still send the
+// rest of that record, or its release and reset would land in the record and leave the
+// controller on hold.
+TEST_F(TransferFixture, DumpMissingAReplyAtAnyReportEndsAfterThatRecordAndReleasesTheController)
+{
+    fillImage();
+    const auto plan = transfer::dumpPlan(transfer::DumpAll, 0, 0);
+    const std::vector<device::OutReport> frames = dumpFrames(plan);
+    // Which record each report belongs to (-1: hold, release, reset).
+    std::vector<std::pair<int, int>> recordOf{{-1, -1}};
+    for (const auto& r : plan)
+        for (int k = r.first; k <= r.last; ++k)
+            recordOf.insert(recordOf.end(), 1 + Module1::kLastBlock[r.area] + 1, {r.area, k});
+    recordOf.insert(recordOf.end(), 2, {-1, -1});
+    ASSERT_EQ(recordOf.size(), frames.size());
+
+    testsupport::ControllerEmulator fresh;
+    fresh.fillPattern(5);
+    for (size_t dropped = 1; dropped <= frames.size(); ++dropped) {
+        SCOPED_TRACE("reply to report " + std::to_string(dropped) + " missing");
+        testsupport::ControllerEmulator e = fresh;
+        e.withholdReply(static_cast<int>(dropped));
+        transfertest::FakeHub h;
+        prompt.boxes.clear();
+        TransferSession s({h, prompt, pump, e, gate, lamp, panel, boxes});
+
+        const Outcome outcome = s.dump(transfer::DumpAll, 0, 0);
+        // Nothing is read after the reset, and what the hold and release get back is not examined.
+        const bool noticed = recordOf[dropped - 1].first >= 0;
+        ASSERT_EQ(outcome, noticed ? Outcome::Failed : Outcome::Complete);
+        ASSERT_FALSE(e.onHold());
+        ASSERT_EQ(e.resets(), 1);
+        // Every report up to the end of the record with the missing reply, then release and reset.
+        size_t sent = frames.size();
+        if (noticed) {
+            sent = dropped;
+            while (recordOf[sent].first >= 0 && recordOf[sent] == recordOf[dropped - 1])
+                ++sent;
+            sent += 2;
+        }
+        ASSERT_EQ(static_cast<size_t>(e.reportsWritten()), sent);
+        for (const auto& r : plan)
+            for (int k = r.first; k <= r.last; ++k) {
+                const auto& held = e.record(r.area, k);
+                const auto image = Module1::record(r.area, k);
+                ASSERT_TRUE(held == fresh.record(r.area, k) ||
+                            std::equal(held.begin(), held.end(), image.begin(), image.end()))
+                    << "area " << r.area << " record " << k << ": " << testsupport::ControllerEmulator::hex(held);
+            }
+        if (noticed) {
+            EXPECT_EQ(h.status(), transfer::kDumpFailed);
+            EXPECT_NE(prompt.boxes.back().text.find("The editor's data is unchanged"), std::string::npos);
+        }
     }
 }
 
