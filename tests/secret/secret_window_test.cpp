@@ -346,6 +346,22 @@ TEST_F(SecretWindow, ApplyShowsAnEditedTitleOnThePresetPage)
     EXPECT_EQ(w.Lbx_ShowData->rowCount(), 12);
 }
 
+TEST_F(SecretWindow, ApplyLetsTheGlobalPageLimitTheMaximumBankInSetlistMode)
+{
+    WindowSecret& w = openByData();
+    choose(w, dialogs::SdGlobal, 0, 27, 1);  // operation mode: setlist 1
+    w.Btn_SdEdit->click();
+    w.Dcb_SdData1->setSelectedRow(30);
+    w.Dcb_SdData2->setSelectedRow(150);
+    w.Btn_SdEdit->click();
+    ASSERT_EQ(Module1::DataGlb[30], 150);  // Edit stores any value
+    w.Btn_SdApply->click();
+    EXPECT_EQ(Module1::DataGlb[27], 1);
+    EXPECT_EQ(Module1::DataGlb[30], 119);
+    // The byte list is a snapshot of the last Show or Edit.
+    EXPECT_EQ(cell(w, 1, 14), qs("030 : 150"));
+}
+
 TEST_F(SecretWindow, ApplyTwiceLeavesTheTransferPageAsOneApply)
 {
     Ctn_Trn& trn = *main->Ctn_Trn1;
