@@ -174,7 +174,7 @@ void Main::CreateControls()
     onPage(Ctn_Sw1, 3, 740);
     Ctn_Glb1 = new Ctn_Glb(*this, Pnl_Main->page(4));
     onPage(Ctn_Glb1, 4, 740);
-    Ctn_Ss1 = new Ctn_Ss(Pnl_Main->page(2));
+    Ctn_Ss1 = new Ctn_Ss(*this, Pnl_Main->page(2));
     onPage(Ctn_Ss1, 2, 740);
     Ctn_Open1 = new Ctn_Open(Pnl_Main->page(5));
     onPage(Ctn_Open1, 5, 740);
@@ -524,24 +524,7 @@ void Main::ReadTtl() { model::ReadTtl(); }
 
 // --- refresh calls ---
 
-void Main::ChangePstTtl(int preset)
-{
-    if (preset < 0 || preset >= static_cast<int>(Module1::TtlSng.size()))
-        return;  // the global preset (900) is not listed on the songs page
-    const QString title = latin1(Module1::TtlPst[static_cast<size_t>(preset)]);
-    if (toolkit::ListBox* list = Ctn_Ss1->Lbx_SsAvPst; list && list->isRow(preset))
-        list->setCell(preset, 1, title);
-    toolkit::ListBox* slotList = Ctn_Ss1->Lbx_SsPstInSng;
-    if (!slotList)
-        return;
-    // Byte 29 holds the presets per song; a stored value above the nine slots examines nine.
-    for (size_t i = 0; i < Ctn_Ss1->NrPstInSng.size() && i < Module1::DataGlb[29]; ++i) {
-        if (Ctn_Ss1->NrPstInSng[i] != preset || !slotList->isRow(static_cast<int>(i)))
-            continue;
-        slotList->setCell(static_cast<int>(i), 1,
-                       QStringLiteral(" = (P.%1)  ").arg(preset + 1, 3, 10, QLatin1Char('0')) + title);
-    }
-}
+void Main::ChangePstTtl(int preset) { Ctn_Ss1->ShowPresetTitle(preset); }
 
 void Main::ChangeSetTtl(int setlist) { Ctn_Glb1->ChangeSetTtl(setlist); }
 

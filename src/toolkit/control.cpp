@@ -108,6 +108,14 @@ void Control::setTabStop(bool tabStop)
     m_self->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void Control::setTakesFocus(bool takesFocus)
+{
+    if (!takesFocus)
+        m_self->setFocusPolicy(Qt::NoFocus);
+    else if (m_self->focusPolicy() == Qt::NoFocus)
+        m_self->setFocusPolicy(Qt::ClickFocus);
+}
+
 void Control::mouseEntered()
 {
     if (!m_helpText.isEmpty() && g_helpLine)

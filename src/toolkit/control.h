@@ -77,6 +77,9 @@ public:
 
     void setPointingHandCursor(bool pointingHand);  // false: the standard arrow
     void setTabStop(bool tabStop);                  // false: left out of keyboard tab order
+    // false: the control never takes the keyboard focus, neither by Tab nor by a click, so
+    // a click on it leaves the focus (and the typing) where it was.
+    void setTakesFocus(bool takesFocus);
 
     std::function<void()> onMouseEnter;
     std::function<void()> onMouseExit;

@@ -94,6 +94,13 @@ ListBox::ListBox(QWidget* parent, int columns) : Widget<QTableWidget>(parent)
     verticalHeader()->setMinimumSectionSize(1);
     setColumnCount(std::max(1, columns));
     updateRowHeights();
+    // The view sets the horizontal range again after every change of its geometry; in a
+    // list that never scrolls sideways each new range is cut back to nothing, which also
+    // puts the columns back at 0.
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (!m_sideways && maximum != 0)
+            horizontalScrollBar()->setRange(0, 0);
+    });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (m_internal == 0)
             report(true);
@@ -396,6 +403,15 @@ void ListBox::setBaseColor(const QColor& color)
     setPalette(p);
 }
 
+void ListBox::setScrollsSideways(bool sideways)
+{
+    m_sideways = sideways;
+    if (!sideways) {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        horizontalScrollBar()->setRange(0, 0);
+    }
+}
+
 void ListBox::setListFont(const QFont& font)
 {
     setFont(font);
@@ -558,6 +574,28 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     Widget<QTableWidget>::keyPressEvent(event);
+}
+
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // A table's Home and End go along the row; a list's go to its first and last row.
+    const QModelIndex current = currentIndex();
+    const int column = current.isValid() ? current.column() : 0;
+    switch (action) {
+    case MoveHome:
+        return rowCount() > 0 ? model()->index(0, column) : QModelIndex();
+    case MoveEnd:
+        return rowCount() > 0 ? model()->index(rowCount() - 1, column) : QModelIndex();
+    case MoveLeft:
+    case MoveRight:
+        // Rows are selected whole: Left and Right have no cell to go to.
+        if (!m_sideways)
+            return current;
+        break;
+    default:
+        break;
+    }
+    return Widget<QTableWidget>::moveCursor(action, modifiers);
 }
 
 void ListBox::endDrag(bool dropped, const QPoint& globalPos)

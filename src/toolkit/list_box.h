@@ -7,7 +7,12 @@
 //  - per-cell background and text paint hooks;
 //  - row dragging within the list, a drop on a row, a contextual menu built on each
 //    right-click (Control::onConstructContextualMenu), editable cells;
-//  - a right-click never changes the selection (menu entries act on the selected row).
+//  - a right-click never changes the selection (menu entries act on the selected row);
+//  - the list keys of the platform: Up and Down move one row, Page Up and Page Down one
+//    page, Home and End go to the first and the last row;
+//  - setScrollsSideways(false): the columns stay where they are, whatever drives the list
+//    (Left and Right, a horizontal wheel, a selection by code, a cell wider than the view),
+//    so controls placed under a column stay under it.
 //
 // Wiring, e.g. on the preset page:
 //     Lbx_PstPst->onChange = [this] { Lbx_PstPst_Change(); };
@@ -121,6 +126,8 @@ public:
     void setTextColor(const QColor& color);
     void setBaseColor(const QColor& color);  // background of cells without a paint hook
     void setListFont(const QFont& font);     // same as setFont(): the automatic row height follows
+    void setScrollsSideways(bool sideways);
+    bool scrollsSideways() const { return m_sideways; }
     void setRowDragging(bool enabled) { m_rowDragging = enabled; }
     void setAcceptsRowDrops(bool accept) { m_acceptsDrops = accept; }
     bool acceptsRowDrops() const { return m_acceptsDrops; }
@@ -154,6 +161,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -180,6 +188,7 @@ private:
     bool m_acceptsDrops = false;
     bool m_opened = false;
     bool m_scrollPending = false;
+    bool m_sideways = true;
     int m_rowHeight = 0;
     int m_autoRowHeight = 18;
     QString m_widths;

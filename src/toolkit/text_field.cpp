@@ -13,6 +13,14 @@ TextField::TextField(QWidget* parent) : Widget<QLineEdit>(parent)
         if (onTextChanged)
             onTextChanged();
     });
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { m_userText = text; });
+}
+
+bool TextField::takeUserEdit()
+{
+    const bool edited = m_userText && *m_userText == text();
+    m_userText.reset();
+    return edited;
 }
 
 void TextField::setMaximumLength(int length)

@@ -4,6 +4,15 @@
 // onKeyUp runs when a key is released while the field has the focus; `key` is the text the
 // key produced (empty for keys without text). onTextChanged runs on every change of the
 // text, typed or set by code.
+//
+// A title field stores its text on a key up only when the user changed it:
+//     void Ctn_Pst::Txf_PstPstTtl_KeyUp(const QString&)
+//     {
+//         if (Txf_PstPstTtl->takeUserEdit())
+//             storeTitleField();
+//     }
+// so an arrow key or Shift never stores the shown text again (a title shown trimmed would
+// lose its leading blanks, and a stored byte above 122 would become '*').
 #pragma once
 
 #include "toolkit/control.h"
@@ -11,6 +20,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 
 namespace toolkit {
 
@@ -29,6 +39,10 @@ public:
     void setTextColor(const QColor& color);
     void setBaseColor(const QColor& color);
 
+    // Whether the user changed the text (typing, pasting, cutting, dropping, undoing) since
+    // the last call and the field still shows that text; text set by code never counts.
+    bool takeUserEdit();
+
     std::function<void(const QString& key)> onKeyUp;
     std::function<void()> onTextChanged;
 
@@ -37,6 +51,7 @@ protected:
 
 private:
     int m_limit = 0;
+    std::optional<QString> m_userText;  // the text of the user's last edit, until taken
 };
 
 }  // namespace toolkit

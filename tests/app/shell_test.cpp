@@ -480,6 +480,9 @@ TEST_F(ShellTest, NewAndLoadReinitialiseThePages)
         m.Ctn_Ss1->RowSet = 9;
         m.Ctn_Glb1->RowOth = 2;
         Module1::DataPst[0][176] = 'Z';
+        // The connection state belongs to the poll: OPEN, LOAD and DUMP leave it as it was.
+        Module1::ConnectDevice = 2;
+        Module1::ConnectDeviceOld = 2;
         if (isNew)
             m.DisplayNew();
         else
@@ -491,6 +494,8 @@ TEST_F(ShellTest, NewAndLoadReinitialiseThePages)
         EXPECT_EQ(m.Ctn_Glb1->RowOth, 0);
         EXPECT_EQ(Module1::DataPst[0][176], isNew ? factory : 'Z');
         EXPECT_EQ(Module1::TtlPst[0].front(), isNew ? static_cast<char>(factory) : 'Z');
+        EXPECT_EQ(Module1::ConnectDevice, 2);
+        EXPECT_EQ(Module1::ConnectDeviceOld, 2);
         EXPECT_EQ(m.Pnl_Main->value(), 0);  // the page shown stays
         EXPECT_EQ(rgbOf(m.Btn_MainTrn->fillColor()), kLit);
     }
@@ -512,6 +517,47 @@ TEST_F(ShellTest, SwitchTitleChangeRedrawsOnlyTheShownSwitchPage)
         m.ChangeSwTtl(c.address);
         EXPECT_EQ(m.Ctn_Pst1->Cbx_PstHldSw->isChecked(), !c.redrawn);
     }
+}
+
+// With the HOLD box already off, the preset page's IA box is redrawn all the same.
+TEST_F(ShellTest, SwitchTitleChangeRedrawsTheIaBoxWithTheHoldBoxOff)
+{
+    Main& m = *main;
+    finishStartUp();
+    Ctn_Pst& p = *m.Ctn_Pst1;
+    p.NrPgOnPst = 2;
+    p.Cbx_PstHldSw->setChecked(false);
+    p.FillComb();
+    Module1::TtlSw[2][1] = "Renamed";
+    Module1::TtlSw[3][1] = "Elsewhere";
+    Module1::DataSw[25][0] = 2;  // switch 2 of page 3 becomes an IA switch
+    m.ChangeSwTtl(25);
+    EXPECT_EQ(p.Lbl_PstSw02->text(), QStringLiteral("Renamed"));
+    EXPECT_EQ(p.PressCanSw[1], 1);
+    EXPECT_EQ(rgbOf(p.Ovl_PstSw02->borderColor()), 0xFFAAAAAA);
+    m.ChangeSwTtl(37);  // page 4 is not shown
+    EXPECT_EQ(p.Lbl_PstSw02->text(), QStringLiteral("Renamed"));
+}
+
+// "Loop12 Rtn" changed: the shown routing is reloaded with the selection on BF and drawn
+// with the stereo junction behind loop 12.
+TEST_F(ShellTest, LoopTwelveReturnChangeRedrawsTheRouting)
+{
+    Main& m = *main;
+    finishStartUp();
+    Ctn_Pst& p = *m.Ctn_Pst1;
+    QTest::mouseClick(p.Cv_Lp013, Qt::LeftButton);
+    ASSERT_EQ(p.routingView().routing().LoopClm, 12);
+    const qint64 mono = p.Cv_Sg013->backdrop().cacheKey();
+    Module1::DataGlb[18] = 1;
+    m.ChangePstOdr();
+    EXPECT_EQ(p.routingView().routing().RealL12Rtn, 1);
+    EXPECT_EQ(p.routingView().routing().LoopClm, 1);
+    EXPECT_EQ(p.Cv_Sg013->backdrop().cacheKey(), Module1::SelPic_SgN[4]->cacheKey());
+    EXPECT_NE(p.Cv_Sg013->backdrop().cacheKey(), mono);
+    EXPECT_EQ(p.Cv_Lp002->backdrop().cacheKey(), Module1::SelPic_LpC[1]->cacheKey());
+    EXPECT_TRUE(p.Btn_PstRtRight->isEnabled());
+    EXPECT_FALSE(p.Btn_PstRtLeft->isEnabled());
 }
 
 TEST_F(ShellTest, PresetTitleChangeRewritesTheSongPageRowsThatShowIt)
@@ -553,6 +599,27 @@ TEST_F(ShellTest, PresetTitleChangeRewritesTheSongPageRowsThatShowIt)
     EXPECT_EQ(slotList.rowCount(), 9);
 }
 
+TEST_F(ShellTest, PresetsPerSongChangeRebuildsTheShownSongsSlots)
+{
+    Main& m = *main;
+    Ctn_Ss& ss = *m.Ctn_Ss1;
+    ss.Lbx_SsSng->setSelectedRow(4);
+    Module1::DataGlb[29] = 9;
+    m.ChangeSngPis(0);
+    ss.Lbx_SsPstInSng->setSelectedRow(7);
+    const auto song = Module1::DataSng[4];
+    for (const int stored : {3, 255}) {
+        SCOPED_TRACE(stored);
+        Module1::DataGlb[29] = static_cast<Module1::Byte>(stored);
+        m.ChangeSngPis(0);
+        EXPECT_EQ(ss.Lbx_SsPstInSng->rowCount(), stored == 3 ? 3 : 9);  // never past the nine slots
+        EXPECT_EQ(ss.Lbx_SsPstInSng->selectedRow(), 0);
+        EXPECT_EQ(ss.RowPstInSng, 0);
+        EXPECT_EQ(ss.Lbx_SsPstInSng->cell(0, 1), QStringLiteral(" = (P.001)  Preset.001"));
+        EXPECT_EQ(Module1::DataSng[4], song);
+    }
+}
+
 TEST_F(ShellTest, SetlistTitleChangeRewritesTheOperationMode)
 {
     Main& m = *main;
@@ -590,18 +657,26 @@ TEST_F(ShellTest, SetlistTitleChangeRewritesTheOperationMode)
 TEST_F(ShellTest, DeviceChangeRefreshesBothPagesUnderTheirGuards)
 {
     Main& m = *main;
-    for (int64_t type : {0, 2}) {
-        SCOPED_TRACE(testing::Message() << "switch type " << type);
-        m.Ctn_Pst1->RowMidi = 5;
-        m.Ctn_Sw1->TypeSw = type;
-        m.Ctn_Sw1->RowMidi = 3;
-        m.ChangeDev();
-        EXPECT_EQ(m.Ctn_Pst1->RowMidi, 0);
-        EXPECT_EQ(m.Ctn_Pst1->Lbx_PstMidi->selectedRow(), 0);
-        EXPECT_EQ(m.Ctn_Pst1->PstDisplaying, 0);
-        EXPECT_EQ(m.Ctn_Sw1->RowMidi, type == 0 ? 3 : 0);  // a switch without a type keeps its row
-        EXPECT_EQ(m.Ctn_Sw1->SwDisplaying, 0);
+    // The refresh can run inside a guarded step of a page (a row drag, a refill): the
+    // guards end as they were found.
+    for (int64_t outer : {0, 1}) {
+        for (int64_t type : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << "switch type " << type << " guards at " << outer);
+            m.Ctn_Pst1->RowMidi = 5;
+            m.Ctn_Sw1->TypeSw = type;
+            m.Ctn_Sw1->RowMidi = 3;
+            m.Ctn_Pst1->PstDisplaying = outer;
+            m.Ctn_Sw1->SwDisplaying = outer;
+            m.ChangeDev();
+            EXPECT_EQ(m.Ctn_Pst1->RowMidi, 0);
+            EXPECT_EQ(m.Ctn_Pst1->Lbx_PstMidi->selectedRow(), 0);
+            EXPECT_EQ(m.Ctn_Pst1->PstDisplaying, outer);
+            EXPECT_EQ(m.Ctn_Sw1->RowMidi, type == 0 ? 3 : 0);  // a switch without a type keeps its row
+            EXPECT_EQ(m.Ctn_Sw1->SwDisplaying, outer);
+        }
     }
+    m.Ctn_Pst1->PstDisplaying = 0;
+    m.Ctn_Sw1->SwDisplaying = 0;
 }
 
 TEST_F(ShellTest, StatusHelpAndProgressGoToTheirControls)

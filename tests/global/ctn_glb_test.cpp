@@ -127,8 +127,9 @@ TEST_F(GlobalPage, DisplayFillsTheListsAndKeepsEveryByte)
     EXPECT_EQ(p.Dcb_GlbOth->selectedText(), q("Preset"));
     EXPECT_TRUE(p.Dcb_GlbAud->isEnabled());
     EXPECT_TRUE(p.Dcb_GlbOth->isEnabled());
+    // The MIDI popups are set up for row 0 of the grid: popups 1 to 4 in use.
     for (size_t k = 0; k < 6; ++k)
-        EXPECT_FALSE(p.Dcb_GlbMidi[k]->isEnabled()) << k;
+        EXPECT_EQ(p.Dcb_GlbMidi[k]->isEnabled(), k < 4) << k;
     EXPECT_EQ(p.Lbl_GlbDev1->text(), q("Port"));
 
     // Stored bytes without a text show as their number; showing them writes nothing.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "controller_emulator.h"
 #include "device/device_link.h"
@@ -316,6 +317,92 @@ TEST_F(PresetPage, DragOfRowTwoBelowRowFiveMovesTheRecords)
     EXPECT_EQ(page->PstDisplaying, 0);
 }
 
+// Every way of showing a preset anew clears the HOLD box and shows message 1; the
+// selection and the read go back to switch page 1 unless "Keep the current page" is
+// ticked, the default keeps the page, and page "-" steps back one page.
+TEST_F(PresetPage, ShowingAPresetAnewClearsHoldAndResetsPageAndMessage)
+{
+    enum class Act { Select, Read, Default, PageDown };
+    struct Case {
+        const char* name;
+        Act act;
+        bool keep;
+        int64_t page;     // NrPgOnPst afterwards, from page 3 (index 3)
+        int64_t midiRow;  // RowMidi afterwards, from message 6
+    };
+    const Case kCases[] = {
+        {"selection", Act::Select, false, 0, 0},     {"selection, keep", Act::Select, true, 3, 0},
+        {"read", Act::Read, false, 0, 0},            {"read, keep", Act::Read, true, 3, 0},
+        {"Set to Default", Act::Default, false, 3, 0}, {"Set to Default, keep", Act::Default, true, 3, 0},
+        {"page -", Act::PageDown, false, 2, 5},      {"page -, keep", Act::PageDown, true, 2, 5},
+    };
+    static const char* const kTypes[] = {"None", "PC", "CC", "Note On", "Note Off", "SysRT", "SysEx", "Delay"};
+    Module1::ConnectDevice = 2;
+    std::vector<uint8_t> fresh(192, 32);
+    fresh[112] = 2;  // message 1 on the controller: CC
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        hub.emulator.record(0, 4) = fresh;
+        Module1::DataPst[4][112 + 4 * 5] = 3;  // message 6: Note On
+        select(1);
+        if (c.act != Act::Select)
+            select(4);
+        page->Cbx_PstKeep->setChecked(c.keep);
+        page->NrPgOnPst = 3;
+        page->Lbx_PstMidi->setSelectedRow(5);
+        page->Cbx_PstHldSw->setChecked(true);
+        page->FillComb();
+        ASSERT_EQ(page->RowMidi, 5);
+        switch (c.act) {
+        case Act::Select: select(4); break;
+        case Act::Read: page->Lbx_PstPst->onContextualMenuAction(q("Read from TRISOR X6")); break;
+        case Act::Default: page->Lbx_PstPst->onContextualMenuAction(q("Set to Default")); break;
+        case Act::PageDown: page->Btn_PstPgDw_Action(); break;
+        }
+        EXPECT_EQ(page->RowPst, 4);
+        EXPECT_FALSE(page->Cbx_PstHldSw->isChecked());
+        EXPECT_EQ(page->NrPgOnPst, c.page);
+        EXPECT_EQ(page->Lbl_PstPg->text(), QStringLiteral("PAGE %1").arg(c.page + 1));
+        EXPECT_EQ(page->RowMidi, c.midiRow);
+        EXPECT_EQ(page->Lbx_PstMidi->selectedRow(), c.midiRow);
+        const int type = Module1::DataPst[4][112 + 4 * static_cast<size_t>(c.midiRow)];
+        ASSERT_LT(type, 8);
+        EXPECT_EQ(page->Dcb_PstMidi1->selectedText(), q(kTypes[type]));
+    }
+}
+
+// A drag holds the busy guard from its start until it leaves the list or is dropped; a
+// display of the page meanwhile does not end it, and leaving the list does.
+TEST_F(PresetPage, DragHoldsTheGuardUntilItLeavesTheList)
+{
+    auto* list = page->Lbx_PstPst;
+    Module1::ConnectDevice = 2;
+    list->onDragRow(2);
+    page->DisplayInitial(3);
+    EXPECT_EQ(page->PstDisplaying, 1);
+    hub.emulator.clearTranscript();
+    select(7);  // the list's own selection during the drag
+    EXPECT_EQ(page->RowPst, 3);
+    EXPECT_TRUE(hub.emulator.writes().empty());
+
+    // Out of the list and back: the guard is off, the new position is a full selection
+    // (with its recall) before the drop moves the records.
+    list->onDragExit();
+    EXPECT_EQ(page->PstDisplaying, 0);
+    EXPECT_EQ(page->DragPstIng, 0);
+    list->onDragEnter();
+    EXPECT_EQ(page->PstDisplaying, 0);
+    list->onDragReorderRows(5);
+    EXPECT_EQ(page->RowPst, 5);
+    EXPECT_EQ(hub.emulator.writes().size(), 1u);
+    list->onDropObjectOnRow({list, 2, 5});
+    EXPECT_EQ(Module1::TtlPst[5], "Preset.003");
+    EXPECT_EQ(page->RowPst, 5);
+    EXPECT_EQ(page->PstDisplaying, 0);
+    select(8);
+    EXPECT_EQ(page->RowPst, 8);
+}
+
 TEST_F(PresetPage, MouseDragOfARowReordersThroughTheList)
 {
     for (int n = 0; n <= 6; ++n)
@@ -512,6 +599,73 @@ TEST_F(PresetPage, EditsWriteTheRecordAtOnce)
     EXPECT_EQ(p.Lbx_PstPst->cell(900, 1), q("Global.Pst"));
     EXPECT_EQ(hub.statuses.back(), "Default complete.");
     EXPECT_EQ(p.NrPgOnPst, 7);
+}
+
+// The field shows a title trimmed and with its stored bytes as Latin-1 characters; only a
+// key that changes the text stores it again (by the title rule), a paste still stores.
+TEST_F(PresetPage, KeyThatChangesNothingStoresNoTitle)
+{
+    auto& rec = Module1::DataPst[6];
+    const std::string stored = "  Lead\xC8 Tone   ";
+    std::copy(stored.begin(), stored.end(), rec.begin() + 176);
+    model::ReadTtl();
+    select(6);
+    auto* field = page->Txf_PstPstTtl;
+    ASSERT_EQ(field->text(), QString::fromLatin1("Lead\xC8 Tone"));
+    hub.changedTitles.clear();
+    const auto before = model::ImageSnapshot::capture();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Shift, Qt::Key_Home, Qt::Key_End,
+                              Qt::Key_Control, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(field, key);
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+        EXPECT_TRUE(hub.changedTitles.empty());
+    }
+
+    // A typed character stores the field's text; the keys after it store nothing more.
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral("s"));
+    EXPECT_EQ(std::string(rec.begin() + 176, rec.end()), "Lead* Tones     ");
+    EXPECT_EQ(page->Lbx_PstPst->cell(6, 1), q("Lead* Tones"));
+    ASSERT_FALSE(hub.changedTitles.empty());
+    EXPECT_EQ(hub.changedTitles.back(), 6);
+
+    // An edit made before another preset was shown is not stored into that one.
+    field->selectAll();
+    field->insert(q("Pasted"));
+    EXPECT_EQ(std::string(rec.begin() + 176, rec.end()), "Pasted          ");
+    std::copy(stored.begin(), stored.end(), Module1::DataPst[8].begin() + 176);
+    model::ReadTtl();
+    select(8);
+    hub.changedTitles.clear();
+    const auto shown = model::ImageSnapshot::capture();
+    QTest::keyClick(field, Qt::Key_Right);
+    EXPECT_EQ(model::ImageSnapshot::capture(), shown);
+    EXPECT_TRUE(hub.changedTitles.empty());
+}
+
+// The MIDI list's columns stand over the popups that edit them, however the list is driven.
+TEST_F(PresetPage, MidiListColumnsStayOverTheirPopups)
+{
+    page->show();
+    QApplication::processEvents();
+    for (toolkit::ListBox* list : {page->Lbx_PstMidi, page->Lbx_PstPst}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        list->setSelectedRow(2);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(list, Qt::Key_Right);
+        const QPoint at = list->viewport()->rect().center();
+        QWheelEvent wheel(QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), QPoint(), QPoint(-480, 0),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list->viewport(), &wheel);
+        list->scrollTo(list->model()->index(3, list->columnCount() - 1));
+        EXPECT_EQ(list->columnViewportPosition(0), 0);
+        EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(list->selectedRow(), 2);
+    }
+    const int kLefts[] = {0, 150, 300, 550, 700};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(page->Lbx_PstMidi->columnViewportPosition(c), kLefts[c]) << c;
 }
 
 TEST(CopyDialog, OpensForEachKindAndAnswers)

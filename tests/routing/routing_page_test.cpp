@@ -2,6 +2,7 @@
 // RIGHT change the right canvases' pictures and the shown preset's routing bytes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "model/defaults.h"
@@ -70,6 +71,70 @@ TEST_F(RoutingPageTest, ClickAndRightChangeCanvasesAndRecord)
     for (int i = 84; i <= 86; ++i)
         expected[kShown][i] = rec[i];
     EXPECT_EQ(Module1::DataPst, expected);
+}
+
+// The page's three routing methods each do their whole step: loading paints nothing,
+// DisplayLoopOrder paints every canvas, CheckMoveBtn enables the buttons.
+TEST_F(RoutingPageTest, LoadDisplayAndCheckEachDoTheirStep)
+{
+    Ctn_Pst& p = *m_page;
+    auto& rec = Module1::DataPst[kShown];
+    rec[56 + 12] = 27;                    // loop 12 carried over
+    p.routingView().routing().LoopClm = 12;  // and selected
+    const qint64 shownBefore = key(p.Cv_Lp013);
+    ASSERT_TRUE(p.Btn_PstRtRight->isEnabled());
+    ASSERT_FALSE(p.Btn_PstRtSplit->isEnabled());
+
+    p.LoadPresetOrder();
+    EXPECT_EQ(p.routingView().routing().PresetOrderBf[0][12], 27);
+    EXPECT_EQ(key(p.Cv_Lp013), shownBefore);
+
+    p.DisplayLoopOrder();
+    EXPECT_EQ(key(p.Cv_Lp013), m_pictures.smallSelected[12]->cacheKey());
+    EXPECT_EQ(key(p.Cv_Lp002), m_pictures.normal[1]->cacheKey());
+    EXPECT_TRUE(p.Btn_PstRtRight->isEnabled());  // the buttons wait for CheckMoveBtn
+
+    p.CheckMoveBtn();
+    const bool expected[] = {false, false, false, false, true, true, false};  // SPRIT, CARRY-OVER
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(p.routingButtons()[i]->isEnabled(), expected[i]) << i;
+    EXPECT_TRUE(p.Btn_PstRtDefault->isEnabled());
+}
+
+// The cells and connectors never take the keyboard focus: a click on the grid selects a
+// cell and the typing goes on in the title field; Tab never stops on them.
+TEST_F(RoutingPageTest, GridNeverTakesTheFocusFromTheTitleField)
+{
+    Ctn_Pst& p = *m_page;
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    p.Txf_PstPstTtl->setFocus();
+    ASSERT_TRUE(p.Txf_PstPstTtl->hasFocus());
+    p.Txf_PstPstTtl->setText(QStringLiteral("Lead"));
+    p.Txf_PstPstTtl->end(false);
+
+    QTest::mouseClick(p.Cv_Lp013, Qt::LeftButton);  // loop 12
+    QTest::mouseClick(p.Cv_Sg012, Qt::LeftButton);  // a connector
+    QTest::mouseClick(p.Cv_Lp114, Qt::LeftButton);  // Volume B
+    EXPECT_EQ(p.routingView().routing().LoopRow, 1);
+    EXPECT_EQ(p.routingView().routing().LoopClm, 13);
+    EXPECT_TRUE(p.Txf_PstPstTtl->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    EXPECT_EQ(p.Txf_PstPstTtl->text(), QStringLiteral("Leadx"));
+
+    std::vector<toolkit::Canvas*> grid;
+    for (const auto* row : {&p.cellsHi(), &p.cellsLo()})
+        grid.insert(grid.end(), row->begin(), row->end());
+    for (const auto* row : {&p.gapsHi(), &p.gapsLo()})
+        grid.insert(grid.end(), row->begin(), row->end());
+    ASSERT_EQ(grid.size(), 62u);
+    for (toolkit::Canvas* c : grid) {
+        EXPECT_EQ(c->focusPolicy(), Qt::NoFocus) << c->objectName().toStdString();
+    }
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(dynamic_cast<toolkit::Canvas*>(QApplication::focusWidget()), nullptr);
+    }
 }
 
 }  // namespace

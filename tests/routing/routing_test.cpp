@@ -172,6 +172,101 @@ TEST_F(RoutingTest, SelectionAndFlagsOnOtherGrids)
     }
 }
 
+// One grid per button rule, chosen so that this rule alone turns its button off. The
+// expected buttons are those the rules leave on; a rule written wrongly, or left out,
+// changes them. Loop12 Rtn is Mono unless the case says Stereo.
+TEST_F(RoutingTest, EachRuleAloneTurnsItsButtonOff)
+{
+    struct Case {
+        routing::Rule rule;
+        const char* first;
+        const char* second;
+        int loop12Return;
+        int line;
+        int column;
+        const char* flags;
+    };
+    using routing::Rule;
+    const char* d1 = kDefaultFirst;
+    const char* d2 = kDefaultSecond;
+    const char* carried = "IN BF LL 3 4 5 6 7 8 9 10 11 *12 VA OL";
+    const char* folded = "IN BF LL 3 4 5 6 7 8 9 10 11 12 VA VB OL";
+    const char* foldedEmpty = ". . . . . . . . . . . . . . . OR";
+    const char* pulledIn = ". . . . . . . . . . . . VB - OR";            // RIGHT on loop 12
+    const char* midPath = ". . . . . - VB . . . . . . . OR";              // a path ending at column 6
+    const char* behindCarry5 = ". . . . . *5 VB 7 - - - - OR";
+    const char* twelveFirst = "IN BF LL 3 4 5 6 7 8 9 10 11 12 VB VA OL";  // "- -" below VB and VA
+    const char* twelveSecond = ". . . . . . . . . . . . . - - OR";
+    const Case kCases[] = {
+        {Rule::L1, carried, d2, 0, 0, 12, "SC"},
+        {Rule::L2, d1, d2, 0, 0, 1, "R"},
+        {Rule::L3, d1, d2, 0, 0, 3, "RS"},
+        {Rule::L4, "IN BF LL 3 4 6 7 8 9 10 11 *12 VA 5 VB OL", ". . . . . . . . . . . . . . . OR", 0, 0, 13, "RSCM"},
+        {Rule::L5, folded, ". . . . . . . . . . . . . - . OR", 0, 0, 13, "DM"},
+        {Rule::L6, d1, midPath, 0, 0, 8, "RS"},
+        {Rule::L7, d1, d2, 0, 1, 13, "U"},
+        {Rule::L8, "IN BF LL 3 4 6 8 9 10 11 12 VA OL", behindCarry5, 0, 1, 7, "U"},
+        {Rule::L9, "IN BF LL 3 4 5 6 7 8 9 11 *12 VA - OL", ". . . . . . . . . . . . VB 10 OR", 1, 1, 13, "U"},
+        {Rule::R1, carried, d2, 0, 0, 12, "SC"},
+        {Rule::R2, d1, d2, 0, 0, 13, "LDS"},
+        {Rule::R3, carried, d2, 0, 0, 11, "LS"},
+        {Rule::R4, "IN BF LL 3 4 6 8 9 10 11 12 VA OL", behindCarry5, 0, 1, 7, "U"},
+        {Rule::R5, folded, ". . . . . . . . . . . . . - . OR", 0, 0, 13, "DM"},
+        {Rule::U2, "IN BF LL 3 4 6 7 8 9 10 11 12 VA OL", ". . . . . *5 VB - - - - - - OR", 0, 1, 5, "C"},
+        {Rule::U3, d1, d2, 0, 0, 5, "LRS"},
+        {Rule::D2, carried, pulledIn, 0, 0, 12, "SC"},
+        {Rule::D3, d1, d2, 0, 0, 5, "LRS"},
+        {Rule::D4, d1, d2, 0, 1, 13, "U"},
+        {Rule::P1, d1, d2, 0, 1, 13, "U"},
+        {Rule::P2, d1, d2, 0, 0, 1, "R"},
+        {Rule::P3, d1, pulledIn, 0, 0, 13, "LD"},
+        {Rule::P4, folded, ". . . . . . . . . . . . - . . OR", 0, 0, 5, "LR"},
+        {Rule::K1, folded, foldedEmpty, 0, 0, 13, "LRSM"},
+        {Rule::K2, d1, d2, 0, 0, 5, "LRS"},
+        {Rule::K3, twelveFirst, twelveSecond, 1, 0, 12, "LRS"},
+        {Rule::K4, twelveFirst, twelveSecond, 0, 0, 12, "LRS"},
+        {Rule::K5, folded, ". . . . . . . . . . . . - . . OR", 0, 0, 12, "DM"},
+        {Rule::X1, d1, d2, 0, 1, 13, "U"},
+        {Rule::X2, "IN BF LL 3 4 5 6 7 8 9 10 11 *12 VA VB OL", foldedEmpty, 0, 0, 12, "SC"},
+        {Rule::X3, d1, d2, 0, 0, 5, "LRS"},
+        {Rule::X4, d1, d2, 0, 0, 12, "LRSC"},
+        {Rule::X5, "IN BF LL 3 4 5 6 7 8 10 11 12 VA VB OL", ". . . . . . . . . . . 9 . . OR", 0, 0, 11, "D"},
+        {Rule::X6, "IN BF LL 3 4 5 6 7 8 10 11 12 VA VB OL", ". . . . . . . . . . 9 - . . OR", 0, 0, 11, "LD"},
+    };
+    for (const Case& c : kCases) {
+        const std::string name = routing::ruleName(c.rule);
+        SCOPED_TRACE(name);
+        const int button = static_cast<int>(std::string("LRUDPKX").find(name[0]));
+        show(c.first, c.second, c.loop12Return);
+        if (c.line != 0 || c.column != 1) {
+            ASSERT_TRUE(r.OrderMouseClick(c.line, c.column));
+        }
+        EXPECT_EQ(flagText(r.EnBtnOrder), c.flags);
+        EXPECT_EQ(r.holdingRules(button), std::vector<Rule>{c.rule});
+        EXPECT_EQ(r.offRule(button), c.rule);
+    }
+}
+
+// The move tried on a copy is a rule of its own: it turns a button off that no rule of
+// the button does, and says so.
+TEST_F(RoutingTest, TrialMoveIsTheRuleNamedT1)
+{
+    using routing::Rule;
+    show("IN BF LL 3 4 5 6 7 8 9 10 11 12 - OL", ". . . . . . . . . . . . VA VB OR");
+    ASSERT_TRUE(r.OrderMouseClick(0, 12));
+    EXPECT_EQ(flagText(r.EnBtnOrder), "LDS");
+    EXPECT_TRUE(r.holdingRules(Button::Right).empty());
+    EXPECT_EQ(r.offRule(Button::Right), Rule::T1);
+    EXPECT_STREQ(routing::ruleName(Rule::T1), "T1");
+    for (int b : {Button::Left, Button::Down, Button::Split})
+        EXPECT_EQ(r.offRule(b), Rule::None) << b;
+    EXPECT_EQ(r.offRule(Button::Up), Rule::U3);
+    EXPECT_EQ(r.offRule(Button::Carry), Rule::K2);
+    EXPECT_EQ(r.offRule(Button::Mix), Rule::X3);
+    EXPECT_EQ(r.offRule(-1), Rule::None);
+    EXPECT_EQ(r.offRule(routing::kButtonCount), Rule::None);
+}
+
 TEST_F(RoutingTest, SelectedCarryOverLoopUsesTheSmallSelectedSet)
 {
     show("IN BF LL 3 4 *5 6 7 8 9 10 11 12 VA OL", kDefaultSecond);

@@ -143,6 +143,27 @@ TEST(ToolkitTextField, KeyUpReportsTheReleasedKey)
     EXPECT_EQ(field.text(), QStringLiteral("ab"));
 }
 
+TEST(ToolkitTextField, UserEditIsTakenOnceAndNeverForTextSetByCode)
+{
+    toolkit::TextField field;
+    std::vector<bool> taken;
+    field.onKeyUp = [&](const QString&) { taken.push_back(field.takeUserEdit()); };
+    field.show();
+    field.setText(QStringLiteral("  Lead"));
+    QTest::keyClick(&field, Qt::Key_Right);   // nothing typed yet
+    QTest::keyClicks(&field, QStringLiteral("x"));
+    QTest::keyClick(&field, Qt::Key_Shift);   // after the edit was taken
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    EXPECT_EQ(taken, (std::vector<bool>{false, true, false, true}));
+    field.insert(QStringLiteral("y"));         // a paste
+    field.setText(QStringLiteral("Other"));    // then a text from code
+    EXPECT_FALSE(field.takeUserEdit());
+    field.selectAll();
+    field.cut();
+    EXPECT_TRUE(field.takeUserEdit());
+    EXPECT_FALSE(field.takeUserEdit());
+}
+
 TEST(ToolkitPushButton, DefaultAndCancelButtonsAnswerReturnAndEscape)
 {
     toolkit::Container window(nullptr, 300, 100);

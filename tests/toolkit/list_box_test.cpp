@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -379,6 +381,93 @@ TEST_F(ToolkitListBoxTest, ColumnWidthsLeaveTheRestToTheLastColumn)
     EXPECT_EQ(midi.columnWidth(2), 250);
     EXPECT_EQ(list.columnWidth(0), 40);
     EXPECT_EQ(list.columnWidth(0) + list.columnWidth(1), list.viewport()->width());
+}
+
+TEST_F(ToolkitListBoxTest, ListKeysMoveByRowPageAndToTheEnds)
+{
+    for (int i = 8; i < 300; ++i)
+        list.addRow(QString::number(i));
+    list.setSelectedRow(120);
+    log.clear();
+    const int page = list.viewport()->height() / list.rowHeight();
+    struct Case {
+        Qt::Key key;
+        int from;
+        int lowest;  // the row reached, within a row of what the platform's paging gives
+        int highest;
+    };
+    const Case kCases[] = {
+        {Qt::Key_Home, 120, 0, 0},           {Qt::Key_End, 120, 299, 299},
+        {Qt::Key_Down, 120, 121, 121},       {Qt::Key_Up, 120, 119, 119},
+        {Qt::Key_PageDown, 120, 120 + page - 1, 120 + page + 1},
+        {Qt::Key_PageUp, 120, 120 - page - 1, 120 - page + 1},
+        {Qt::Key_Home, 0, 0, 0},             {Qt::Key_End, 299, 299, 299},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << c.key << " from " << c.from);
+        list.setSelectedRow(c.from);
+        log.clear();
+        QTest::keyClick(&list, c.key);
+        EXPECT_GE(list.selectedRow(), c.lowest);
+        EXPECT_LE(list.selectedRow(), c.highest);
+        if (c.from != c.lowest) {
+            EXPECT_EQ(log, (std::vector<std::string>{"change " + std::to_string(list.selectedRow())}));
+        }
+        const int y = list.rowViewportPosition(list.selectedRow());
+        EXPECT_GE(y, 0);
+        EXPECT_LE(y + list.rowHeight(), list.viewport()->height());
+    }
+    // On a list whose selection is required, a key still moves it.
+    list.setRequiresSelection(true);
+    list.setSelectedRow(5);
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_EQ(list.selectedRow(), 299);
+}
+
+// Five columns as wide as the list leave less than their width beside the vertical scroll
+// bar: a list that may scroll sideways then does, one that may not keeps its columns.
+TEST(ToolkitListBox, ListThatNeverScrollsSidewaysKeepsItsColumnsInPlace)
+{
+    for (const bool sideways : {true, false}) {
+        SCOPED_TRACE(sideways);
+        toolkit::ListBox midi(nullptr, 5);
+        midi.resize(850, 82);
+        midi.setColumnWidths(QStringLiteral("150,150,250,150,150"));
+        if (!sideways)
+            midi.setScrollsSideways(false);
+        EXPECT_EQ(midi.scrollsSideways(), sideways);
+        for (int i = 0; i < 16; ++i)
+            midi.addRow(QStringList{QString::number(i), QStringLiteral("a"), QStringLiteral("b"),
+                                    QStringLiteral("c"), QStringLiteral("d")});
+        midi.show();
+        QApplication::processEvents();
+        midi.setSelectedRow(3);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(&midi, Qt::Key_Right);
+        const int afterKeys = midi.columnViewportPosition(0);
+        midi.setSelectedRow(0);
+        QTest::keyClick(&midi, Qt::Key_Left);
+        const QPoint at = midi.viewport()->rect().center();
+        QWheelEvent wheel(QPointF(at), QPointF(midi.viewport()->mapToGlobal(at)), QPoint(), QPoint(-480, 0),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(midi.viewport(), &wheel);
+        const int afterWheel = midi.columnViewportPosition(0);
+        midi.scrollTo(midi.model()->index(9, 4));
+        midi.resize(700, 82);
+        QApplication::processEvents();
+        const int afterCode = midi.columnViewportPosition(0);
+        if (sideways) {
+            EXPECT_LT(afterKeys, 0);  // the set-up does drive an ordinary list sideways
+            EXPECT_LT(afterWheel, 0);
+        } else {
+            EXPECT_EQ(afterKeys, 0);
+            EXPECT_EQ(afterWheel, 0);
+            EXPECT_EQ(afterCode, 0);
+            EXPECT_EQ(midi.horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(midi.columnViewportPosition(3), 550);
+            EXPECT_EQ(midi.selectedRow(), 0);  // Left and Right leave the row alone
+        }
+    }
 }
 
 TEST_F(ToolkitListBoxTest, EditedCellReportsTheEndOfTheEditAndStaysPut)

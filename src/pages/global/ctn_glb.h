@@ -179,4 +179,23 @@ private:
     std::array<toolkit::PopupMenu*, 12> m_popups{};
 
     // --- MIDI box state (general MIDI settings and devices) ---
+    // The handlers of the numbered popups, with the popup's index (0 for Dcb_GlbMidi1).
+    void Dcb_GlbMidi_SelectionChanged(int k);
+    void Dcb_GlbDev_SelectionChanged(int k);
+    // Every edit of the title field: typed, pasted, dropped or cut.
+    void Txf_GlbDevTtl_TextChanged();
+    // The pedal source rule: the five pedal details shown from their bytes, or greyed.
+    void showPedalDetails(bool shown);
+    void writeMidiCells();
+    void writeDevRow(int device);
+    // The title rule over the field's text into device RowDev's title, its cache entry and
+    // every place that shows it.
+    void storeDevTitle();
+    // The grid's cells and popup rows that name device d, from its cached title.
+    void showDevTitle(int device);
+    // Puts back what a refused input changed on the screen (a device operation runs).
+    void restoreMidi();
+    void restoreDev();
+    void readDeviceList();
+    void writeDeviceList();
 };

@@ -5,12 +5,39 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
+#include "model/busy_guard.h"
+#include "model/codes.h"
 #include "model/module1.h"
+#include "model/titles.h"
+#include "pages/global/midi_logic.h"
+#include "toolkit/fonts.h"
 
 namespace {
 
 constexpr const char* kReadGeneral = "Read General Setting from TRISOR X6";
 constexpr const char* kWriteGeneral = "Write General Setting to TRISOR X6";
+constexpr const char* kReadDevices = "Read Device List from TRISOR X6";
+constexpr const char* kWriteDevices = "Write Device List to TRISOR X6";
+
+// The pedal details are popups 2..6 (indexes 1..5); shown, they carry these captions.
+constexpr const char* kPedalLabels[5] = {"Device", "CC#", "Max.Value", "Min.Value", "Rate"};
+
+using model::BusyGuard;
+
+QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
+QString latin1(const char* text) { return QString::fromLatin1(text); }
+
+std::span<const Module1::Byte> glb() { return Module1::DataGlb; }
+std::span<const Module1::Byte> devTtl() { return Module1::DataDevTtl; }
+std::span<const Module1::Byte> devInfo() { return Module1::DataDevInfo; }
+
+// The grid cell an edit writes: the setting's cell name, then the chosen row's own text.
+QString editedCell(int offset, const QString& chosen)
+{
+    return latin1(model::globalCellName(offset)) + QLatin1Char('(') + chosen + QLatin1Char(')');
+}
 
 bool paintRow(QPainter& g, const toolkit::ListBox* list, int row, const QRect& cell)
 {
@@ -66,13 +93,49 @@ void Ctn_Glb::bindMidiEvents()
     Dcb_GlbDev3->onSelectionChanged = [this] { Dcb_GlbDev3_SelectionChanged(); };
     Dcb_GlbDev4->onSelectionChanged = [this] { Dcb_GlbDev4_SelectionChanged(); };
     Txf_GlbDevTtl->onKeyUp = [this](const QString& key) { Txf_GlbDevTtl_KeyUp(key); };
+    // A paste, a drop or a cut changes the text without a key up; every edit is stored.
+    Txf_GlbDevTtl->onTextChanged = [this] { Txf_GlbDevTtl_TextChanged(); };
 }
 
-// --- general MIDI settings grid ---
+// ---------------------------------------------------------------------------------------
+// General MIDI settings grid
 
-void Ctn_Glb::FillMidiLbx() { Lbx_GlbMidi->setSelectedRow(0); }
+void Ctn_Glb::writeMidiCells()
+{
+    for (const auto& c : glbmidi::midiListCells(glb(), devTtl()))
+        Lbx_GlbMidi->setCell(c.row, c.column, latin1(c.text));
+}
 
-void Ctn_Glb::FillMidiDcb(int64_t) {}
+void Ctn_Glb::FillMidiLbx()
+{
+    writeMidiCells();
+    Lbx_GlbMidi->setSelectedRow(0);
+}
+
+void Ctn_Glb::FillMidiDcb(int64_t row)
+{
+    if (row < 0 || row >= glbmidi::kMidiRows)
+        return;
+    // Captions and the popups in use follow RowMidi, the rows and selections `row`; every
+    // caller makes them the same.
+    const int shown = static_cast<int>(std::clamp<int64_t>(RowMidi, 0, glbmidi::kMidiRows - 1));
+    const auto captions = glbmidi::midiPopups(shown, glb(), devTtl());
+    const auto view = glbmidi::midiPopups(static_cast<int>(row), glb(), devTtl());
+    for (size_t k = 0; k < Dcb_GlbMidi.size(); ++k) {
+        Lbl_GlbMidi[k]->setText(latin1(captions[k].label));
+        Lbl_GlbMidi[k]->setTextColor(toolkit::rgb(captions[k].inUse ? glbmidi::kLabelOn : glbmidi::kLabelFilled));
+        Dcb_GlbMidi[k]->setEnabled(captions[k].inUse);
+    }
+    for (size_t k = 0; k < Dcb_GlbMidi.size(); ++k)
+        apply(Dcb_GlbMidi[k], view[k].inUse ? view[k].fill : glbmidi::PopupFill{});
+}
+
+void Ctn_Glb::restoreMidi()
+{
+    const BusyGuard busy(GlbDisplaying);
+    Lbx_GlbMidi->setSelectedRow(static_cast<int>(RowMidi));
+    FillMidiDcb(RowMidi);
+}
 
 bool Ctn_Glb::Lbx_GlbMidi_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
 {
@@ -83,40 +146,145 @@ bool Ctn_Glb::Lbx_GlbMidi_CellTextPaint(QPainter& g, int row, int, const QRect&)
 
 void Ctn_Glb::Lbx_GlbMidi_Open() { Lbx_GlbMidi->setRequiresSelection(true); }
 
-bool Ctn_Glb::Lbx_GlbMidi_CellClick(int, int, int, int) { return false; }
+bool Ctn_Glb::Lbx_GlbMidi_CellClick(int row, int, int, int)
+{
+    if (row < 0 || row >= glbmidi::kMidiRows)
+        return false;
+    for (size_t k = 0; k < Dcb_GlbMidi.size(); ++k) {
+        const bool inUse = glbmidi::midiPopupInUse(row, static_cast<int>(k), glb());
+        Dcb_GlbMidi[k]->setEnabled(inUse);
+        Lbl_GlbMidi[k]->setTextColor(toolkit::rgb(inUse ? glbmidi::kLabelOn : glbmidi::kLabelClicked));
+    }
+    return false;
+}
 
-void Ctn_Glb::Lbx_GlbMidi_Change() {}
+void Ctn_Glb::Lbx_GlbMidi_Change()
+{
+    const int r = Lbx_GlbMidi->selectedRow();
+    if (!Lbx_GlbMidi->isRow(r) || r >= glbmidi::kMidiRows || GlbDisplaying != 0)
+        return;
+    if (m_deviceBusy != 0) {
+        restoreMidi();
+        return;
+    }
+    RowMidi = r;
+    const BusyGuard busy(GlbDisplaying);
+    FillMidiDcb(r);
+}
 
 bool Ctn_Glb::Lbx_GlbMidi_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
     if (Module1::ConnectDevice == 2) {
-        root.addRow(QString::fromLatin1(kReadGeneral));
-        root.addRow(QString::fromLatin1(kWriteGeneral));
+        root.addRow(latin1(kReadGeneral));
+        root.addRow(latin1(kWriteGeneral));
     }
     return false;
 }
 
 bool Ctn_Glb::Lbx_GlbMidi_ContextualMenuAction(const QString& text)
 {
-    if (text == QString::fromLatin1(kReadGeneral))
+    // The group read and write refuse to start while another operation of the page runs.
+    if (text == latin1(kReadGeneral)) {
+        const bool idle = m_deviceBusy == 0;
         ActReadGlb(model::glb::GroupMidi);
-    else if (text == QString::fromLatin1(kWriteGeneral))
+        // The read holds the page's guard throughout, so the device editors ignored any
+        // choice made meanwhile without putting it back; they show the image again.
+        if (idle)
+            restoreDev();
+    } else if (text == latin1(kWriteGeneral)) {
         ActWriteGlb(model::glb::GroupMidi);
+    }
     return true;
 }
 
-void Ctn_Glb::Dcb_GlbMidi1_SelectionChanged() {}
-void Ctn_Glb::Dcb_GlbMidi2_SelectionChanged() {}
-void Ctn_Glb::Dcb_GlbMidi3_SelectionChanged() {}
-void Ctn_Glb::Dcb_GlbMidi4_SelectionChanged() {}
-void Ctn_Glb::Dcb_GlbMidi5_SelectionChanged() {}
-void Ctn_Glb::Dcb_GlbMidi6_SelectionChanged() {}
+void Ctn_Glb::Dcb_GlbMidi1_SelectionChanged() { Dcb_GlbMidi_SelectionChanged(0); }
+void Ctn_Glb::Dcb_GlbMidi2_SelectionChanged() { Dcb_GlbMidi_SelectionChanged(1); }
+void Ctn_Glb::Dcb_GlbMidi3_SelectionChanged() { Dcb_GlbMidi_SelectionChanged(2); }
+void Ctn_Glb::Dcb_GlbMidi4_SelectionChanged() { Dcb_GlbMidi_SelectionChanged(3); }
+void Ctn_Glb::Dcb_GlbMidi5_SelectionChanged() { Dcb_GlbMidi_SelectionChanged(4); }
+void Ctn_Glb::Dcb_GlbMidi6_SelectionChanged() { Dcb_GlbMidi_SelectionChanged(5); }
 
-// --- external device list ---
+void Ctn_Glb::Dcb_GlbMidi_SelectionChanged(int k)
+{
+    if (k < 0 || k >= glbmidi::kMidiPopups)
+        return;
+    toolkit::PopupMenu* popup = Dcb_GlbMidi[static_cast<size_t>(k)];
+    const int chosen = actingRow(popup);
+    const int row = static_cast<int>(RowMidi);
+    const auto offset = glbmidi::midiEditByte(row, k);
+    if (chosen < 0 || !offset || !Lbx_GlbMidi->isRow(row))
+        return;
+    if (m_deviceBusy != 0) {
+        restoreMidi();
+        return;
+    }
+    Lbx_GlbMidi->setCell(row, k + 1, editedCell(*offset, popup->selectedText()));
+    Module1::DataGlb[static_cast<size_t>(*offset)] = static_cast<Module1::Byte>(chosen);
+    if (k == 0 && row == glbmidi::kRowXpdl)
+        showPedalDetails(chosen == 0);
+}
 
-void Ctn_Glb::FillDevLbx() { Lbx_GlbDev->setSelectedRow(0); }
+void Ctn_Glb::showPedalDetails(bool shown)
+{
+    // The refill selects the stored bytes 7..11 again under the guard: the details' own
+    // handlers store nothing, so the details stay exactly as they were stored.
+    const BusyGuard busy(GlbDisplaying);
+    const auto view = glbmidi::midiPopups(glbmidi::kRowXpdl, glb(), devTtl());
+    for (size_t k = 1; k < Dcb_GlbMidi.size(); ++k) {
+        toolkit::PopupMenu* popup = Dcb_GlbMidi[k];
+        toolkit::Label* label = Lbl_GlbMidi[k];
+        const int column = static_cast<int>(k) + 1;
+        popup->setEnabled(shown);
+        if (shown) {
+            label->setText(latin1(kPedalLabels[k - 1]));
+            label->setTextColor(toolkit::rgb(glbmidi::kLabelOn));
+            apply(popup, view[k].fill);
+            const auto offset = glbmidi::midiEditByte(glbmidi::kRowXpdl, static_cast<int>(k));
+            Lbx_GlbMidi->setCell(glbmidi::kRowXpdl, column, editedCell(offset.value_or(-1), popup->selectedText()));
+        } else {
+            label->setText(QStringLiteral("Null"));
+            label->setTextColor(toolkit::rgb(glbmidi::kLabelClicked));
+            apply(popup, glbmidi::PopupFill{});
+            Lbx_GlbMidi->setCell(glbmidi::kRowXpdl, column, QString());
+        }
+    }
+}
 
-void Ctn_Glb::FillDevDcb(int64_t) {}
+// ---------------------------------------------------------------------------------------
+// External device list
+
+void Ctn_Glb::writeDevRow(int d)
+{
+    const auto cells = glbmidi::devListCells(devInfo(), d, Module1::TtlDev[static_cast<size_t>(d)]);
+    for (size_t c = 0; c < cells.size(); ++c)
+        Lbx_GlbDev->setCell(d, static_cast<int>(c) + 1, latin1(cells[c]));
+}
+
+void Ctn_Glb::FillDevLbx()
+{
+    for (int d = 0; d < glbmidi::kDevices && d < Lbx_GlbDev->rowCount(); ++d) {
+        writeDevRow(d);
+        Module1::DevOffSet[static_cast<size_t>(d)] = Module1::DataDevInfo[static_cast<size_t>(d) * 16 + 2];
+    }
+    Lbx_GlbDev->setSelectedRow(0);
+}
+
+void Ctn_Glb::FillDevDcb(int64_t row)
+{
+    if (row < 0 || row >= glbmidi::kDevices)
+        return;
+    const auto view = glbmidi::devPopups(devInfo(), devTtl(), static_cast<int>(row));
+    Txf_GlbDevTtl->setText(latin1(view.title));
+    for (size_t k = 0; k < Dcb_GlbDev.size(); ++k)
+        apply(Dcb_GlbDev[k], view.fills[k]);
+}
+
+void Ctn_Glb::restoreDev()
+{
+    const BusyGuard busy(GlbDisplaying);
+    Lbx_GlbDev->setSelectedRow(static_cast<int>(RowDev));
+    FillDevDcb(RowDev);
+}
 
 bool Ctn_Glb::Lbx_GlbDev_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
 {
@@ -127,17 +295,178 @@ bool Ctn_Glb::Lbx_GlbDev_CellTextPaint(QPainter& g, int row, int, const QRect&) 
 
 void Ctn_Glb::Lbx_GlbDev_Open() { Lbx_GlbDev->setRequiresSelection(true); }
 
-bool Ctn_Glb::Lbx_GlbDev_CellClick(int, int, int, int) { return false; }
+bool Ctn_Glb::Lbx_GlbDev_CellClick(int, int, int, int)
+{
+    Txf_GlbDevTtl->setEnabled(true);
+    Lbl_GlbDev0->setTextColor(toolkit::rgb(glbmidi::kLabelOn));
+    for (size_t k = 0; k < Dcb_GlbDev.size(); ++k) {
+        Dcb_GlbDev[k]->setEnabled(true);
+        Lbl_GlbDev[k]->setTextColor(toolkit::rgb(glbmidi::kLabelOn));
+    }
+    return false;
+}
 
-void Ctn_Glb::Lbx_GlbDev_Change() {}
+void Ctn_Glb::Lbx_GlbDev_Change()
+{
+    const int r = Lbx_GlbDev->selectedRow();
+    if (!Lbx_GlbDev->isRow(r) || r >= glbmidi::kDevices || GlbDisplaying != 0)
+        return;
+    if (m_deviceBusy != 0) {
+        restoreDev();
+        return;
+    }
+    RowDev = r;
+    const BusyGuard busy(GlbDisplaying);
+    FillDevDcb(RowDev);
+}
 
-bool Ctn_Glb::Lbx_GlbDev_ConstructContextualMenu(toolkit::MenuItem&, int, int) { return false; }
+void Ctn_Glb::Dcb_GlbDev1_SelectionChanged() { Dcb_GlbDev_SelectionChanged(0); }
+void Ctn_Glb::Dcb_GlbDev2_SelectionChanged() { Dcb_GlbDev_SelectionChanged(1); }
+void Ctn_Glb::Dcb_GlbDev3_SelectionChanged() { Dcb_GlbDev_SelectionChanged(2); }
+void Ctn_Glb::Dcb_GlbDev4_SelectionChanged() { Dcb_GlbDev_SelectionChanged(3); }
 
-bool Ctn_Glb::Lbx_GlbDev_ContextualMenuAction(const QString&) { return true; }
+void Ctn_Glb::Dcb_GlbDev_SelectionChanged(int k)
+{
+    if (k < 0 || k >= glbmidi::kDevPopups || RowDev < 0 || RowDev >= glbmidi::kDevices)
+        return;
+    toolkit::PopupMenu* popup = Dcb_GlbDev[static_cast<size_t>(k)];
+    const int chosen = actingRow(popup);
+    if (chosen < 0)
+        return;
+    if (m_deviceBusy != 0) {
+        restoreDev();
+        return;
+    }
+    const int d = static_cast<int>(RowDev);
+    const size_t base = static_cast<size_t>(d) * 16;
+    Lbx_GlbDev->setCell(d, k + 2, popup->selectedText());
+    Module1::DataDevInfo[base + static_cast<size_t>(glbmidi::devEditByte(k))] =
+        static_cast<Module1::Byte>(glbmidi::devEditValue(k, chosen));
+    if (k != 2)
+        return;
+    // A new offset renumbers the maximum popup; the refill runs under the guard, so the
+    // stored maximum stays as it is, and its cell shows it with the new numbering.
+    Module1::DevOffSet[static_cast<size_t>(d)] = chosen;
+    {
+        const BusyGuard busy(GlbDisplaying);
+        toolkit::PopupMenu* max = Dcb_GlbDev[3];
+        apply(max, glbmidi::maxScrollFill(chosen, Module1::DataDevInfo[base + 3]));
+        Lbx_GlbDev->setCell(d, 5, max->selectedText());
+    }
+    m_hub.ChangeDev();
+}
 
-void Ctn_Glb::Dcb_GlbDev1_SelectionChanged() {}
-void Ctn_Glb::Dcb_GlbDev2_SelectionChanged() {}
-void Ctn_Glb::Dcb_GlbDev3_SelectionChanged() {}
-void Ctn_Glb::Dcb_GlbDev4_SelectionChanged() {}
+bool Ctn_Glb::Lbx_GlbDev_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
+{
+    if (Module1::ConnectDevice == 2) {
+        root.addRow(latin1(kReadDevices));
+        root.addRow(latin1(kWriteDevices));
+    }
+    return false;
+}
 
-void Ctn_Glb::Txf_GlbDevTtl_KeyUp(const QString&) {}
+bool Ctn_Glb::Lbx_GlbDev_ContextualMenuAction(const QString& text)
+{
+    // One operation of the page at a time: an entry chosen while one waits does nothing.
+    if (m_deviceBusy != 0)
+        return true;
+    if (text == latin1(kReadDevices))
+        readDeviceList();
+    else if (text == latin1(kWriteDevices))
+        writeDeviceList();
+    return true;
+}
+
+void Ctn_Glb::readDeviceList()
+{
+    // Titles and settings are taken over together: when the settings do not arrive, the
+    // titles that did are put back, and the image is as it was before the read.
+    const auto titlesBefore = Module1::DataDevTtl;
+    {
+        const BusyGuard device(m_deviceBusy);
+        if (!m_hub.DeviceRead(Module1::AreaDevTtl, 0))
+            return;
+        if (!m_hub.DeviceRead(Module1::AreaDevInfo, 0)) {
+            Module1::DataDevTtl = titlesBefore;
+            restoreDev();
+            return;
+        }
+    }
+    m_hub.ReadTtl();
+    const BusyGuard busy(GlbDisplaying);
+    RowDev = 0;
+    FillDevLbx();
+    FillDevDcb(0);
+    // The grid's device cells and device popups name the devices by their new titles too.
+    for (int d = 0; d < glbmidi::kDevices; ++d)
+        showDevTitle(d);
+    m_hub.ChangeDev();
+}
+
+void Ctn_Glb::writeDeviceList()
+{
+    // The title table leaves the controller held; the info write after it releases and
+    // resets it. A failed title write has released it already, and nothing more is sent.
+    const BusyGuard device(m_deviceBusy);
+    if (m_hub.DeviceWrite(Module1::AreaDevTtl, 0))
+        (void)m_hub.DeviceWrite(Module1::AreaDevInfo, 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Device titles
+
+void Ctn_Glb::Txf_GlbDevTtl_KeyUp(const QString&)
+{
+    // Typing stored the text already; a key that changes nothing (an arrow, a modifier)
+    // stores nothing and redraws nothing.
+    if (RowDev < 0 || RowDev >= glbmidi::kDevices)
+        return;
+    std::array<Module1::Byte, model::kTitleSize> typed{};
+    (void)model::applyTitleRule(Txf_GlbDevTtl->text().toStdU32String(), typed);
+    const auto stored = std::span(Module1::DataDevTtl).subspan(static_cast<size_t>(RowDev) * 16, 16);
+    if (!std::equal(typed.begin(), typed.end(), stored.begin()))
+        storeDevTitle();
+}
+
+void Ctn_Glb::Txf_GlbDevTtl_TextChanged()
+{
+    // The page's own fills put the stored title into the field; only the user's edits are
+    // stored.
+    if (GlbDisplaying == 0)
+        storeDevTitle();
+}
+
+void Ctn_Glb::storeDevTitle()
+{
+    if (RowDev < 0 || RowDev >= glbmidi::kDevices)
+        return;
+    if (m_deviceBusy != 0) {
+        restoreDev();
+        return;
+    }
+    const int d = static_cast<int>(RowDev);
+    const std::string title = model::applyTitleRule(Txf_GlbDevTtl->text().toStdU32String(),
+                                                    std::span(Module1::DataDevTtl).subspan(static_cast<size_t>(d) * 16, 16));
+    Module1::TtlDev[static_cast<size_t>(d)] = title;
+    Lbx_GlbDev->setCell(d, 1, latin1(title));
+    showDevTitle(d);
+    m_hub.ChangeDev();
+}
+
+void Ctn_Glb::showDevTitle(int d)
+{
+    if (d < 0 || d >= glbmidi::kDevices)
+        return;
+    // The grid's device popups list device i at row i; renaming the row keeps the popup's
+    // selection and stores nothing.
+    const QString title = latin1(Module1::TtlDev[static_cast<size_t>(d)]);
+    const auto shownIn = glbmidi::titleShownIn(glb(), d);
+    if (shownIn.pedal)
+        Lbx_GlbMidi->setCell(glbmidi::kRowXpdl, 2, latin1(glbmidi::midiCellText(model::glb::kPedalDevice, d, devTtl())));
+    if (shownIn.tempo)
+        Lbx_GlbMidi->setCell(glbmidi::kRowTempo, 1, latin1(glbmidi::midiCellText(model::glb::kTempoDevice, d, devTtl())));
+    if (RowMidi == glbmidi::kRowXpdl && Module1::DataGlb[model::glb::kPedalSource] == 0 && d < storedRows(Dcb_GlbMidi[1]))
+        Dcb_GlbMidi[1]->setRowText(d, title);
+    if (RowMidi == glbmidi::kRowTempo && d < storedRows(Dcb_GlbMidi[0]))
+        Dcb_GlbMidi[0]->setRowText(d, title);
+}

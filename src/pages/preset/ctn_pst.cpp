@@ -9,6 +9,7 @@
 
 #include "dialogs/copy_handshake.h"
 #include "dialogs/window_copy.h"
+#include "model/busy_guard.h"
 #include "model/codes.h"
 #include "model/module1.h"
 #include "pages/preset/ctn_pst_form.h"
@@ -190,7 +191,7 @@ void Ctn_Pst::CreateControls()
     auto canvas = [this](const char* name) {
         auto* w = new toolkit::Canvas(parentOf(name));
         place(w, w, name);
-        w->setTabStop(false);
+        w->setTakesFocus(false);
         return w;
     };
     auto field = [this](const char* name) {
@@ -214,7 +215,7 @@ void Ctn_Pst::CreateControls()
         w->setColumnWidths(presets ? QStringLiteral("70") : QStringLiteral("150,150,250,150,150"));
         w->setHeaderVisible(false);
         w->setShowGrid(false);
-        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        w->setScrollsSideways(false);  // no horizontal scroll bar; the popups stay under their columns
         w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         w->setRowDragging(presets);
         w->setTabStop(false);
@@ -364,7 +365,7 @@ void Ctn_Pst::bindEvents()
 
 void Ctn_Pst::DisplayInitial(int64_t presetIndex)
 {
-    PstDisplaying = 1;
+    const model::BusyGuard busy(PstDisplaying);
     RowPst = std::clamp<int64_t>(presetIndex, 0, Module1::kGlobalPreset);
     RowMidi = 0;
     ConvPstData(RowPst);
@@ -400,7 +401,6 @@ void Ctn_Pst::DisplayInitial(int64_t presetIndex)
     FillMidiDcb();
     FillComb();
     routingReload();
-    PstDisplaying = 0;
 }
 
 void Ctn_Pst::FillPstLbx(int64_t presetIndex)
@@ -516,23 +516,21 @@ void Ctn_Pst::setRoutingPictures(const routing::RoutingPictures& pictures)
     m_routingView.show(preset());
 }
 
-void Ctn_Pst::routingReload() { m_routingView.show(preset()); }
-
-void Ctn_Pst::LoadPresetOrder()
+void Ctn_Pst::routingReload()
 {
-    m_routingView.routing().RowPst = preset();
-    m_routingView.routing().LoadPresetOrder();
+    routing::Routing& r = m_routingView.routing();
+    r.LoopRow = 0;
+    r.LoopClm = 1;
+    LoadPresetOrder();
+    DisplayLoopOrder();
+    CheckMoveBtn();
 }
 
-void Ctn_Pst::DisplayLoopOrder()
-{
-    m_routingView.routing().DisplayLoopOrder();
-}
+void Ctn_Pst::LoadPresetOrder() { m_routingView.LoadPresetOrder(preset()); }
 
-void Ctn_Pst::CheckMoveBtn()
-{
-    m_routingView.routing().CheckMoveBtn();
-}
+void Ctn_Pst::DisplayLoopOrder() { m_routingView.DisplayLoopOrder(); }
+
+void Ctn_Pst::CheckMoveBtn() { m_routingView.CheckMoveBtn(); }
 
 void Ctn_Pst::redisplayPreset()
 {
@@ -638,7 +636,7 @@ void Ctn_Pst::Btn_PstPgDw_Action()
 {
     if (page() < 1)
         return;
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     NrPgOnPst = page() - 1;
     Cbx_PstHldSw->setChecked(false);
     FillComb();
@@ -648,7 +646,7 @@ void Ctn_Pst::Btn_PstPgUp_Action()
 {
     if (page() > 6)
         return;
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     NrPgOnPst = page() + 1;
     Cbx_PstHldSw->setChecked(false);
     FillComb();
@@ -664,7 +662,13 @@ void Ctn_Pst::Cbx_PstHldSw_Action() { FillComb(); }
 // ---------------------------------------------------------------------------------------
 // Title, tempo, volumes, pedal
 
-void Ctn_Pst::Txf_PstPstTtl_KeyUp(const QString&) { storeTitleField(); }
+void Ctn_Pst::Txf_PstPstTtl_KeyUp(const QString&)
+{
+    // A key that changed nothing (an arrow, Shift) stores nothing: the field shows the title
+    // trimmed and with bytes the title rule would store as '*'.
+    if (Txf_PstPstTtl->takeUserEdit())
+        storeTitleField();
+}
 
 void Ctn_Pst::Txf_PstPstTtl_TextChanged()
 {
@@ -710,7 +714,7 @@ void Ctn_Pst::Dcb_PstXpdl1_SelectionChanged()
     if (r < 0)
         return;
     preset::storeXpdlMode(*this, r);
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     FillXpdl();
 }
 
@@ -731,7 +735,7 @@ void Ctn_Pst::Dcb_PstMidi1_SelectionChanged()
     if (r < 0)
         return;
     preset::storeMidiType(*this, r);
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     PartMidiLbx(midiRow());
     FillMidiDcb();
 }
@@ -744,7 +748,7 @@ void Ctn_Pst::Dcb_PstMidi_SelectionChanged(int n)
     if (r < 0)
         return;
     preset::storeMidiField(*this, n - 1, r);
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     PartMidiLbx(midiRow());
 }
 
@@ -764,7 +768,7 @@ void Ctn_Pst::Lbx_PstMidi_Change()
     const int s = Lbx_PstMidi->selectedRow();
     if (!Lbx_PstMidi->isRow(s) || PstDisplaying != 0)
         return;
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     RowMidi = s;
     FillMidiDcb();
 }
@@ -797,7 +801,7 @@ void Ctn_Pst::Lbx_PstPst_Change()
     const int r = Lbx_PstPst->selectedRow();
     if (!Lbx_PstPst->isRow(r) || r > Module1::kGlobalPreset || PstDisplaying != 0)
         return;
-    const preset::BusyGuard busy(PstDisplaying);
+    const model::BusyGuard busy(PstDisplaying);
     RowPst = r;
     RowMidi = 0;
     Cbx_PstHldSw->setChecked(false);
@@ -833,7 +837,7 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
         Tmr_CopyPst->setPeriod(50);
         Tmr_CopyPst->setRunMode(toolkit::Timer::Repeating);
     } else if (text == latin1(kMenuDefault)) {
-        const preset::BusyGuard busy(PstDisplaying);
+        const model::BusyGuard busy(PstDisplaying);
         MakeDefault(RowPst);
     } else if (text == latin1(kMenuRead)) {
         // The record is fixed before the read starts: the list stays live while the
@@ -842,14 +846,14 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
         const int p = preset();
         bool read = false;
         {
-            const preset::BusyGuard device(m_deviceBusy);
+            const model::BusyGuard device(m_deviceBusy);
             read = m_hub.DeviceRead(Module1::AreaPst, p);
         }
         // A failed read changed nothing and has been reported; nothing is redrawn.
         if (!read)
             return true;
         m_hub.ReadTtl();
-        const preset::BusyGuard busy(PstDisplaying);
+        const model::BusyGuard busy(PstDisplaying);
         const int shown = preset();
         RowMidi = 0;
         ConvPstData(shown);
@@ -861,7 +865,7 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
         redisplayPreset();
         m_hub.ChangePstTtl(p);
     } else if (text == latin1(kMenuWrite)) {
-        const preset::BusyGuard device(m_deviceBusy);
+        const model::BusyGuard device(m_deviceBusy);
         (void)m_hub.DeviceWrite(Module1::AreaPst, preset());
     }
     return true;
@@ -874,7 +878,7 @@ bool Ctn_Pst::Lbx_PstPst_DragRow(int row)
     if (m_deviceBusy != 0)
         return true;
     DragPstIng = 1;
-    PstDisplaying = 1;
+    m_dragBusy.emplace(PstDisplaying);
     DragPstRow = row;
     Lbx_PstPst->viewport()->update();
     return false;
@@ -889,7 +893,7 @@ void Ctn_Pst::Lbx_PstPst_DragEnter()
 void Ctn_Pst::Lbx_PstPst_DragExit()
 {
     DragPstIng = 0;
-    PstDisplaying = 0;
+    m_dragBusy.reset();
     Lbx_PstPst->viewport()->update();
 }
 
@@ -911,7 +915,7 @@ void Ctn_Pst::Lbx_PstPst_DropObjectOnRow()
             m_hub.ChangePstTtl(p);
     }
     DragPstIng = 0;
-    PstDisplaying = 0;
+    m_dragBusy.reset();
     Lbx_PstPst->viewport()->update();
 }
 

@@ -12,8 +12,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
+#include "model/busy_guard.h"
 #include "model/main_hub.h"
 #include "pages/preset/preset_logic.h"
 #include "pages/preset/routing_view.h"
@@ -88,8 +90,8 @@ public:
     void FillMidiLbx();
     void FillMidiDcb();
     void PartMidiLbx(int64_t row);
-    // The routing reload of the shown preset (selection row 0, column 1, then the grid and
-    // the seven buttons), run by the routing editor's view when one is attached.
+    // The shown preset's routing bytes into the working grid; the grid's pictures onto the
+    // 62 canvases; the seven routing flags and the enabled state of their buttons.
     void LoadPresetOrder();
     void DisplayLoopOrder();
     void CheckMoveBtn();
@@ -201,6 +203,9 @@ private:
     model::MainHub& m_hub;
     // 1 while the list menu's read or write of a record waits for the controller.
     int64_t m_deviceBusy = 0;
+    // The busy guard from the start of a row drag until its drop or until it leaves the
+    // list; it spans several events of the list, so it is held here.
+    std::optional<model::BusyGuard> m_dragBusy;
     routing::RoutingControls routingControls() const;
     routing::RoutingView m_routingView;
     QHash<QString, QWidget*> m_byName;

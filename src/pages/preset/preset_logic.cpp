@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/defaults.h"
+#include "model/move_unit.h"
 #include "model/titles.h"
 
 namespace preset {
@@ -122,16 +123,8 @@ std::optional<uint32_t> mouseDownSw(PstState& st, int s, bool hold)
 
 bool moveRecord(int64_t from, int64_t to)
 {
-    if (from == to || !Module1::isRecord(Module1::AreaPst, static_cast<int>(from)) ||
-        !Module1::isRecord(Module1::AreaPst, static_cast<int>(to)))
+    if (!model::moveUnit(model::tableBytes(Module1::DataPst), kRecordSize, from, to))
         return false;
-    auto& data = Module1::DataPst;
-    const auto first = data.begin() + std::min(from, to);
-    const auto last = data.begin() + std::max(from, to) + 1;
-    if (from < to)
-        std::rotate(first, first + 1, last);  // the dragged record goes down to `to`
-    else
-        std::rotate(first, last - 1, last);   // the dragged record goes up to `to`
     rebuildPresetTitles();
     return true;
 }

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "model/busy_guard.h"
 #include "model/module1.h"
 #include "model/preset_record.h"
 #include "pages/preset/preset_texts.h"
@@ -70,8 +69,6 @@ struct PstState {
     MidiMessage message(int row) const;
     std::array<int64_t, 6> xpdl() const;
 };
-
-using model::BusyGuard;
 
 // Unpacks preset record `preset` into DataPstComb, DataPstXpdl and DataPstMidi.
 void ConvPstData(PstState& st, int64_t preset);

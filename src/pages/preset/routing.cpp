@@ -213,58 +213,126 @@ Routing::Window Routing::window() const
     return w;
 }
 
-bool Routing::ruleHolds(int button, const Window& w) const
+namespace {
+
+struct ButtonRules {
+    Rule first;
+    Rule last;
+};
+// The rules of each button, in the order of `EnBtnOrder`; a button's rules are contiguous.
+constexpr std::array<ButtonRules, kButtonCount> kButtonRules = {{
+    {Rule::L1, Rule::L9},
+    {Rule::R1, Rule::R5},
+    {Rule::U1, Rule::U3},
+    {Rule::D1, Rule::D4},
+    {Rule::P1, Rule::P4},
+    {Rule::K1, Rule::K5},
+    {Rule::X1, Rule::X6},
+}};
+
+constexpr Rule following(Rule r) { return static_cast<Rule>(static_cast<int>(r) + 1); }
+
+}  // namespace
+
+const char* ruleName(Rule rule)
+{
+    static const char* const kNames[] = {
+        "",   "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "R1", "R2", "R3",
+        "R4", "R5", "U1", "U2", "U3", "D1", "D2", "D3", "D4", "P1", "P2", "P3", "P4",
+        "K1", "K2", "K3", "K4", "K5", "X1", "X2", "X3", "X4", "X5", "X6", "T1",
+    };
+    static_assert(std::size(kNames) == static_cast<size_t>(Rule::T1) + 1);
+    const auto i = static_cast<size_t>(rule);
+    return i < std::size(kNames) ? kNames[i] : "";
+}
+
+// A(d) and B(d) are the first and second line at column c + d; a rule that applies to one
+// line only tests `first` (the selection is on the first line) or `!first`.
+bool Routing::holds(Rule rule, const Window& w) const
 {
     const Cell c = LoopClm;
     const Cell e = OrderEnd;
     const Cell s = selectedCode();
     const bool first = onFirstLine();
     const Cell next = first ? w.A(1) : w.B(1);  // N(+1)
-    switch (button) {
-    case Left:
-        if (isCarry(s) || c <= 1 || c == e)
-            return true;
-        if (first) {
-            return (c == 3 && w.B(0) >= 31)
-                || (c >= 5 && isCarry(w.A(-2)) && (w.B(-1) <= 30 || w.B(0) >= 31))
-                || (w.B(-1) == 31 && w.B(0) <= 30 && w.B(1) == 31)
-                || (w.B(-1) == 31 && w.B(-2) <= 30);
-        }
-        return w.B(-1) >= 30 || (c >= 5 && isCarry(w.B(-2)))
-            || (c >= 5 && w.B(-2) == 31 && w.A(-2) == 27 && RealL12Rtn == 1);
-    case Right:
-        if (isCarry(s) || c == 0 || c == 2 || c >= e - 1)
-            return true;
-        if (isCarry(next) && (w.B(0) <= 30 || w.B(1) >= 31))
-            return true;
-        return first ? (w.B(0) <= 30 && w.B(1) == 31) : w.B(1) >= 30;
-    case Up:
-        return c <= 2 || c >= e || isCarry(s) || first;
-    case Down:
-        return c <= 2 || c >= e || isCarry(s) || !first || w.B(0) >= 31;
-    case Split:
-        return !first || c <= 2 || c == e || w.B(-1) <= 30 || (c <= e - 1 && SearchMix(c) == 1);
-    case Carry: {
-        if (s <= 2 || (s >= 13 && s <= 16) || !isVolume(next))
-            return true;
-        if (!first)
-            return false;
-        const bool stereoLoop12 = (s == 12 || s == 27) && RealL12Rtn == 1;
-        if (stereoLoop12) {
-            const bool pair = (w.A(1) == 13 && w.B(1) == 14) || (w.A(1) == 14 && w.B(1) == 13);
-            if (!pair)
-                return true;
-        } else if (w.B(0) >= 31 && w.B(1) <= 30 && !isVolume(w.B(1))) {
-            return true;
-        }
-        return w.B(0) <= 30 && w.B(1) == 31;
+    const bool stereoLoop12 = (s == code::kLoop12 || s == code::kLoop12 + code::kCarryShift) && RealL12Rtn == 1;
+    const bool volumePair = (w.A(1) == code::kVolumeA && w.B(1) == code::kVolumeB)
+                            || (w.A(1) == code::kVolumeB && w.B(1) == code::kVolumeA);
+    switch (rule) {
+    case Rule::L1: return isCarry(s);
+    case Rule::L2: return c <= 1 || c == e;
+    case Rule::L3: return first && c == 3 && w.B(0) >= 31;
+    case Rule::L4: return first && c >= 5 && isCarry(w.A(-2)) && (w.B(-1) <= 30 || w.B(0) >= 31);
+    case Rule::L5: return first && w.B(-1) == 31 && w.B(0) <= 30 && w.B(1) == 31;
+    case Rule::L6: return first && w.B(-1) == 31 && w.B(-2) <= 30;
+    case Rule::L7: return !first && w.B(-1) >= 30;
+    case Rule::L8: return !first && c >= 5 && isCarry(w.B(-2));
+    case Rule::L9:
+        return !first && c >= 5 && w.B(-2) == 31 && w.A(-2) == code::kLoop12 + code::kCarryShift && RealL12Rtn == 1;
+    case Rule::R1: return isCarry(s);
+    case Rule::R2: return c == 0 || c == 2 || c >= e - 1;
+    case Rule::R3: return isCarry(next) && (w.B(0) <= 30 || w.B(1) >= 31);
+    case Rule::R4: return !first && w.B(1) >= 30;
+    case Rule::R5: return first && w.B(0) <= 30 && w.B(1) == 31;
+    case Rule::U1: return c <= 2 || c >= e;
+    case Rule::U2: return isCarry(s);
+    case Rule::U3: return first;
+    case Rule::D1: return c <= 2 || c >= e;
+    case Rule::D2: return isCarry(s);
+    case Rule::D3: return first && w.B(0) >= 31;
+    case Rule::D4: return !first;
+    case Rule::P1: return !first;
+    case Rule::P2: return first && (c <= 2 || c == e);
+    case Rule::P3: return first && w.B(-1) <= 30;
+    case Rule::P4: return first && c <= e - 1 && SearchMix(c) == 1;
+    case Rule::K1: return s <= 2 || (s >= 13 && s <= 16);
+    case Rule::K2: return !isVolume(next);
+    case Rule::K3: return first && stereoLoop12 && !volumePair;
+    case Rule::K4: return first && !stereoLoop12 && w.B(0) >= 31 && w.B(1) <= 30 && !isVolume(w.B(1));
+    case Rule::K5: return first && w.B(0) <= 30 && w.B(1) == 31;
+    case Rule::X1: return !first;
+    case Rule::X2: return first && (s <= 2 || (s >= 15 && s <= 29));
+    case Rule::X3: return first && !isVolume(w.A(1));
+    case Rule::X4: return first && w.B(1) != 31;
+    case Rule::X5: return first && w.B(0) <= 29;
+    case Rule::X6: return first && w.B(0) == 30 && w.B(-1) <= 30;
+    case Rule::None:
+    case Rule::T1: return false;
     }
-    case Mix:
-        return !first || s <= 2 || (s >= 15 && s <= 29) || !isVolume(w.A(1)) || w.B(1) != 31 || w.B(0) <= 29
-            || (w.B(0) == 30 && w.B(-1) <= 30);
-    default:
-        return true;
+    return false;
+}
+
+Rule Routing::firstHolding(int button, const Window& w) const
+{
+    if (button < 0 || button >= kButtonCount)
+        return Rule::None;
+    const ButtonRules& rules = kButtonRules[at(button)];
+    for (Rule r = rules.first;; r = following(r)) {
+        if (holds(r, w))
+            return r;
+        if (r == rules.last)
+            return Rule::None;
     }
+}
+
+std::vector<Rule> Routing::holdingRules(int button) const
+{
+    std::vector<Rule> found;
+    if (button < 0 || button >= kButtonCount)
+        return found;
+    const Window w = window();
+    const ButtonRules& rules = kButtonRules[at(button)];
+    for (Rule r = rules.first;; r = following(r)) {
+        if (holds(r, w))
+            found.push_back(r);
+        if (r == rules.last)
+            return found;
+    }
+}
+
+Rule Routing::offRule(int button) const
+{
+    return button >= 0 && button < kButtonCount ? m_offRule[at(button)] : Rule::None;
 }
 
 Flags Routing::ruleFlags() const
@@ -272,7 +340,7 @@ Flags Routing::ruleFlags() const
     const Window w = window();
     Flags flags{};
     for (int i = 0; i < kButtonCount; ++i)
-        flags[at(i)] = ruleHolds(i, w) ? 0 : 1;
+        flags[at(i)] = firstHolding(i, w) == Rule::None ? 1 : 0;
     return flags;
 }
 
@@ -281,18 +349,22 @@ void Routing::CheckMoveBtn()
     OrderSearch(code::kOutputL);
     OrderEnd = SearchClm;
     L12RtnCheck();
-    EnBtnOrder = ruleFlags();
-    // A button stays enabled only when its move keeps every cell inside the stored
-    // columns and changes the grid: a swap that the normalisation undoes (an element
-    // swapped with a connection above a second path) would only move the selection off
-    // the element.
+    const Window w = window();
+    for (int i = 0; i < kButtonCount; ++i)
+        m_offRule[at(i)] = firstHolding(i, w);
+    // T1: a button that no rule turned off stays enabled only when its move keeps every
+    // cell inside the stored columns and changes the grid: a swap that the normalisation
+    // undoes (an element swapped with a connection above a second path) would only move
+    // the selection off the element.
     for (int i = 0; i < kButtonCount; ++i) {
-        if (EnBtnOrder[at(i)] == 0)
+        if (m_offRule[at(i)] != Rule::None)
             continue;
         Routing trial = *this;
         if (!trial.tryMove(i) || trial.storedGridEquals(*this))
-            EnBtnOrder[at(i)] = 0;
+            m_offRule[at(i)] = Rule::T1;
     }
+    for (int i = 0; i < kButtonCount; ++i)
+        EnBtnOrder[at(i)] = m_offRule[at(i)] == Rule::None ? 1 : 0;
 }
 
 bool Routing::storedGridEquals(const Routing& other) const
@@ -426,7 +498,7 @@ bool Routing::moveSteps(int button)
         L12RtnCheck();
     const Cell s = selectedCode();
     const Window w = window();
-    if (ruleHolds(button, w))
+    if (firstHolding(button, w) != Rule::None)
         return false;
     switch (button) {
     case Left: moveLeft(w); break;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "model/codes.h"
 #include "model/global_area.h"
@@ -85,6 +86,29 @@ constexpr int kButtonCount = 7;
 
 using Grid = std::array<std::array<Cell, kColumns>, kLines>;
 using Flags = std::array<Cell, kButtonCount>;
+
+// The rules that turn a routing button off, named by button: L LEFT, R RIGHT, U UP, D DOWN,
+// P SPRIT, K CARRY-OVER, X MIX, each with its number; the condition of each is one case of
+// Routing::holds. They read the selected code, its column, the chain end and the neighbour
+// window (both lines at the columns c - 2 .. c + 2, read as empty left of column 0 and
+// right of the chain end). One more rule is tested for a button that none of its own rules
+// turned off:
+//   T1 the move, tried on a copy of the grid, would leave a cell in the two spare columns
+//      or push one off the last column, or would change no stored cell (a swap that the
+//      normalisation undoes).
+enum class Rule : uint8_t {
+    None,
+    L1, L2, L3, L4, L5, L6, L7, L8, L9,
+    R1, R2, R3, R4, R5,
+    U1, U2, U3,
+    D1, D2, D3, D4,
+    P1, P2, P3, P4,
+    K1, K2, K3, K4, K5,
+    X1, X2, X3, X4, X5, X6,
+    T1,
+};
+// "L1" .. "X6", "T1"; "" for None.
+const char* ruleName(Rule rule);
 
 // The routing bytes of a preset record after "DEFAULT" and in the factory image:
 // IN, BF, loops 1-2, loops 3..12, Volume A, Output L on the first line, Volume B and
@@ -173,6 +197,11 @@ public:
     // The disabling rules alone for the current window (without the check that the move
     // keeps the whole grid); `OrderEnd` and `RealL12Rtn` must be current.
     [[nodiscard]] Flags ruleFlags() const;
+    // The rules of `button` (L1 .. X6, not T1) that hold for the current window, in order.
+    [[nodiscard]] std::vector<Rule> holdingRules(int button) const;
+    // The rule that turned `button` off in the last CheckMoveBtn: its first rule that held,
+    // T1 when only the trial move refused it, None while it is enabled.
+    [[nodiscard]] Rule offRule(int button) const;
     // The grid cell, 31 for any place outside the working columns.
     [[nodiscard]] Cell cell(Cell line, Cell column) const;
     // Columns 0..15 into bytes 56..87 of record `RowPst` (low 8 bits of each cell).
@@ -188,7 +217,9 @@ private:
 
     [[nodiscard]] std::span<Module1::Byte> presetRecord() const;
     [[nodiscard]] Window window() const;
-    [[nodiscard]] bool ruleHolds(int button, const Window& w) const;
+    [[nodiscard]] bool holds(Rule rule, const Window& w) const;
+    // The first rule of `button` that holds, None when none does.
+    [[nodiscard]] Rule firstHolding(int button, const Window& w) const;
     [[nodiscard]] bool onFirstLine() const { return LoopRow == 0; }
     [[nodiscard]] int selectedLine() const { return LoopRow == 0 ? 0 : 1; }
     [[nodiscard]] Cell selectedCode() const { return cell(selectedLine(), LoopClm); }
@@ -208,6 +239,7 @@ private:
     void carry();
 
     bool m_lostCell = false;  // a PushRight pushed a cell out of the last spare column
+    std::array<Rule, kButtonCount> m_offRule{};
 };
 
 }  // namespace routing

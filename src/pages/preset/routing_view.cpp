@@ -72,9 +72,28 @@ void RoutingView::attach(const RoutingControls& controls, const RoutingPictures&
 
 void RoutingView::show(int rowPst)
 {
+    m_routing.LoopRow = 0;
+    m_routing.LoopClm = 1;
+    LoadPresetOrder(rowPst);
+    DisplayLoopOrder();
+    CheckMoveBtn();
+}
+
+void RoutingView::LoadPresetOrder(int rowPst)
+{
     m_routing.RowPst = rowPst;
-    m_routing.reload();
+    m_routing.LoadPresetOrder();
+}
+
+void RoutingView::DisplayLoopOrder()
+{
+    m_routing.DisplayLoopOrder();
     paint();
+}
+
+void RoutingView::CheckMoveBtn()
+{
+    m_routing.CheckMoveBtn();
     enableButtons();
 }
 

@@ -65,9 +65,17 @@ public:
     // buttons' action handlers. Null controls and pictures are skipped.
     void attach(const RoutingControls& controls, const RoutingPictures& pictures);
 
-    // The routing reload for preset `rowPst` and a full repaint.
+    // The routing reload for preset `rowPst`: selection on first-line column 1, then
+    // LoadPresetOrder, DisplayLoopOrder and CheckMoveBtn.
     void show(int rowPst);
     void ChangePstOdr();
+
+    // The page's routing methods with their controls: the grid of record `rowPst` into the
+    // working grid (nothing is painted); the pictures worked out and set on all 62 canvases;
+    // the seven flags worked out and the seven buttons enabled to match.
+    void LoadPresetOrder(int rowPst);
+    void DisplayLoopOrder();
+    void CheckMoveBtn();
 
     // Handlers of the controls; the tests call them as the controls do.
     bool Cv_Lp_MouseDown(int line, int column);  // returns false: the canvas does not track

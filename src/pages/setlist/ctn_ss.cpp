@@ -1,29 +1,903 @@
+// The songs and setlists page: form, handlers and display methods over the page logic.
 #include "pages/setlist/ctn_ss.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "dialogs/copy_handshake.h"
+#include "dialogs/window_copy.h"
+#include "model/poll_pause.h"
+#include "pages/setlist/ctn_ss_form.h"
 #include "toolkit/fonts.h"
 
 namespace {
 
-toolkit::ListBox* list(QWidget* page, int x, int y, int w, int h, const char* firstColumn)
+using songs::form::FormEntry;
+
+constexpr uint32_t kRowSelected = 0x008000;
+constexpr uint32_t kRowDragging = 0x4F4F4F;
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+constexpr const char* kMenuRead = "Read from TRISOR X6";
+constexpr const char* kMenuWrite = "Write to TRISOR X6";
+constexpr const char* kMenuDefault = "Set to Default";
+constexpr const char* kMenuCopy = "Copy to";
+
+QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
+QString latin1(const char* text) { return QString::fromLatin1(text); }
+
+const FormEntry& entryOf(const char* name)
 {
-    auto* l = new toolkit::ListBox(page, 2);
-    l->setPageGeometry(x, y, w, h);
-    l->setListFont(toolkit::font(QStringLiteral("Apple Braille"), 14));
-    l->setColumnWidths(QString::fromLatin1(firstColumn));
-    return l;
+    static const FormEntry missing;
+    const FormEntry* e = songs::form::entry(name);
+    return e ? *e : missing;
+}
+
+QFont fontOf(const FormEntry& e) { return toolkit::font(latin1(e.font.face), e.font.size, e.font.bold, e.font.italic); }
+
+Qt::Alignment alignmentOf(const FormEntry& e)
+{
+    switch (e.align) {
+    case songs::form::Align::Center: return Qt::AlignHCenter;
+    case songs::form::Align::Right: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// The form's sizes suit the faces it was drawn with; a wider substitute face would cut a
+// label's text off. The text then gets the largest pixel size, up to the form's, at which
+// it fits the label's box.
+void fitLabel(toolkit::Label* label, const QString& text, int formSize)
+{
+    label->setText(text);
+    QFont f = label->font();
+    int size = formSize;
+    f.setPixelSize(size);
+    while (size > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 1)
+        f.setPixelSize(--size);
+    label->setFont(f);
 }
 
 }  // namespace
 
-Ctn_Ss::Ctn_Ss(QWidget* parent) : toolkit::Container(parent, 1160, 665)
+Ctn_Ss::Ctn_Ss(model::MainHub& hub, QWidget* parent)
+    : toolkit::Container(parent, songs::form::kPageWidth, songs::form::kPageHeight), m_hub(hub)
 {
-    setBackgroundColor(Qt::black);
-    Lbx_SsPstInSng = list(this, 410, 70, 340, 121, "60");
-    Lbx_SsAvPst = list(this, 780, 70, 340, 226, "100");
-    Tmr_CopySng = new toolkit::Timer(this, 50, toolkit::Timer::Repeating);
-    Tmr_CopySet = new toolkit::Timer(this, 50, toolkit::Timer::Repeating);
-    // The page's settings are not built yet: its controls exist for the main window's
-    // arrays and refreshes, but the user sees an empty page, not unlabelled boxes.
-    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        child->hide();
+    setObjectName(QStringLiteral("Ctn_Ss"));
+    setFixedSize(songs::form::kPageWidth, songs::form::kPageHeight);
+    setBackgroundColor(toolkit::rgb(kBlack));
+    setFocusPolicy(Qt::NoFocus);
+    CreateControls();
+    bindEvents();
+    m_dragSng = {&DragSngIng, &DragSngRow, &DropSngRow};
+    m_dragPis = {&DragPisIng, &DragPisRow, &DropPisRow};
+    m_dragSet = {&DragSetIng, &DragSetRow, &DropSetRow};
+    m_dragSis = {&DragSisIng, &DragSisRow, &DropSisRow};
+    showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
+
+Ctn_Ss::~Ctn_Ss() = default;
+
+QWidget* Ctn_Ss::control(const QString& name) const { return m_byName.value(name, nullptr); }
+
+void Ctn_Ss::CreateControls()
+{
+    // A box comes before the controls inside it, so their page coordinates convert
+    // through it.
+    auto parentOf = [this](const FormEntry& e) -> QWidget* {
+        return e.parent.empty() ? static_cast<QWidget*>(this) : control(latin1(e.parent));
+    };
+    auto place = [this](QWidget* widget, toolkit::Control* ctl, const FormEntry& e) {
+        widget->setObjectName(latin1(e.name));
+        ctl->setPageGeometry(e.rect.x, e.rect.y, e.rect.w, e.rect.h);
+        if (!e.help.empty())
+            m_help.insert(widget, latin1(e.help));
+        m_byName.insert(latin1(e.name), widget);
+    };
+    auto label = [&](const char* name) {
+        const FormEntry& e = entryOf(name);
+        auto* w = new toolkit::Label(parentOf(e));
+        place(w, w, e);
+        w->setFont(fontOf(e));
+        fitLabel(w, latin1(e.text), e.font.size);
+        w->setTextColor(toolkit::rgb(songs::form::kLabelColour));
+        w->setHorizontalAlignment(alignmentOf(e));
+        w->setTransparent();
+        w->setTextInteractionFlags(Qt::NoTextInteraction);
+        return w;
+    };
+    auto frame = [&](const char* name) {
+        const FormEntry& e = entryOf(name);
+        auto* w = new toolkit::RoundRect(parentOf(e));
+        place(w, w, e);
+        w->setCorner(songs::form::kBoxCorner, songs::form::kBoxCorner);
+        w->setBorderColor(toolkit::rgb(songs::form::kBoxBorder));
+        w->setFillColor(toolkit::rgb(songs::form::kBoxFill));
+        w->setBorderWidth(1.0);
+        return w;
+    };
+    auto list = [&](const char* name) {
+        const FormEntry& e = entryOf(name);
+        auto* w = new toolkit::ListBox(parentOf(e), 2);
+        place(w, w, e);
+        w->setListFont(fontOf(e));
+        w->setColumnWidths(QString::number(e.firstColumn));
+        w->setHeaderVisible(false);
+        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        w->setRowDragging(e.dragRows);
+        w->setTabStop(false);
+        return w;
+    };
+    auto popup = [&](const char* name) {
+        const FormEntry& e = entryOf(name);
+        auto* w = new toolkit::PopupMenu(parentOf(e));
+        place(w, w, e);
+        w->setFont(fontOf(e));
+        w->setTabStop(false);
+        w->addRow(latin1(e.text));
+        w->setSelectedRow(0);
+        return w;
+    };
+    auto field = [&](const char* name) {
+        const FormEntry& e = entryOf(name);
+        auto* w = new toolkit::TextField(parentOf(e));
+        place(w, w, e);
+        w->setFont(fontOf(e));
+        w->setMaximumLength(e.maxLength);
+        w->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        w->setTextColor(toolkit::rgb(songs::form::kFieldText));
+        w->setBaseColor(toolkit::rgb(songs::form::kFieldBase));
+        w->setTabStop(false);
+        return w;
+    };
+    auto timer = [this](const char* name) {
+        auto* t = new toolkit::Timer(this, entryOf(name).period, toolkit::Timer::Repeating);
+        t->setObjectName(latin1(name));
+        return t;
+    };
+#define SS_LABEL(n) n = label(#n);
+#define SS_FRAME(n) n = frame(#n);
+#define SS_LIST(n) n = list(#n);
+#define SS_POPUP(n) n = popup(#n);
+#define SS_FIELD(n) n = field(#n);
+#define SS_TIMER(n) n = timer(#n);
+#include "pages/setlist/ctn_ss_controls.def"
+#undef SS_LABEL
+#undef SS_FRAME
+#undef SS_LIST
+#undef SS_POPUP
+#undef SS_FIELD
+#undef SS_TIMER
+}
+
+void Ctn_Ss::bindEvents()
+{
+    // Bound after every control exists, so the popup's creation row reaches no handler.
+#define SS_BIND_LIST(L)                                                                           \
+    L->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {      \
+        return L##_CellBackgroundPaint(g, row, column, cell);                                     \
+    };                                                                                            \
+    L->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {            \
+        return L##_CellTextPaint(g, row, column, cell);                                           \
+    };                                                                                            \
+    L->onMouseEnter = [this] { L##_MouseEnter(); };                                               \
+    L->onMouseExit = [this] { L##_MouseExit(); };
+#define SS_BIND_DRAG(L)                                                                           \
+    L->onChange = [this] { L##_Change(); };                                                       \
+    L->onOpen = [this] { L##_Open(); };                                                           \
+    L->onDragRow = [this](int row) { return L##_DragRow(row); };                                  \
+    L->onDragEnter = [this] { L##_DragEnter(); };                                                 \
+    L->onDragExit = [this] { L##_DragExit(); };                                                   \
+    L->onDragReorderRows = [this](int position) { return L##_DragReorderRows(position); };        \
+    L->onDropObjectOnRow = [this](const toolkit::RowDrop&) { L##_DropObjectOnRow(); };
+    SS_BIND_LIST(Lbx_SsSng)
+    SS_BIND_DRAG(Lbx_SsSng)
+    SS_BIND_LIST(Lbx_SsPstInSng)
+    SS_BIND_DRAG(Lbx_SsPstInSng)
+    SS_BIND_LIST(Lbx_SsAvPst)
+    SS_BIND_LIST(Lbx_SsSet)
+    SS_BIND_DRAG(Lbx_SsSet)
+    SS_BIND_LIST(Lbx_SsSngInSet)
+    SS_BIND_DRAG(Lbx_SsSngInSet)
+    SS_BIND_LIST(Lbx_SsAvSng)
+#undef SS_BIND_LIST
+#undef SS_BIND_DRAG
+    Lbx_SsSng->onConstructContextualMenu = [this](toolkit::MenuItem& root, int x, int y) {
+        return Lbx_SsSng_ConstructContextualMenu(root, x, y);
+    };
+    Lbx_SsSng->onContextualMenuAction = [this](const QString& text) { return Lbx_SsSng_ContextualMenuAction(text); };
+    Lbx_SsSet->onConstructContextualMenu = [this](toolkit::MenuItem& root, int x, int y) {
+        return Lbx_SsSet_ConstructContextualMenu(root, x, y);
+    };
+    Lbx_SsSet->onContextualMenuAction = [this](const QString& text) { return Lbx_SsSet_ContextualMenuAction(text); };
+    Lbx_SsAvPst->onDoubleClick = [this] { Lbx_SsAvPst_DoubleClick(); };
+    Lbx_SsAvSng->onDoubleClick = [this] { Lbx_SsAvSng_DoubleClick(); };
+    Dcb_SngBpm->onSelectionChanged = [this] { Dcb_SngBpm_SelectionChanged(); };
+    Txf_SsSngTtl->onKeyUp = [this](const QString& key) { Txf_SsSngTtl_KeyUp(key); };
+    Txf_SsSetTtl->onKeyUp = [this](const QString& key) { Txf_SsSetTtl_KeyUp(key); };
+    // A paste, a drop or a cut changes the text without a key up; every edit is stored.
+    Txf_SsSngTtl->onTextChanged = [this] { Txf_SsSngTtl_TextChanged(); };
+    Txf_SsSetTtl->onTextChanged = [this] { Txf_SsSetTtl_TextChanged(); };
+    Txf_SsSngTtl->onMouseEnter = [this] { Txf_SsSngTtl_MouseEnter(); };
+    Txf_SsSngTtl->onMouseExit = [this] { Txf_SsSngTtl_MouseExit(); };
+    Txf_SsSetTtl->onMouseEnter = [this] { Txf_SsSetTtl_MouseEnter(); };
+    Txf_SsSetTtl->onMouseExit = [this] { Txf_SsSetTtl_MouseExit(); };
+    Tmr_CopySet->onAction = [this] { Tmr_CopySet_Action(); };
+    Tmr_CopySng->onAction = [this] { Tmr_CopySng_Action(); };
+}
+
+// ---------------------------------------------------------------------------------------
+// Fills
+
+int Ctn_Ss::shownSong() const
+{
+    const int r = Lbx_SsSng->selectedRow();
+    return r >= 0 && r < songs::kSongs ? r : song();
+}
+
+int Ctn_Ss::shownSetlist() const
+{
+    const int r = Lbx_SsSet->selectedRow();
+    return r >= 0 && r < songs::kSetlists ? r : setlist();
+}
+
+void Ctn_Ss::fillSongLists()
+{
+    Lbx_SsSng->removeAll();
+    Lbx_SsAvSng->removeAll();
+    for (int i = 0; i < songs::kSongs; ++i) {
+        const QStringList cells{latin1(songs::songRow(i)), latin1(Module1::TtlSng[static_cast<size_t>(i)])};
+        Lbx_SsSng->addRow(cells);
+        Lbx_SsAvSng->addRow(cells);
+    }
+}
+
+void Ctn_Ss::fillPresetSlots(int s)
+{
+    Lbx_SsPstInSng->removeAll();
+    for (const auto& row : songs::presetSlots(*this, s))
+        Lbx_SsPstInSng->addRow(QStringList{latin1(row.label), latin1(row.text)});
+}
+
+void Ctn_Ss::fillBpmPopup()
+{
+    Dcb_SngBpm->removeAll();
+    m_bpmRows = 0;
+    for (const auto& row : songs::bpmRows())
+        Dcb_SngBpm->addRow(latin1(row));
+    m_bpmRows = Dcb_SngBpm->rowCount();
+}
+
+void Ctn_Ss::selectBpm(int code)
+{
+    // A code without a row gets one extra row with its number, taken off again before the
+    // next selection; choosing it stores nothing.
+    while (Dcb_SngBpm->rowCount() > m_bpmRows)
+        Dcb_SngBpm->removeRow(Dcb_SngBpm->rowCount() - 1);
+    int row = songs::bpmRowOf(code);
+    if (row < 0 || row >= m_bpmRows) {
+        Dcb_SngBpm->addRow(latin1(songs::unknownBpmText(code)));
+        row = Dcb_SngBpm->rowCount() - 1;
+    }
+    Dcb_SngBpm->setSelectedRow(row);
+}
+
+void Ctn_Ss::fillSongSlots(int t, bool titlesFromRecords, bool addRows)
+{
+    const auto texts = songs::songSlots(*this, t, titlesFromRecords);
+    if (addRows) {
+        Lbx_SsSngInSet->removeAll();
+        for (int j = 0; j < songs::kSongSlots; ++j)
+            Lbx_SsSngInSet->addRow(QStringList{latin1(songs::songSlotRow(j)), latin1(texts[static_cast<size_t>(j)])});
+        return;
+    }
+    for (int j = 0; j < songs::kSongSlots && j < Lbx_SsSngInSet->rowCount(); ++j)
+        Lbx_SsSngInSet->setCell(j, 1, latin1(texts[static_cast<size_t>(j)]));
+}
+
+void Ctn_Ss::selectAvailable(toolkit::ListBox* list, int64_t index)
+{
+    // A stored index past the list's rows selects none.
+    list->setSelectedRow(songs::availableRow(index, list->rowCount()));
+}
+
+void Ctn_Ss::setField(toolkit::TextField* field, const QString& text)
+{
+    const model::BusyGuard filling(m_fieldFill);
+    field->setText(text);
+    (field == Txf_SsSngTtl ? m_songFieldStored : m_setlistFieldStored) = field->text();
+}
+
+void Ctn_Ss::rewriteSongSlotsHolding(int64_t low, int64_t high)
+{
+    for (const int j : songs::slotsHoldingSongs(*this, low, high))
+        if (Lbx_SsSngInSet->isRow(j))
+            Lbx_SsSngInSet->setCell(j, 1, latin1(songs::songSlotText(NrSngInSet[static_cast<size_t>(j)])));
+}
+
+// ---------------------------------------------------------------------------------------
+// Display
+
+void Ctn_Ss::DisplayInitial()
+{
+    const model::BusyGuard busy(SsDisplaying);
+    RowSng = RowPstInSng = RowAvSng = RowSet = RowSngInSet = RowAvPst = 0;
+    Dcb_SngBpm->removeAll();
+    m_bpmRows = 0;
+    Lbx_SsSng->removeAll();
+    Lbx_SsPstInSng->removeAll();
+    Lbx_SsAvPst->removeAll();
+    Lbx_SsSet->removeAll();
+    Lbx_SsSngInSet->removeAll();
+    Lbx_SsAvSng->removeAll();
+    fillSongLists();
+    for (int i = 0; i < songs::kListedPresets; ++i)
+        Lbx_SsAvPst->addRow(QStringList{latin1(songs::presetRow(i)), latin1(Module1::TtlPst[static_cast<size_t>(i)])});
+    fillPresetSlots(0);
+    for (int i = 0; i < songs::kSetlists; ++i)
+        Lbx_SsSet->addRow(QStringList{latin1(songs::setlistRow(i)), latin1(Module1::TtlSet[static_cast<size_t>(i)])});
+    fillSongSlots(0, false, true);
+    fillBpmPopup();
+    selectBpm(songs::slotBpm(0, 0));
+    setField(Txf_SsSngTtl, Lbx_SsSng->cell(0, 1));
+    setField(Txf_SsSetTtl, Lbx_SsSet->cell(0, 1));
+    Lbx_SsSng->setSelectedRow(0);
+    Lbx_SsPstInSng->setSelectedRow(0);
+    Lbx_SsSet->setSelectedRow(0);
+    Lbx_SsSngInSet->setSelectedRow(0);
+    selectAvailable(Lbx_SsAvPst, NrPstInSng[0]);
+    selectAvailable(Lbx_SsAvSng, NrSngInSet[0]);
+}
+
+void Ctn_Ss::DisplaySng(int64_t n)
+{
+    const model::BusyGuard busy(SsDisplaying);
+    RowSng = std::clamp<int64_t>(n, 0, songs::kSongs - 1);
+    RowPstInSng = 0;
+    Dcb_SngBpm->removeAll();
+    m_bpmRows = 0;
+    fillSongLists();
+    fillPresetSlots(song());
+    fillBpmPopup();
+    selectBpm(songs::slotBpm(song(), 0));
+    setField(Txf_SsSngTtl, Lbx_SsSng->cell(song(), 1));
+    // The available songs show the song of the current song slot of the shown setlist.
+    const int c = shownSetlist();
+    const int sel = Lbx_SsSngInSet->selectedRow();
+    const int d = sel >= 0 && sel < songs::kSongSlots ? sel : songSlot();
+    NrSngInSet[static_cast<size_t>(d)] = model::setlist::slotSong(Module1::DataSet[static_cast<size_t>(c)], d);
+    Lbx_SsSng->setSelectedRow(song());
+    Lbx_SsPstInSng->setSelectedRow(0);
+    selectAvailable(Lbx_SsAvPst, NrPstInSng[0]);
+    selectAvailable(Lbx_SsAvSng, NrSngInSet[static_cast<size_t>(d)]);
+}
+
+void Ctn_Ss::DisplayPis(int64_t k)
+{
+    const model::BusyGuard busy(SsDisplaying);
+    // Only a shown slot can be made current.
+    RowPstInSng = std::clamp<int64_t>(k, 0, songs::presetsPerSong() - 1);
+    const int slotIndex = slot();
+    Dcb_SngBpm->removeAll();
+    m_bpmRows = 0;
+    Lbx_SsPstInSng->removeAll();
+    const int s = shownSong();
+    fillPresetSlots(s);
+    fillBpmPopup();
+    selectBpm(songs::slotBpm(s, slotIndex));
+    Lbx_SsPstInSng->setSelectedRow(slotIndex);
+    selectAvailable(Lbx_SsAvPst, NrPstInSng[static_cast<size_t>(slotIndex)]);
+}
+
+void Ctn_Ss::DisplaySet(int64_t n)
+{
+    const model::BusyGuard busy(SsDisplaying);
+    const int t = static_cast<int>(std::clamp<int64_t>(n, 0, songs::kSetlists - 1));
+    Lbx_SsSet->removeAll();
+    Lbx_SsSngInSet->removeAll();
+    for (int i = 0; i < songs::kSetlists; ++i)
+        Lbx_SsSet->addRow(QStringList{latin1(songs::setlistRow(i)), latin1(Module1::TtlSet[static_cast<size_t>(i)])});
+    fillSongSlots(t, false, true);
+    setField(Txf_SsSetTtl, Lbx_SsSet->cell(t, 1));
+    Lbx_SsSet->setSelectedRow(t);
+    RowSet = t;
+    Lbx_SsSngInSet->setSelectedRow(0);
+    RowSngInSet = 0;
+    selectAvailable(Lbx_SsAvSng, NrSngInSet[0]);
+}
+
+void Ctn_Ss::DisplaySis(int64_t k)
+{
+    const model::BusyGuard busy(SsDisplaying);
+    const int j = static_cast<int>(std::clamp<int64_t>(k, 0, songs::kSongSlots - 1));
+    fillSongSlots(shownSetlist(), false, true);
+    Lbx_SsSngInSet->setSelectedRow(j);
+    RowSngInSet = j;
+    selectAvailable(Lbx_SsAvSng, NrSngInSet[static_cast<size_t>(j)]);
+}
+
+void Ctn_Ss::ShowPresetTitle(int64_t p)
+{
+    if (p < 0 || p >= songs::kListedPresets)
+        return;  // the global preset is not listed here
+    if (Lbx_SsAvPst->isRow(static_cast<int>(p)))
+        Lbx_SsAvPst->setCell(static_cast<int>(p), 1, latin1(Module1::TtlPst[static_cast<size_t>(p)]));
+    for (int k = 0; k < songs::presetsPerSong(); ++k)
+        if (NrPstInSng[static_cast<size_t>(k)] == p && Lbx_SsPstInSng->isRow(k))
+            Lbx_SsPstInSng->setCell(k, 1, latin1(songs::presetSlotText(p)));
+}
+
+// ---------------------------------------------------------------------------------------
+// Factory defaults
+
+void Ctn_Ss::MakeDefaultSng(int64_t n)
+{
+    const model::PollPause pause(m_hub);
+    songs::defaultSong(static_cast<int>(std::clamp<int64_t>(n, 0, songs::kSongs - 1)));
+    m_hub.ReadTtl();
+    DisplaySng(RowSng);
+    Lbx_SsAvSng->setCell(song(), 1, latin1(Module1::TtlSng[static_cast<size_t>(song())]));
+    rewriteSongSlotsHolding(song(), song());
+    m_hub.setStatus("Default complete.");
+}
+
+void Ctn_Ss::MakeDefaultSet(int64_t n)
+{
+    const model::PollPause pause(m_hub);
+    songs::defaultSetlist(static_cast<int>(std::clamp<int64_t>(n, 0, songs::kSetlists - 1)));
+    m_hub.ReadTtl();
+    DisplaySet(RowSet);
+    m_hub.ChangeSetTtl(setlist());
+    m_hub.setStatus("Default complete.");
+}
+
+// ---------------------------------------------------------------------------------------
+// Song side
+
+void Ctn_Ss::recall(int64_t preset)
+{
+    // A slot can hold any stored number; only a listed preset is recalled, and never
+    // while this page's own transfer holds the controller.
+    if (preset < 0 || preset >= songs::kListedPresets || m_deviceBusy != 0)
+        return;
+    m_hub.RecallPst(static_cast<int>(preset));
+}
+
+void Ctn_Ss::Lbx_SsSng_Change()
+{
+    const int r = Lbx_SsSng->selectedRow();
+    if (!Lbx_SsSng->isRow(r) || r >= songs::kSongs || SsDisplaying != 0)
+        return;
+    const model::BusyGuard busy(SsDisplaying);
+    RowSng = r;
+    RowPstInSng = 0;
+    fillPresetSlots(r);
+    Lbx_SsPstInSng->setSelectedRow(0);
+    selectAvailable(Lbx_SsAvPst, NrPstInSng[0]);
+    selectBpm(songs::slotBpm(r, 0));
+    setField(Txf_SsSngTtl, Lbx_SsSng->cell(r, 1));
+    recall(NrPstInSng[0]);
+}
+
+void Ctn_Ss::Lbx_SsPstInSng_Change()
+{
+    const int r = Lbx_SsPstInSng->selectedRow();
+    if (!Lbx_SsPstInSng->isRow(r) || r >= songs::presetsPerSong() || SsDisplaying != 0)
+        return;
+    RowPstInSng = r;
+    selectAvailable(Lbx_SsAvPst, NrPstInSng[static_cast<size_t>(r)]);
+    {
+        // Showing the slot's tempo is not a choice of one: nothing is stored.
+        const model::BusyGuard busy(SsDisplaying);
+        selectBpm(songs::slotBpm(song(), r));
+    }
+    recall(NrPstInSng[static_cast<size_t>(r)]);
+}
+
+void Ctn_Ss::Lbx_SsAvPst_DoubleClick()
+{
+    if (Lbx_SsAvPst->selectedRow() < 0)
+        Lbx_SsAvPst->setSelectedRow(Lbx_SsAvPst->rowCount() - 1);
+    const int r = Lbx_SsAvPst->selectedRow();
+    if (!Lbx_SsAvPst->isRow(r) || SsDisplaying != 0 || m_deviceBusy != 0)
+        return;
+    RowAvPst = r;
+    if (!songs::assignPreset(*this, r))
+        return;
+    const int k = slot();
+    if (Lbx_SsPstInSng->isRow(k))
+        Lbx_SsPstInSng->setCell(k, 1, latin1(songs::presetSlotTextOfRecord(r)));
+    recall(r);
+}
+
+void Ctn_Ss::Dcb_SngBpm_SelectionChanged()
+{
+    const int r = Dcb_SngBpm->selectedRow();
+    if (r < 0 || r >= m_bpmRows || SsDisplaying != 0 || m_deviceBusy != 0)
+        return;
+    (void)songs::storeBpm(*this, r);
+}
+
+void Ctn_Ss::storeSongTitleField()
+{
+    const int s = song();
+    m_songFieldStored = Txf_SsSngTtl->text();
+    const QString title = latin1(songs::storeSongTitle(s, m_songFieldStored.toStdU32String()));
+    Lbx_SsSng->setCell(s, 1, title);
+    Lbx_SsAvSng->setCell(s, 1, title);
+    rewriteSongSlotsHolding(s, s);
+}
+
+void Ctn_Ss::Txf_SsSngTtl_KeyUp(const QString&)
+{
+    // Every change of the text is stored as it happens; a key that changed nothing (an
+    // arrow, a modifier) stores nothing again.
+    if (m_deviceBusy == 0 && Txf_SsSngTtl->text() != m_songFieldStored)
+        storeSongTitleField();
+}
+
+void Ctn_Ss::Txf_SsSngTtl_TextChanged()
+{
+    if (m_fieldFill == 0 && SsDisplaying == 0 && m_deviceBusy == 0)
+        storeSongTitleField();
+}
+
+// ---------------------------------------------------------------------------------------
+// Setlist side
+
+void Ctn_Ss::Lbx_SsSet_Change()
+{
+    const int r = Lbx_SsSet->selectedRow();
+    if (!Lbx_SsSet->isRow(r) || r >= songs::kSetlists || SsDisplaying != 0)
+        return;
+    RowSet = r;
+    fillSongSlots(r, true, false);
+    // Selecting slot 0 runs the slot handler; when it was selected already, the same
+    // settings are made here.
+    Lbx_SsSngInSet->setSelectedRow(0);
+    RowSngInSet = 0;
+    selectAvailable(Lbx_SsAvSng, NrSngInSet[0]);
+    setField(Txf_SsSetTtl, Lbx_SsSet->cell(r, 1));
+}
+
+void Ctn_Ss::Lbx_SsSngInSet_Change()
+{
+    const int r = Lbx_SsSngInSet->selectedRow();
+    if (!Lbx_SsSngInSet->isRow(r) || r >= songs::kSongSlots || SsDisplaying != 0)
+        return;
+    RowSngInSet = r;
+    selectAvailable(Lbx_SsAvSng, NrSngInSet[static_cast<size_t>(r)]);
+}
+
+void Ctn_Ss::Lbx_SsAvSng_DoubleClick()
+{
+    if (Lbx_SsAvSng->selectedRow() < 0)
+        Lbx_SsAvSng->setSelectedRow(Lbx_SsAvSng->rowCount() - 1);
+    const int r = Lbx_SsAvSng->selectedRow();
+    if (!Lbx_SsAvSng->isRow(r) || SsDisplaying != 0 || m_deviceBusy != 0)
+        return;
+    RowAvSng = r;
+    if (!songs::assignSong(*this, r))
+        return;
+    const int j = songSlot();
+    if (Lbx_SsSngInSet->isRow(j))
+        Lbx_SsSngInSet->setCell(j, 1, latin1(songs::songSlotTextOfRecord(r)));
+}
+
+void Ctn_Ss::storeSetlistTitleField()
+{
+    const int t = setlist();
+    m_setlistFieldStored = Txf_SsSetTtl->text();
+    Lbx_SsSet->setCell(t, 1, latin1(songs::storeSetlistTitle(t, m_setlistFieldStored.toStdU32String())));
+    m_hub.ChangeSetTtl(t);
+}
+
+void Ctn_Ss::Txf_SsSetTtl_KeyUp(const QString&)
+{
+    if (m_deviceBusy == 0 && Txf_SsSetTtl->text() != m_setlistFieldStored)
+        storeSetlistTitleField();
+}
+
+void Ctn_Ss::Txf_SsSetTtl_TextChanged()
+{
+    if (m_fieldFill == 0 && SsDisplaying == 0 && m_deviceBusy == 0)
+        storeSetlistTitleField();
+}
+
+// ---------------------------------------------------------------------------------------
+// Record menus, device operations, copy
+
+bool Ctn_Ss::Lbx_SsSng_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
+{
+    if (Module1::ConnectDevice == 2) {
+        root.addRow(latin1(kMenuRead));
+        root.addRow(latin1(kMenuWrite));
+    }
+    root.addRow(latin1(kMenuDefault));
+    root.addRow(latin1(kMenuCopy));
+    return false;
+}
+
+bool Ctn_Ss::Lbx_SsSet_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y)
+{
+    return Lbx_SsSng_ConstructContextualMenu(root, x, y);
+}
+
+bool Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const QString& text) { return recordMenu(Module1::AreaSng, text); }
+bool Ctn_Ss::Lbx_SsSet_ContextualMenuAction(const QString& text) { return recordMenu(Module1::AreaSet, text); }
+
+bool Ctn_Ss::runDevice(bool write, int area, int index)
+{
+    // While the controller is waited for, events still arrive: the record being moved
+    // must not change under the transfer, so the page's record edits are refused and the
+    // title fields take no typing until it ends.
+    const model::BusyGuard device(m_deviceBusy);
+    Txf_SsSngTtl->setReadOnly(true);
+    Txf_SsSetTtl->setReadOnly(true);
+    const bool ok = write ? m_hub.DeviceWrite(area, index) : m_hub.DeviceRead(area, index);
+    Txf_SsSngTtl->setReadOnly(false);
+    Txf_SsSetTtl->setReadOnly(false);
+    return ok;
+}
+
+bool Ctn_Ss::recordMenu(int area, const QString& text)
+{
+    // One entry at a time: a menu opened while a read or write waits does nothing.
+    if (m_deviceBusy != 0)
+        return true;
+    const bool songsList = area == Module1::AreaSng;
+    if (text == latin1(kMenuCopy)) {
+        dialogs::requestCopy(songsList ? dialogs::kCopySong : dialogs::kCopySetlist);
+        if (showCopyDialog)
+            showCopyDialog();
+        toolkit::Timer* t = songsList ? Tmr_CopySng : Tmr_CopySet;
+        t->setPeriod(50);
+        t->setRunMode(toolkit::Timer::Repeating);
+    } else if (text == latin1(kMenuDefault)) {
+        const model::BusyGuard busy(SsDisplaying);
+        if (songsList)
+            MakeDefaultSng(RowSng);
+        else
+            MakeDefaultSet(RowSet);
+    } else if (text == latin1(kMenuRead)) {
+        // The record is fixed before the read starts; a failed read changed nothing and
+        // has been reported, so nothing is redrawn.
+        const int index = songsList ? song() : setlist();
+        if (!runDevice(false, area, index))
+            return true;
+        if (songsList)
+            songReadRefresh(index);
+        else
+            setlistReadRefresh(index);
+    } else if (text == latin1(kMenuWrite)) {
+        (void)runDevice(true, area, songsList ? song() : setlist());
+    }
+    return true;
+}
+
+void Ctn_Ss::songReadRefresh(int n)
+{
+    m_hub.ReadTtl();
+    const model::BusyGuard busy(SsDisplaying);
+    const QString title = latin1(Module1::TtlSng[static_cast<size_t>(n)]);
+    Lbx_SsSng->setCell(n, 1, title);
+    Lbx_SsAvSng->setCell(n, 1, title);
+    rewriteSongSlotsHolding(n, n);
+    // A song chosen while the controller was waited for stays the one shown.
+    if (n != song())
+        return;
+    fillPresetSlots(n);
+    Lbx_SsPstInSng->setSelectedRow(0);
+    RowPstInSng = 0;
+    selectAvailable(Lbx_SsAvPst, NrPstInSng[0]);
+    selectBpm(songs::slotBpm(n, 0));
+    setField(Txf_SsSngTtl, title);
+}
+
+void Ctn_Ss::setlistReadRefresh(int n)
+{
+    m_hub.ReadTtl();
+    const model::BusyGuard busy(SsDisplaying);
+    if (n == setlist()) {
+        fillSongSlots(n, false, false);
+        Lbx_SsSngInSet->setSelectedRow(0);
+        RowSngInSet = 0;
+        selectAvailable(Lbx_SsAvSng, NrSngInSet[0]);
+        setField(Txf_SsSetTtl, latin1(Module1::TtlSet[static_cast<size_t>(n)]));
+    }
+    Lbx_SsSet->setCell(n, 1, latin1(Module1::TtlSet[static_cast<size_t>(n)]));
+    m_hub.ChangeSetTtl(n);
+}
+
+void Ctn_Ss::resetConnect()
+{
+    Module1::ConnectDeviceOld = 3;
+    m_hub.startPoll();
+}
+
+void Ctn_Ss::Tmr_CopySng_Action()
+{
+    // The answer waits while this page's transfer runs; the next tick after it acts.
+    if (m_deviceBusy != 0)
+        return;
+    const auto step = dialogs::copyTimerTick();
+    if (step == dialogs::TimerStep::Wait)
+        return;
+    Tmr_CopySng->setRunMode(toolkit::Timer::Off);
+    if (step == dialogs::TimerStep::Stop)
+        return;
+    const int source = shownSong();
+    // A target outside the songs copies nothing and reports no completion.
+    if (!songs::copySong(source, Module1::CopyAdd))
+        return;
+    const int t = static_cast<int>(Module1::CopyAdd);
+    const QString title = latin1(Module1::TtlSng[static_cast<size_t>(t)]);
+    Lbx_SsSng->setCell(t, 1, title);
+    Lbx_SsAvSng->setCell(t, 1, title);
+    rewriteSongSlotsHolding(t, t);
+    m_hub.setStatus("Copy completed");
+    resetConnect();
+}
+
+void Ctn_Ss::Tmr_CopySet_Action()
+{
+    if (m_deviceBusy != 0)
+        return;
+    const auto step = dialogs::copyTimerTick();
+    if (step == dialogs::TimerStep::Wait)
+        return;
+    Tmr_CopySet->setRunMode(toolkit::Timer::Off);
+    if (step == dialogs::TimerStep::Stop)
+        return;
+    if (!songs::copySetlist(shownSetlist(), Module1::CopyAdd))
+        return;
+    const int t = static_cast<int>(Module1::CopyAdd);
+    Lbx_SsSet->setCell(t, 1, latin1(Module1::TtlSet[static_cast<size_t>(t)]));
+    m_hub.ChangeSetTtl(t);
+    m_hub.setStatus("Copy completed");
+    resetConnect();
+}
+
+// ---------------------------------------------------------------------------------------
+// Dragging
+
+Ctn_Ss::DragState* Ctn_Ss::dragState(const toolkit::ListBox* list)
+{
+    if (list == Lbx_SsSng)
+        return &m_dragSng;
+    if (list == Lbx_SsPstInSng)
+        return &m_dragPis;
+    if (list == Lbx_SsSet)
+        return &m_dragSet;
+    if (list == Lbx_SsSngInSet)
+        return &m_dragSis;
+    return nullptr;
+}
+
+bool Ctn_Ss::dragRow(toolkit::ListBox* list, int row)
+{
+    DragState* d = dragState(list);
+    // While the controller reads into or writes from a record, no record or slot moves.
+    if (!d || m_deviceBusy != 0)
+        return true;
+    *d->dragging = 1;
+    if (!m_dragGuard)
+        m_dragGuard.emplace(SsDisplaying);
+    *d->source = row;
+    // Until the list reports where the row goes, a drop leaves it where it is.
+    *d->target = row;
+    d->armed = true;
+    list->viewport()->update();
+    return false;
+}
+
+void Ctn_Ss::dragEnter(toolkit::ListBox* list)
+{
+    if (DragState* d = dragState(list)) {
+        *d->dragging = 1;
+        list->viewport()->update();
+    }
+}
+
+void Ctn_Ss::dragExit(toolkit::ListBox* list)
+{
+    if (DragState* d = dragState(list)) {
+        *d->dragging = 0;
+        m_dragGuard.reset();
+        list->viewport()->update();
+    }
+}
+
+bool Ctn_Ss::dragReorderRows(toolkit::ListBox* list, int newPosition)
+{
+    if (DragState* d = dragState(list)) {
+        *d->target = newPosition;
+        list->setSelectedRow(newPosition);
+    }
+    return false;
+}
+
+void Ctn_Ss::drop(toolkit::ListBox* list, const std::function<void(int64_t, int64_t)>& move)
+{
+    DragState* d = dragState(list);
+    if (!d)
+        return;
+    const int64_t a = *d->source;
+    const int64_t b = *d->target;
+    const bool armed = d->armed;
+    d->armed = false;
+    if (armed && a != b && m_deviceBusy == 0) {
+        // The rebuilt list keeps the place the user dropped at in view, where it was.
+        const int scrolled = list->verticalScrollBar()->value();
+        move(a, b);
+        list->verticalScrollBar()->setValue(scrolled);
+    }
+    *d->dragging = 0;
+    m_dragGuard.reset();
+    list->viewport()->update();
+}
+
+void Ctn_Ss::Lbx_SsSng_DropObjectOnRow()
+{
+    drop(Lbx_SsSng, [this](int64_t a, int64_t b) {
+        if (!songs::moveSong(a, b))
+            return;
+        DisplaySng(b);
+        rewriteSongSlotsHolding(a, b);
+    });
+}
+
+void Ctn_Ss::Lbx_SsPstInSng_DropObjectOnRow()
+{
+    drop(Lbx_SsPstInSng, [this](int64_t a, int64_t b) {
+        if (songs::movePresetSlot(shownSong(), a, b))
+            DisplayPis(b);
+    });
+}
+
+void Ctn_Ss::Lbx_SsSet_DropObjectOnRow()
+{
+    drop(Lbx_SsSet, [this](int64_t a, int64_t b) {
+        if (!songs::moveSetlist(a, b))
+            return;
+        DisplaySet(b);
+        for (int64_t s = std::min(a, b); s <= std::max(a, b); ++s)
+            m_hub.ChangeSetTtl(static_cast<int>(s));
+    });
+}
+
+void Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow()
+{
+    drop(Lbx_SsSngInSet, [this](int64_t a, int64_t b) {
+        if (songs::moveSongSlot(shownSetlist(), a, b))
+            DisplaySis(b);
+    });
+}
+
+// ---------------------------------------------------------------------------------------
+// Painting and hover help
+
+bool Ctn_Ss::paintBackground(toolkit::ListBox* list, QPainter& g, int row, int, const QRect& cell)
+{
+    uint32_t colour = kBlack;
+    if (row == list->selectedRow())
+        colour = kRowSelected;
+    else if (const DragState* d = dragState(list); d && *d->dragging != 0)
+        colour = kRowDragging;
+    g.fillRect(cell, toolkit::rgb(colour));
+    return false;
+}
+
+bool Ctn_Ss::paintText(toolkit::ListBox* list, QPainter& g, int row, int, const QRect&)
+{
+    g.setPen(toolkit::rgb(row == list->selectedRow() ? kBlack : kWhite));
+    return false;
+}
+
+void Ctn_Ss::showHelp(const QWidget* control) { m_hub.setHelp(toolkit::toLatin1(m_help.value(control))); }
+void Ctn_Ss::clearHelp() { m_hub.setHelp(""); }

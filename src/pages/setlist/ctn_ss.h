@@ -1,35 +1,191 @@
-// The songs and setlists page `Ctn_Ss`, as far as the main window relies on it: the
-// container, its copy timers, the page state and the methods the main window calls. The
-// page's lists and handlers come with the page itself.
+// The songs and setlists page `Ctn_Ss`: the 26 controls of its form, their event handlers
+// and the page methods that fill them. The decisions live in setlist_logic.h; this class
+// binds them to the controls.
+//
+// The main window creates one instance on page 2 of its page panel and reaches it through
+// the public state (`RowSng`, `RowSet`, `NrPstInSng`, ...), the controls (named members
+// such as `Lbx_SsAvPst`) and the methods named below.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <QHash>
+#include <QString>
 
+#include <functional>
+#include <optional>
+
+#include "model/main_hub.h"
+#include "pages/setlist/setlist_logic.h"
 #include "toolkit/container.h"
+#include "toolkit/label.h"
 #include "toolkit/list_box.h"
+#include "toolkit/popup_menu.h"
+#include "toolkit/shapes.h"
+#include "toolkit/text_field.h"
 #include "toolkit/timer.h"
 
-class Ctn_Ss : public toolkit::Container {
+class QPainter;
+
+class Ctn_Ss : public toolkit::Container, public songs::SsState {
 public:
-    explicit Ctn_Ss(QWidget* parent = nullptr);
+    explicit Ctn_Ss(model::MainHub& hub, QWidget* parent = nullptr);
+    ~Ctn_Ss() override;
 
-    // The lists the main window's refresh calls rewrite (created empty; the page's display
-    // fills them).
-    toolkit::ListBox* Lbx_SsAvPst = nullptr;
-    toolkit::ListBox* Lbx_SsPstInSng = nullptr;
-    toolkit::Timer* Tmr_CopySng = nullptr;
-    toolkit::Timer* Tmr_CopySet = nullptr;
+    // --- controls, in the order of creation ---
+#define SS_LABEL(n) toolkit::Label* n = nullptr;
+#define SS_FRAME(n) toolkit::RoundRect* n = nullptr;
+#define SS_LIST(n) toolkit::ListBox* n = nullptr;
+#define SS_POPUP(n) toolkit::PopupMenu* n = nullptr;
+#define SS_FIELD(n) toolkit::TextField* n = nullptr;
+#define SS_TIMER(n) toolkit::Timer* n = nullptr;
+#include "pages/setlist/ctn_ss_controls.def"
+#undef SS_LABEL
+#undef SS_FRAME
+#undef SS_LIST
+#undef SS_POPUP
+#undef SS_FIELD
+#undef SS_TIMER
 
-    int64_t RowSng = 0;
-    int64_t RowSet = 0;
-    int64_t RowPstInSng = 0;
-    int64_t RowSngInSet = 0;
-    int64_t RowAvPst = 0;
-    int64_t RowAvSng = 0;
-    int64_t SsDisplaying = 0;
-    std::array<int64_t, 9> NrPstInSng{};  // preset index of each slot of the shown song
+    // A control by its name, nullptr for a name the page does not have (the timers are
+    // not widgets and are not listed).
+    QWidget* control(const QString& name) const;
 
-    void DisplayInitial() {}
-    void DisplayPis(int64_t slot) { RowPstInSng = slot; }
+    // --- page methods ---
+    void DisplayInitial();
+    void DisplaySng(int64_t song);
+    void DisplayPis(int64_t slot);
+    void DisplaySet(int64_t setlist);
+    void DisplaySis(int64_t slot);
+    void MakeDefaultSng(int64_t song);
+    void MakeDefaultSet(int64_t setlist);
+    // After preset p got a new title (`Main.ChangePstTtl`): its row of the available
+    // presets and the shown slots that hold it.
+    void ShowPresetTitle(int64_t preset);
+
+    // 1 while a read or write of a song or setlist waits for the controller.
+    int64_t deviceBusy() const { return m_deviceBusy; }
+
+    // Shows the copy dialog modally; tests replace it with a scripted answer.
+    std::function<void()> showCopyDialog;
+
+    // --- event handlers ---
+    void Lbx_SsSng_Change();
+    bool Lbx_SsSng_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y);
+    bool Lbx_SsSng_ContextualMenuAction(const QString& text);
+    void Lbx_SsSng_DropObjectOnRow();
+    void Lbx_SsPstInSng_Change();
+    void Lbx_SsPstInSng_DropObjectOnRow();
+    void Lbx_SsAvPst_DoubleClick();
+    void Dcb_SngBpm_SelectionChanged();
+    void Txf_SsSngTtl_KeyUp(const QString& key);
+    void Txf_SsSngTtl_TextChanged();
+    void Lbx_SsSet_Change();
+    bool Lbx_SsSet_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y);
+    bool Lbx_SsSet_ContextualMenuAction(const QString& text);
+    void Lbx_SsSet_DropObjectOnRow();
+    void Lbx_SsSngInSet_Change();
+    void Lbx_SsSngInSet_DropObjectOnRow();
+    void Lbx_SsAvSng_DoubleClick();
+    void Txf_SsSetTtl_KeyUp(const QString& key);
+    void Txf_SsSetTtl_TextChanged();
+    void Tmr_CopySet_Action();
+    void Tmr_CopySng_Action();
+
+    // The drag and paint handlers of the lists share one body each; the named handlers
+    // pass their list on.
+#define SS_DRAG_HANDLERS(L)                                                                       \
+    bool L##_DragRow(int row) { return dragRow(L, row); }                                         \
+    void L##_DragEnter() { dragEnter(L); }                                                        \
+    void L##_DragExit() { dragExit(L); }                                                          \
+    bool L##_DragReorderRows(int newPosition) { return dragReorderRows(L, newPosition); }        \
+    void L##_Open() { L->setRequiresSelection(true); }
+    SS_DRAG_HANDLERS(Lbx_SsSng)
+    SS_DRAG_HANDLERS(Lbx_SsPstInSng)
+    SS_DRAG_HANDLERS(Lbx_SsSet)
+    SS_DRAG_HANDLERS(Lbx_SsSngInSet)
+#undef SS_DRAG_HANDLERS
+#define SS_PAINT_HANDLERS(L)                                                                      \
+    bool L##_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell)             \
+    {                                                                                             \
+        return paintBackground(L, g, row, column, cell);                                          \
+    }                                                                                             \
+    bool L##_CellTextPaint(QPainter& g, int row, int column, const QRect& cell)                   \
+    {                                                                                             \
+        return paintText(L, g, row, column, cell);                                                \
+    }                                                                                             \
+    void L##_MouseEnter() { showHelp(L); }                                                        \
+    void L##_MouseExit() { clearHelp(); }
+    SS_PAINT_HANDLERS(Lbx_SsSng)
+    SS_PAINT_HANDLERS(Lbx_SsPstInSng)
+    SS_PAINT_HANDLERS(Lbx_SsAvPst)
+    SS_PAINT_HANDLERS(Lbx_SsSet)
+    SS_PAINT_HANDLERS(Lbx_SsSngInSet)
+    SS_PAINT_HANDLERS(Lbx_SsAvSng)
+#undef SS_PAINT_HANDLERS
+    void Txf_SsSngTtl_MouseEnter() { showHelp(Txf_SsSngTtl); }
+    void Txf_SsSngTtl_MouseExit() { clearHelp(); }
+    void Txf_SsSetTtl_MouseEnter() { showHelp(Txf_SsSetTtl); }
+    void Txf_SsSetTtl_MouseExit() { clearHelp(); }
+
+private:
+    // The drag state of one of the four editable lists.
+    struct DragState {
+        int64_t* dragging = nullptr;  // DragSngIng, ...
+        int64_t* source = nullptr;    // DragSngRow, ...
+        int64_t* target = nullptr;    // DropSngRow, ...
+        bool armed = false;           // a drag of this list started and has not been dropped
+    };
+
+    void CreateControls();
+    void bindEvents();
+    DragState* dragState(const toolkit::ListBox* list);
+
+    bool dragRow(toolkit::ListBox* list, int row);
+    void dragEnter(toolkit::ListBox* list);
+    void dragExit(toolkit::ListBox* list);
+    bool dragReorderRows(toolkit::ListBox* list, int newPosition);
+    // A drop: runs `move` with the stored source and target when this drag started, both
+    // differ and no transfer runs; then ends the drag (flag, guard, dimming) either way.
+    void drop(toolkit::ListBox* list, const std::function<void(int64_t from, int64_t to)>& move);
+    bool paintBackground(toolkit::ListBox* list, QPainter& g, int row, int column, const QRect& cell);
+    bool paintText(toolkit::ListBox* list, QPainter& g, int row, int column, const QRect& cell);
+    void showHelp(const QWidget* control);
+    void clearHelp();
+
+    // Fills.
+    void fillSongLists();
+    void fillPresetSlots(int song);
+    void fillBpmPopup();
+    void selectBpm(int code);
+    void fillSongSlots(int setlist, bool titlesFromRecords, bool addRows);
+    void selectAvailable(toolkit::ListBox* list, int64_t index);
+    void setField(toolkit::TextField* field, const QString& text);
+    void rewriteSongSlotsHolding(int64_t low, int64_t high);
+    int shownSong() const;     // the row selected in Lbx_SsSng, else RowSng
+    int shownSetlist() const;  // the row selected in Lbx_SsSet, else RowSet
+
+    // Title fields.
+    void storeSongTitleField();
+    void storeSetlistTitleField();
+
+    // Device operations of the menus and what follows them.
+    bool recordMenu(int area, const QString& text);
+    bool runDevice(bool write, int area, int index);
+    void songReadRefresh(int song);
+    void setlistReadRefresh(int setlist);
+    void recall(int64_t preset);
+    void resetConnect();
+
+    model::MainHub& m_hub;
+    int64_t m_deviceBusy = 0;
+    int64_t m_fieldFill = 0;       // 1 while the page itself puts a title into a field
+    std::optional<model::BusyGuard> m_dragGuard;  // SsDisplaying while a row is dragged
+    int m_bpmRows = 0;             // rows of Dcb_SngBpm that stand for a BPM code
+    QString m_songFieldStored;     // the title field texts last shown or stored
+    QString m_setlistFieldStored;
+    DragState m_dragSng;
+    DragState m_dragPis;
+    DragState m_dragSet;
+    DragState m_dragSis;
+    QHash<QString, QWidget*> m_byName;
+    QHash<const QWidget*, QString> m_help;
 };

@@ -1,0 +1,573 @@
+// The global page's MIDI box under the offscreen platform: grid and device list display,
+// every popup choice storing exactly its byte, the pedal source rule, device titles, and
+// the General Setting and device list reads and writes over the emulated controller,
+// each also with a reply withheld.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "controller_emulator.h"
+#include "device/device_link.h"
+#include "link_fakes.h"
+#include "model/defaults.h"
+#include "model/image_snapshot.h"
+#include "model/titles.h"
+#include "pages/global/ctn_glb.h"
+#include "support/quiet_hub.h"
+
+namespace {
+
+void app() { ASSERT_NE(QApplication::instance(), nullptr); }
+
+// The main window as the page sees it: the device link over the emulated controller,
+// the refresh calls counted.
+class FakeHub : public support::QuietHub {
+public:
+    FakeHub() : link(emulator, display, prompt, pump, poll) {}
+
+    bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
+    bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
+    void stopPoll() override { poll.stop(); }
+    void startPoll() override { poll.start(); }
+    void ReadTtl() override { model::ReadTtl(); }
+    void ChangeDev() override { ++changeDev; }
+    void setStatus(const std::string& text) override { display.setStatus(text); }
+
+    testsupport::ControllerEmulator emulator;
+    testsupport::RecordingDisplay display;
+    testsupport::RecordingPrompt prompt;
+    testsupport::InstantPump pump;
+    testsupport::RecordingPoll poll;
+    device::DeviceLink link;
+    int changeDev = 0;
+};
+
+QString q(const char* text) { return QString::fromLatin1(text); }
+
+// Bytes of the controller's global area, distinct from the factory image's.
+std::vector<uint8_t> controllerGlobal()
+{
+    std::vector<uint8_t> g(64);
+    for (size_t i = 0; i < 64; ++i)
+        g[i] = static_cast<uint8_t>(i < 16 ? 0 : 200 + i % 50);
+    g[1] = 4;   // In Channel 05
+    g[4] = 2;   // clock to USB
+    g[6] = 0;   // pedal source Expression
+    g[7] = 2;   // pedal device 3
+    g[8] = 64;  // CC# 064
+    g[9] = 100;
+    g[11] = 20;
+    g[12] = 1;
+    return g;
+}
+
+class MidiBox : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app();
+        Module1::reset();
+        model::DataDefault();
+        model::ReadTtl();
+        Module1::ConnectDevice = 2;
+        page = std::make_unique<Ctn_Glb>(hub);
+        page->DisplayInitial();
+        hub.emulator.clearTranscript();
+    }
+
+    void selectMidiRow(int row) { page->Lbx_GlbMidi->setSelectedRow(row); }
+    void selectDev(int row) { page->Lbx_GlbDev->setSelectedRow(row); }
+    bool menu(toolkit::ListBox* list, const char* text) { return list->onContextualMenuAction(q(text)); }
+    // Report numbers of the emulator's transcript whose frame starts with these bytes.
+    std::vector<device::OutReport> framesStarting(std::initializer_list<uint8_t> head) const
+    {
+        std::vector<device::OutReport> found;
+        for (const auto& w : hub.emulator.writes())
+            if (std::equal(head.begin(), head.end(), w.begin() + 1))
+                found.push_back(w);
+        return found;
+    }
+
+    FakeHub hub;
+    std::unique_ptr<Ctn_Glb> page;
+};
+
+TEST_F(MidiBox, DisplayShowsTheFactorySettingsAndDevices)
+{
+    auto& p = *page;
+    ASSERT_EQ(p.Lbx_GlbMidi->rowCount(), 4);
+    EXPECT_EQ(p.Lbx_GlbMidi->cell(2, 0), q("  XPDL"));
+    EXPECT_EQ(p.Lbx_GlbMidi->cell(0, 2), q("In Channel (None)"));
+    EXPECT_EQ(p.Lbx_GlbMidi->cell(1, 1), q("Send (Disabled)"));
+    EXPECT_EQ(p.Lbx_GlbMidi->cell(2, 1), q("Source (Disabled)"));
+    EXPECT_EQ(p.Lbx_GlbMidi->cell(2, 2), QString());
+    EXPECT_EQ(p.Lbx_GlbMidi->cell(3, 1), q("Device (Device.01)"));
+    EXPECT_EQ(p.Lbx_GlbMidi->cell(3, 2), q("CC# (None)"));
+    EXPECT_EQ(p.Lbx_GlbMidi->selectedRow(), 0);
+    EXPECT_EQ(p.Lbl_GlbMidi[1]->text(), q("In Channel"));
+    EXPECT_EQ(p.Dcb_GlbMidi[1]->selectedText(), q("None"));
+    EXPECT_FALSE(p.Dcb_GlbMidi[4]->isEnabled());
+    EXPECT_EQ(p.Lbl_GlbMidi[4]->text(), q("Null"));
+
+    ASSERT_EQ(p.Lbx_GlbDev->rowCount(), 16);
+    const char* row0[] = {"  Dev.01", "Device.01", "MIDI OUT", "01", "1", "128"};
+    const char* row15[] = {"  Dev.16", "Device.16", "MIDI OUT", "None", "1", "128"};
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(p.Lbx_GlbDev->cell(0, c), q(row0[c]));
+        EXPECT_EQ(p.Lbx_GlbDev->cell(15, c), q(row15[c]));
+    }
+    EXPECT_EQ(p.Lbx_GlbDev->selectedRow(), 0);
+    EXPECT_EQ(p.Txf_GlbDevTtl->text(), q("Device.01"));
+    EXPECT_EQ(p.Dcb_GlbDev[3]->rowCount(), 127);
+    EXPECT_EQ(p.Dcb_GlbDev[3]->selectedRow(), 126);
+    EXPECT_EQ(p.Dcb_GlbDev[3]->selectedText(), q("128"));
+}
+
+TEST_F(MidiBox, EachPopupChoiceWritesExactlyItsByteAndCell)
+{
+    Module1::DataGlb[6] = 0;  // the pedal details in use
+    page->DisplayInitial();
+    struct Case {
+        int row;
+        int popup;
+        int choice;
+        int byte;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 0, "In Port (USB)"},      {0, 1, 16, 1, "In Channel (None)"}, {0, 1, 0, 1, "In Channel (01)"},
+        {0, 2, 1, 2, "Out/Thru (Thru)"},    {0, 3, 1, 3, "Dup PC (Skip)"},      {1, 0, 1, 4, "Send (MIDI OUT)"},
+        {1, 1, 1, 5, "Receive (Enabled)"},  {2, 1, 5, 7, "Device (Device.06)"}, {2, 2, 128, 8, "CC# (None)"},
+        {2, 3, 7, 9, "Max.Value (007)"},    {2, 4, 3, 10, "Min.Value (003)"},   {2, 5, 49, 11, "Rate (49ms)"},
+        {3, 0, 15, 12, "Device (Device.16)"}, {3, 1, 128, 13, "CC# (None)"},    {3, 2, 0, 14, "On.Value (000)"},
+        {3, 3, 127, 15, "Off.Value (127)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cell));
+        selectMidiRow(c.row);
+        ASSERT_EQ(page->RowMidi, c.row);
+        const auto before = model::ImageSnapshot::capture();
+        page->Dcb_GlbMidi[static_cast<size_t>(c.popup)]->setSelectedRow(c.choice);
+        EXPECT_EQ(page->Lbx_GlbMidi->cell(c.row, c.popup + 1), q(c.cell));
+        auto expected = before;
+        expected.glb[static_cast<size_t>(c.byte)] = static_cast<uint8_t>(c.choice);
+        EXPECT_EQ(model::ImageSnapshot::capture(), expected);
+    }
+    // The device popups: port, channel, offset, maximum (row r stores r + 1).
+    const int devCases[][4] = {{0, 1, 0, 1}, {1, 16, 1, 16}, {3, 4, 3, 5}, {2, 0, 2, 0}};
+    selectDev(5);
+    for (const auto& c : devCases) {
+        SCOPED_TRACE(c[0]);
+        const auto before = model::ImageSnapshot::capture();
+        page->Dcb_GlbDev[static_cast<size_t>(c[0])]->setSelectedRow(c[1]);
+        auto expected = before;
+        expected.devInfo[5 * 16 + static_cast<size_t>(c[2])] = static_cast<uint8_t>(c[3]);
+        EXPECT_EQ(model::ImageSnapshot::capture(), expected);
+    }
+    EXPECT_EQ(page->Lbx_GlbDev->cell(5, 2), q("USB"));
+    EXPECT_EQ(page->Lbx_GlbDev->cell(5, 3), q("None"));
+    EXPECT_EQ(page->Lbx_GlbDev->cell(5, 4), q("0"));
+}
+
+TEST_F(MidiBox, ARowWithoutAStoredValueStoresNothingAndFillsWriteNothing)
+{
+    Module1::DataGlb[0] = 9;    // no such port
+    Module1::DataGlb[6] = 0;
+    Module1::DataGlb[7] = 40;   // no such device
+    Module1::DataDevInfo[3] = 0;  // maximum 0 has no row
+    const auto before = model::ImageSnapshot::capture();
+    page->DisplayInitial();
+    selectMidiRow(2);
+    selectMidiRow(0);
+    EXPECT_EQ(model::ImageSnapshot::capture(), before);
+    EXPECT_EQ(page->Lbx_GlbMidi->cell(0, 1), q("In Port (9)"));
+    EXPECT_EQ(page->Dcb_GlbMidi[0]->selectedText(), q("9"));
+    // Choosing the numbered row again, or a selection while the page refills, stores nothing.
+    page->Dcb_GlbMidi[0]->setSelectedRow(-1);
+    page->Dcb_GlbMidi[0]->setSelectedRow(2);
+    page->GlbDisplaying = 1;
+    page->Dcb_GlbMidi[0]->setSelectedRow(1);
+    page->GlbDisplaying = 0;
+    EXPECT_EQ(model::ImageSnapshot::capture(), before);
+    EXPECT_EQ(page->Dcb_GlbDev[3]->selectedText(), q("1"));  // 0 shown with the offset
+}
+
+TEST_F(MidiBox, SwitchingThePedalSourceBackKeepsItsDetails)
+{
+    Module1::DataGlb[6] = 0;
+    Module1::DataGlb[7] = 4;
+    Module1::DataGlb[8] = 128;
+    Module1::DataGlb[9] = 90;
+    Module1::DataGlb[10] = 200;  // beyond the popup's rows
+    Module1::DataGlb[11] = 33;
+    page->DisplayInitial();
+    selectMidiRow(2);
+    const auto details = model::ImageSnapshot::capture();
+
+    for (const int source : {1, 3, 2}) {
+        SCOPED_TRACE(source);
+        page->Dcb_GlbMidi[0]->setSelectedRow(source);
+        EXPECT_EQ(Module1::DataGlb[6], source);
+        for (size_t k = 1; k < 6; ++k) {
+            EXPECT_FALSE(page->Dcb_GlbMidi[k]->isEnabled());
+            EXPECT_EQ(page->Dcb_GlbMidi[k]->rowCount(), 0);
+            EXPECT_EQ(page->Lbl_GlbMidi[k]->text(), q("Null"));
+            EXPECT_EQ(page->Lbl_GlbMidi[k]->palette().color(QPalette::Active, QPalette::WindowText), toolkit::rgb(0x444444));
+            EXPECT_EQ(page->Lbx_GlbMidi->cell(2, static_cast<int>(k) + 1), QString());
+        }
+    }
+    page->Dcb_GlbMidi[0]->setSelectedRow(0);
+    EXPECT_EQ(model::ImageSnapshot::capture(), details);
+    const char* cells[] = {"Device (Device.05)", "CC# (None)", "Max.Value (090)", "Min.Value (200)", "Rate (33ms)"};
+    const char* labels[] = {"Device", "CC#", "Max.Value", "Min.Value", "Rate"};
+    for (size_t k = 1; k < 6; ++k) {
+        EXPECT_TRUE(page->Dcb_GlbMidi[k]->isEnabled());
+        EXPECT_EQ(page->Lbl_GlbMidi[k]->text(), q(labels[k - 1]));
+        EXPECT_EQ(page->Lbl_GlbMidi[k]->palette().color(QPalette::Active, QPalette::WindowText), toolkit::rgb(0xFFFFFF));
+        EXPECT_EQ(page->Lbx_GlbMidi->cell(2, static_cast<int>(k) + 1), q(cells[k - 1]));
+    }
+}
+
+TEST_F(MidiBox, OffsetRenumbersTheMaximumKeepsItAndRefreshesTheOtherPages)
+{
+    selectDev(2);
+    page->Dcb_GlbDev[2]->setSelectedRow(0);
+    EXPECT_EQ(Module1::DataDevInfo[2 * 16 + 2], 0);
+    EXPECT_EQ(Module1::DataDevInfo[2 * 16 + 3], 127);
+    EXPECT_EQ(Module1::DevOffSet[2], 0);
+    EXPECT_EQ(page->Lbx_GlbDev->cell(2, 4), q("0"));
+    EXPECT_EQ(page->Lbx_GlbDev->cell(2, 5), q("127"));
+    EXPECT_EQ(page->Dcb_GlbDev[3]->text(0), q("1"));
+    EXPECT_EQ(page->Dcb_GlbDev[3]->selectedText(), q("127"));
+    EXPECT_EQ(hub.changeDev, 1);
+
+    // A maximum of 0 stays 0 through a change of the offset.
+    Module1::DataDevInfo[2 * 16 + 3] = 0;
+    selectDev(3);
+    selectDev(2);
+    page->Dcb_GlbDev[2]->setSelectedRow(1);
+    EXPECT_EQ(Module1::DataDevInfo[2 * 16 + 3], 0);
+    EXPECT_EQ(page->Lbx_GlbDev->cell(2, 5), q("1"));
+    EXPECT_EQ(hub.changeDev, 2);
+    // Port, channel and maximum are the device list's own.
+    page->Dcb_GlbDev[0]->setSelectedRow(1);
+    page->Dcb_GlbDev[1]->setSelectedRow(3);
+    page->Dcb_GlbDev[3]->setSelectedRow(4);
+    EXPECT_EQ(hub.changeDev, 2);
+    EXPECT_EQ(page->Lbx_GlbDev->cell(2, 5), q("6"));
+}
+
+TEST_F(MidiBox, TitleEditsStoreTheTitleRuleAndRefreshWhereTheDeviceIsShown)
+{
+    Module1::DataGlb[6] = 0;
+    Module1::DataGlb[7] = 3;
+    Module1::DataGlb[12] = 3;
+    page->DisplayInitial();
+    selectMidiRow(3);
+    selectDev(3);
+    EXPECT_EQ(hub.changeDev, 0);  // choosing a device stores nothing
+
+    page->Txf_GlbDevTtl->setText(QString::fromUtf8("  B{ss}|~\u00e9x"));
+    const std::string stored(Module1::DataDevTtl.begin() + 48, Module1::DataDevTtl.begin() + 64);
+    EXPECT_EQ(stored, "  B*ss****x     ");
+    EXPECT_EQ(Module1::TtlDev[3], "B*ss****x");
+    EXPECT_EQ(page->Lbx_GlbDev->cell(3, 1), q("B*ss****x"));
+    EXPECT_EQ(page->Lbx_GlbMidi->cell(2, 2), q("Device (B*ss****x)"));
+    EXPECT_EQ(page->Lbx_GlbMidi->cell(3, 1), q("Device (B*ss****x)"));
+    EXPECT_EQ(page->Dcb_GlbMidi[0]->text(3), q("B*ss****x"));
+    EXPECT_EQ(page->Dcb_GlbMidi[0]->selectedRow(), 3);
+    EXPECT_GE(hub.changeDev, 1);
+
+    // A key release that changed nothing (an arrow) stores and redraws nothing; an empty
+    // field stores sixteen blanks.
+    const int before = hub.changeDev;
+    page->Txf_GlbDevTtl->onKeyUp(QString());
+    EXPECT_EQ(hub.changeDev, before);
+    Module1::DataGlb[6] = 1;  // the pedal cell no longer shows a device
+    page->Txf_GlbDevTtl->setText(QString());
+    EXPECT_EQ(std::string(Module1::DataDevTtl.begin() + 48, Module1::DataDevTtl.begin() + 64), std::string(16, ' '));
+    EXPECT_EQ(page->Lbx_GlbMidi->cell(3, 1), q("Device ()"));
+    EXPECT_EQ(page->Lbx_GlbMidi->cell(2, 2), q("Device (B*ss****x)"));
+}
+
+TEST_F(MidiBox, CellClicksReadyTheEditorsAndRowsRepaint)
+{
+    auto colour = [](toolkit::Label* l) { return l->palette().color(QPalette::Active, QPalette::WindowText); };
+    struct Case {
+        int source;
+        int row;
+        int inUse;  // popups 1 .. inUse enabled
+    };
+    const Case cases[] = {{3, 2, 1}, {1, 2, 1}, {0, 2, 6}, {3, 3, 4}, {3, 1, 2}, {0, 0, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.source) + "/" + std::to_string(c.row));
+        Module1::DataGlb[6] = static_cast<uint8_t>(c.source);
+        const auto texts = page->Lbl_GlbMidi[0]->text() + page->Lbl_GlbMidi[5]->text();
+        EXPECT_FALSE(page->Lbx_GlbMidi_CellClick(c.row, 0, 3, 3));
+        for (int k = 0; k < 6; ++k) {
+            const bool on = k < c.inUse;
+            EXPECT_EQ(page->Dcb_GlbMidi[static_cast<size_t>(k)]->isEnabled(), on) << k;
+            EXPECT_EQ(colour(page->Lbl_GlbMidi[static_cast<size_t>(k)]), toolkit::rgb(on ? 0xFFFFFF : 0x444444)) << k;
+        }
+        EXPECT_EQ(page->Lbl_GlbMidi[0]->text() + page->Lbl_GlbMidi[5]->text(), texts);  // no text changes
+    }
+    // A refill of the popups greys the unused captions darker; rows outside the grid change nothing.
+    Module1::DataGlb[6] = 3;
+    selectMidiRow(1);
+    EXPECT_EQ(page->Lbl_GlbMidi[0]->text(), q("Send"));
+    EXPECT_EQ(colour(page->Lbl_GlbMidi[2]), toolkit::rgb(0x222222));
+    EXPECT_EQ(page->Lbl_GlbMidi[2]->text(), q("Null"));
+    page->FillMidiDcb(4);
+    page->FillMidiDcb(-1);
+    EXPECT_EQ(page->Lbl_GlbMidi[0]->text(), q("Send"));
+    EXPECT_EQ(page->Dcb_GlbMidi[0]->rowCount(), 3);
+
+    // The device list's click enables its editors and whitens their captions.
+    page->Dcb_GlbDev[2]->setEnabled(false);
+    page->Txf_GlbDevTtl->setEnabled(false);
+    page->Lbl_GlbDev0->setTextColor(toolkit::rgb(0x222222));
+    EXPECT_FALSE(page->Lbx_GlbDev_CellClick(3, 2, 0, 0));
+    EXPECT_TRUE(page->Dcb_GlbDev[2]->isEnabled());
+    EXPECT_TRUE(page->Txf_GlbDevTtl->isEnabled());
+    EXPECT_EQ(colour(page->Lbl_GlbDev0), toolkit::rgb(0xFFFFFF));
+
+    // Selected rows paint 0x0080FF with black text, the others black with white text.
+    QImage image(4, 4, QImage::Format_RGB32);
+    for (toolkit::ListBox* list : {page->Lbx_GlbMidi, page->Lbx_GlbDev}) {
+        for (const int row : {list->selectedRow(), list->selectedRow() + 1}) {
+            const bool selected = row == list->selectedRow();
+            QPainter g(&image);
+            EXPECT_FALSE(list->onCellBackgroundPaint(g, row, 3, QRect(0, 0, 4, 4)));
+            EXPECT_FALSE(list->onCellTextPaint(g, row, 3, QRect(0, 0, 4, 4)));
+            EXPECT_EQ(g.pen().color(), toolkit::rgb(selected ? 0x000000 : 0xFFFFFF));
+            g.end();
+            EXPECT_EQ(image.pixelColor(1, 1), toolkit::rgb(selected ? 0x0080FF : 0x000000));
+        }
+    }
+}
+
+TEST_F(MidiBox, ContextMenusOfferTheDeviceEntriesOnlyInNormalMode)
+{
+    for (const int64_t state : {int64_t{0}, int64_t{1}, int64_t{2}}) {
+        SCOPED_TRACE(state);
+        Module1::ConnectDevice = state;
+        toolkit::MenuItem midi;
+        toolkit::MenuItem dev;
+        EXPECT_FALSE(page->Lbx_GlbMidi_ConstructContextualMenu(midi, 0, 0));
+        EXPECT_FALSE(page->Lbx_GlbDev_ConstructContextualMenu(dev, 0, 0));
+        if (state == 2) {
+            ASSERT_EQ(midi.count(), 2);
+            EXPECT_EQ(midi.children()[0].text(), q("Read General Setting from TRISOR X6"));
+            EXPECT_EQ(midi.children()[1].text(), q("Write General Setting to TRISOR X6"));
+            ASSERT_EQ(dev.count(), 2);
+            EXPECT_EQ(dev.children()[0].text(), q("Read Device List from TRISOR X6"));
+            EXPECT_EQ(dev.children()[1].text(), q("Write Device List to TRISOR X6"));
+        } else {
+            EXPECT_EQ(midi.count(), 0);
+            EXPECT_EQ(dev.count(), 0);
+        }
+    }
+    EXPECT_TRUE(menu(page->Lbx_GlbMidi, "Something else"));
+    EXPECT_TRUE(hub.emulator.writes().empty());
+}
+
+TEST_F(MidiBox, GeneralSettingReadTakesBytesZeroToFifteenOrNothing)
+{
+    hub.emulator.record(8, 0) = controllerGlobal();
+    selectMidiRow(3);
+
+    // The reply to the record request is withheld; an earlier read left other bytes in
+    // the landing buffer, which must not be taken.
+    Module1::BufferData.fill(77);
+    const auto before = model::ImageSnapshot::capture();
+    hub.emulator.withholdReply(2);  // hold, record request, ...
+    EXPECT_TRUE(menu(page->Lbx_GlbMidi, "Read General Setting from TRISOR X6"));
+    EXPECT_EQ(model::ImageSnapshot::capture(), before);
+    EXPECT_EQ(hub.display.status(), "Reading failed.");
+    EXPECT_EQ(page->RowMidi, 3);
+    EXPECT_EQ(page->Lbx_GlbMidi->cell(0, 2), q("In Channel (None)"));
+
+    hub.emulator.clearFaults();
+    EXPECT_TRUE(menu(page->Lbx_GlbMidi, "Read General Setting from TRISOR X6"));
+    const auto device = controllerGlobal();
+    for (size_t i = 0; i < 64; ++i)
+        EXPECT_EQ(Module1::DataGlb[i], i < 16 ? device[i] : before.glb[i]) << i;
+    EXPECT_EQ(hub.display.status(), "Reading complete.");
+    EXPECT_EQ(page->RowMidi, 0);
+    EXPECT_EQ(page->Lbx_GlbMidi->selectedRow(), 0);
+    EXPECT_EQ(page->Lbx_GlbMidi->cell(0, 2), q("In Channel (05)"));
+    EXPECT_EQ(page->Lbx_GlbMidi->cell(2, 2), q("Device (Device.03)"));
+    EXPECT_EQ(page->Lbx_GlbMidi->cell(2, 3), q("CC# (064)"));
+    EXPECT_EQ(page->Dcb_GlbMidi[1]->selectedText(), q("05"));
+    EXPECT_EQ(page->GlbDisplaying, 0);
+}
+
+TEST_F(MidiBox, GeneralSettingWriteSendsTheControllersBytesWithTheEditedGroup)
+{
+    hub.emulator.record(8, 0) = controllerGlobal();
+    Module1::DataGlb[1] = 9;    // an edited In Channel
+    Module1::DataGlb[17] = 2;   // an unsent AUDIO edit stays in the image
+    const auto image = Module1::DataGlb;
+
+    // The read of the controller's area goes unanswered: nothing is written.
+    hub.emulator.withholdReply(3);  // hold, request, request again, ...
+    EXPECT_TRUE(menu(page->Lbx_GlbMidi, "Write General Setting to TRISOR X6"));
+    EXPECT_EQ(Module1::DataGlb, image);
+    EXPECT_TRUE(framesStarting({0xF3}).empty());
+    EXPECT_EQ(hub.emulator.record(8, 0), controllerGlobal());
+    EXPECT_NE(hub.display.status(), "Writing complete.");
+
+    hub.emulator.clearFaults();
+    hub.emulator.clearTranscript();
+    EXPECT_TRUE(menu(page->Lbx_GlbMidi, "Write General Setting to TRISOR X6"));
+    auto sent = controllerGlobal();
+    std::copy(image.begin(), image.begin() + 16, sent.begin());
+    EXPECT_EQ(hub.emulator.record(8, 0), sent);
+    EXPECT_EQ(hub.display.status(), "Writing complete.");
+    EXPECT_EQ(Module1::DataGlb[17], 2);
+    EXPECT_TRUE(std::equal(image.begin(), image.begin() + 16, Module1::DataGlb.begin()));
+}
+
+TEST_F(MidiBox, DeviceListReadTakesBothTablesOrNeither)
+{
+    auto& titles = hub.emulator.record(6, 0);
+    auto& info = hub.emulator.record(7, 0);
+    titles.assign(256, ' ');
+    info.assign(256, 0);
+    for (int d = 0; d < 16; ++d) {
+        const std::string t = "Unit " + std::to_string(d);
+        std::copy(t.begin(), t.end(), titles.begin() + d * 16);
+        info[static_cast<size_t>(d) * 16] = 1;
+        info[static_cast<size_t>(d) * 16 + 3] = static_cast<uint8_t>(10 + d);
+    }
+    Module1::DataGlb[12] = 2;
+    page->DisplayInitial();
+    selectDev(4);
+    selectMidiRow(3);
+
+    // The titles do not arrive: the settings are not asked for.
+    const auto before = model::ImageSnapshot::capture();
+    hub.emulator.withholdReply(3);  // hold, block 0 request, block 1 request
+    EXPECT_TRUE(menu(page->Lbx_GlbDev, "Read Device List from TRISOR X6"));
+    EXPECT_EQ(model::ImageSnapshot::capture(), before);
+    EXPECT_TRUE(framesStarting({0xF2, 0x09, 0x07}).empty());
+    EXPECT_EQ(hub.display.status(), "Reading failed.");
+    EXPECT_EQ(hub.changeDev, 0);
+    hub.emulator.clearFaults();
+    hub.emulator.clearTranscript();
+
+    // The titles arrive, the settings do not: neither is taken.
+    hub.emulator.withholdReply(6 + 3);  // the second read's block 1 request
+    EXPECT_TRUE(menu(page->Lbx_GlbDev, "Read Device List from TRISOR X6"));
+    EXPECT_EQ(model::ImageSnapshot::capture(), before);
+    EXPECT_EQ(hub.display.status(), "Reading failed.");
+    EXPECT_EQ(hub.changeDev, 0);
+    EXPECT_EQ(page->RowDev, 4);
+    EXPECT_EQ(Module1::TtlDev[0], "Device.01");
+
+    hub.emulator.clearFaults();
+    EXPECT_TRUE(menu(page->Lbx_GlbDev, "Read Device List from TRISOR X6"));
+    EXPECT_TRUE(std::equal(titles.begin(), titles.end(), Module1::DataDevTtl.begin()));
+    EXPECT_TRUE(std::equal(info.begin(), info.end(), Module1::DataDevInfo.begin()));
+    EXPECT_EQ(hub.display.status(), "Reading complete.");
+    EXPECT_EQ(hub.changeDev, 1);
+    EXPECT_EQ(page->RowDev, 0);
+    EXPECT_EQ(page->Lbx_GlbDev->selectedRow(), 0);
+    EXPECT_EQ(page->Txf_GlbDevTtl->text(), q("Unit 0"));
+    EXPECT_EQ(page->Lbx_GlbDev->cell(15, 1), q("Unit 15"));
+    EXPECT_EQ(page->Lbx_GlbDev->cell(15, 5), q("025"));
+    EXPECT_EQ(Module1::DevOffSet[15], 0);
+    // Everything that shows a device title follows.
+    EXPECT_EQ(page->Lbx_GlbMidi->cell(3, 1), q("Device (Unit 2)"));
+    EXPECT_EQ(page->Dcb_GlbMidi[0]->text(2), q("Unit 2"));
+    EXPECT_EQ(page->GlbDisplaying, 0);
+}
+
+TEST_F(MidiBox, DeviceListWriteSendsBothTablesOrStopsAfterTheFirst)
+{
+    Module1::DataDevTtl[0] = 'X';
+    Module1::DataDevInfo[1] = 9;
+
+    hub.emulator.withholdReply(6);  // hold, header, blocks 0..3 of the title table
+    EXPECT_TRUE(menu(page->Lbx_GlbDev, "Write Device List to TRISOR X6"));
+    EXPECT_TRUE(framesStarting({0xF3, 0x09, 0x07}).empty());
+    EXPECT_NE(hub.emulator.record(7, 0)[1], 9);
+    EXPECT_FALSE(hub.emulator.onHold());
+    EXPECT_EQ(hub.display.status(), "Writing failed.");
+
+    hub.emulator.clearFaults();
+    hub.emulator.clearTranscript();
+    const int resets = hub.emulator.resets();
+    EXPECT_TRUE(menu(page->Lbx_GlbDev, "Write Device List to TRISOR X6"));
+    EXPECT_EQ(framesStarting({0xF3, 0x09, 0x06}).size(), 1u);
+    EXPECT_EQ(framesStarting({0xF3, 0x09, 0x07}).size(), 1u);
+    EXPECT_EQ(hub.emulator.record(6, 0)[0], 'X');
+    EXPECT_EQ(hub.emulator.record(7, 0)[1], 9);
+    EXPECT_EQ(hub.emulator.resets(), resets + 1);  // once, after both tables
+    EXPECT_FALSE(hub.emulator.onHold());
+    EXPECT_EQ(hub.display.status(), "Writing complete.");
+}
+
+TEST_F(MidiBox, EditsWhileADeviceOperationRunsChangeNothingThatIsSent)
+{
+    Module1::DataGlb[6] = 0;
+    page->DisplayInitial();
+    selectMidiRow(0);
+    const auto titles = Module1::DataDevTtl;
+    bool tried = false;
+    hub.pump.onEvents = [&] {
+        if (tried)
+            return;
+        tried = true;
+        page->Txf_GlbDevTtl->setText(q("Typed meanwhile"));
+        page->Dcb_GlbDev[1]->setSelectedRow(5);
+        page->Dcb_GlbMidi[0]->setSelectedRow(1);
+        page->Lbx_GlbDev->setSelectedRow(6);
+        page->Lbx_GlbMidi->setSelectedRow(2);
+        menu(page->Lbx_GlbDev, "Read Device List from TRISOR X6");
+    };
+    EXPECT_TRUE(menu(page->Lbx_GlbDev, "Write Device List to TRISOR X6"));
+    hub.pump.onEvents = nullptr;
+    ASSERT_TRUE(tried);
+    EXPECT_EQ(hub.emulator.record(6, 0), std::vector<uint8_t>(titles.begin(), titles.end()));
+    EXPECT_EQ(Module1::DataDevTtl, titles);
+    EXPECT_EQ(Module1::DataDevInfo[1], 0);
+    EXPECT_EQ(Module1::DataGlb[0], 0);
+    // The editors show the stored values again.
+    EXPECT_EQ(page->Txf_GlbDevTtl->text(), q("Device.01"));
+    EXPECT_EQ(page->Dcb_GlbDev[1]->selectedText(), q("01"));
+    EXPECT_EQ(page->Dcb_GlbMidi[0]->selectedText(), q("MIDI In"));
+    EXPECT_EQ(page->RowDev, 0);
+    EXPECT_EQ(page->Lbx_GlbDev->selectedRow(), 0);
+    EXPECT_EQ(page->RowMidi, 0);
+    EXPECT_EQ(page->Lbx_GlbMidi->selectedRow(), 0);
+    EXPECT_EQ(framesStarting({0xF2}).size(), 0u);  // the read asked meanwhile was refused
+
+    // The same while the General Setting is read.
+    hub.emulator.record(8, 0) = controllerGlobal();
+    tried = false;
+    hub.pump.onEvents = [&] {
+        if (tried)
+            return;
+        tried = true;
+        page->Lbx_GlbDev->setSelectedRow(6);
+        page->Txf_GlbDevTtl->setText(q("Typed meanwhile"));
+        page->Dcb_GlbDev[0]->setSelectedRow(1);
+    };
+    EXPECT_TRUE(menu(page->Lbx_GlbMidi, "Read General Setting from TRISOR X6"));
+    hub.pump.onEvents = nullptr;
+    ASSERT_TRUE(tried);
+    EXPECT_EQ(Module1::DataDevTtl, titles);
+    EXPECT_EQ(Module1::DataDevInfo[0], 0);
+    EXPECT_EQ(page->RowDev, 0);
+    EXPECT_EQ(page->Lbx_GlbDev->selectedRow(), 0);
+    EXPECT_EQ(page->Txf_GlbDevTtl->text(), q("Device.01"));
+    EXPECT_EQ(page->Dcb_GlbDev[0]->selectedText(), q("MIDI OUT"));
+    EXPECT_EQ(Module1::DataGlb[1], 4);  // the read itself went through
+}
+
+}  // namespace
