@@ -12,11 +12,6 @@ App* App::instance()
     return dynamic_cast<App*>(QCoreApplication::instance());
 }
 
-void App::processPending()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
 void applyVersionData(QCoreApplication& application)
 {
     const app::VersionData& v = app::kVersionData;

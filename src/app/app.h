@@ -27,9 +27,6 @@ public:
 
     // The one application object (nullptr before it is made).
     static App* instance();
-    // Handles every event waiting now (input, timer ticks, repaints) and returns without
-    // waiting for more.
-    static void processPending();
 };
 
 // Publishes the version data on the application object: applicationVersion "3.7.1" and

@@ -34,7 +34,6 @@ constexpr int kPanelTop = 60;
 // Grey levels of the spinner dots, brightest first.
 constexpr std::array<int, 12> kSpinnerGrey{250, 230, 210, 190, 170, 150, 130, 110, 90, 70, 50, 30};
 
-QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
 
 
 }  // namespace
@@ -50,24 +49,6 @@ Main& Main::instance()
 Main* Main::current() { return g_current; }
 
 void Main::destroyInstance() { g_owned.reset(); }
-
-// The record transfers' pause runs on the transfer page's one-shot timer `Tmr_Wait`
-// (which sets `Ctn_Trn.TimeOut`), once the page exists.
-class Main::LinkPump : public model::EventPump {
-public:
-    explicit LinkPump(Main& main) : m_main(main) {}
-    void processEvents() override { m_main.m_pump.processEvents(); }
-    void wait(std::chrono::milliseconds duration) override
-    {
-        if (m_main.Ctn_Trn1)
-            m_main.Ctn_Trn1->eventPump().wait(duration);
-        else
-            m_main.m_pump.wait(duration);
-    }
-
-private:
-    Main& m_main;
-};
 
 // The service data window's Apply redisplays the pages through their initial displays;
 // Edit and Apply are refused while the link's one device operation runs.
@@ -95,12 +76,10 @@ Main::Main(Deps deps)
       m_backend(deps.backend ? deps.backend : m_ownBackend.get()),
       m_prompt(deps.prompt ? *deps.prompt : toolkit::prompt()),
       m_pump(deps.pump ? *deps.pump : toolkit::eventPump()),
-      m_injectedPump(deps.pump),
-      m_linkPump(std::make_unique<LinkPump>(*this)),
       m_secretPort(std::make_unique<SecretPort>(*this))
 {
     g_current = this;
-    m_link = std::make_unique<device::DeviceLink>(*m_backend, *this, m_prompt, *m_linkPump, *this);
+    m_link = std::make_unique<device::DeviceLink>(*m_backend, *this, m_prompt, m_pump, *this);
     Layout();
     CreateControls();
     Event_Open();
@@ -162,8 +141,7 @@ void Main::CreateControls()
         container->setFixedSize(1160, height);
         container->move(kPageLeft, kPageTop - kPanelTop);
     };
-    Ctn_Trn1 = new Ctn_Trn(Ctn_Trn::Deps{*this, *m_backend, m_link->gate(), *this, m_prompt,
-                                         m_injectedPump},
+    Ctn_Trn1 = new Ctn_Trn(Ctn_Trn::Deps{*this, *m_backend, m_link->gate(), *this, m_prompt, &m_pump},
                            Pnl_Main->page(0));
     m_link->setTransferPanel(Ctn_Trn1);
     Ctn_Trn1->onShowServiceData = [this] { showServiceData(); };
@@ -298,8 +276,7 @@ void Main::buildControlArrays()
 
     SelBtn_Mn = {Btn_MainTrn, Btn_MainPst, Btn_MainSs, Btn_MainSw, Btn_MainGlb};
     Ctn_Trn& t = *Ctn_Trn1;
-    SelBtn_Tr = {t.Btn_TransOpenF, t.Btn_TransUpdate, t.Btn_TransNew, t.Btn_TransOpen,
-                 t.Btn_TransLoad, t.Btn_TransSave, t.Btn_TransDump};
+    SelBtn_Tr.assign(t.SelBtn_Tr.begin(), t.SelBtn_Tr.end());  // the page's button index
     SelDcb_PstAll = {p.Dcb_PstBpm,   p.Dcb_PstVol1,  p.Dcb_PstVol2,  p.Dcb_PstXpdl1, p.Dcb_PstXpdl2,
                      p.Dcb_PstXpdl3, p.Dcb_PstXpdl4, p.Dcb_PstXpdl5, p.Dcb_PstXpdl6, p.Dcb_PstMidi1,
                      p.Dcb_PstMidi2, p.Dcb_PstMidi3, p.Dcb_PstMidi4};

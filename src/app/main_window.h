@@ -32,10 +32,7 @@
 #include "toolkit/timer.h"
 #include "transfer/ctn_trn.h"
 
-class Main : public QWidget,
-             public model::MainHub,
-             public device::LinkDisplay,
-             public device::PollControl {
+class Main : public QWidget, public model::MainHub, public device::LinkDisplay {
 public:
     struct Deps {
         device::HidBackend* backend = nullptr;  // nullptr: the system's hidapi
@@ -132,9 +129,6 @@ public:
 
     // device::LinkDisplay (setStatus above serves both)
     void setLamp(uint32_t rgb) override;
-    // device::PollControl: the run mode of Tmr_Connect.
-    void stop() override { stopPoll(); }
-    void start() override { startPoll(); }
 
     device::DeviceLink& link() { return *m_link; }
     // The transfer page's DATA button: the service data window, made on first use.
@@ -158,9 +152,6 @@ private:
     device::HidBackend* m_backend;
     model::Prompt& m_prompt;
     model::EventPump& m_pump;
-    model::EventPump* m_injectedPump;  // nullptr: the transfer page pauses on its own timer
-    class LinkPump;
-    std::unique_ptr<LinkPump> m_linkPump;
     class SecretPort;  // what the service data window asks of this window
     std::unique_ptr<SecretPort> m_secretPort;
     std::unique_ptr<device::DeviceLink> m_link;

@@ -118,18 +118,6 @@ StatusReading classifyStatus(const std::optional<InReport>& reply)
     return reading;
 }
 
-PollPause::PollPause(PollControl& poll, Redraw redraw) : m_poll(poll), m_redraw(redraw)
-{
-    m_poll.stop();
-}
-
-PollPause::~PollPause()
-{
-    if (m_redraw == Redraw::Request)
-        Module1::ConnectDeviceOld = kNotConnected;
-    m_poll.start();
-}
-
 std::unique_ptr<HidPort> openController(HidBackend& backend)
 {
     const std::vector<DeviceEntry> entries = backend.enumerate(kVendorId, kProductId);
@@ -141,7 +129,7 @@ std::unique_ptr<HidPort> openController(HidBackend& backend)
 }
 
 DeviceLink::DeviceLink(HidBackend& backend, LinkDisplay& display, model::Prompt& prompt,
-                       model::EventPump& pump, PollControl& poll, TransferPanel* transfer)
+                       model::EventPump& pump, model::PollControl& poll, TransferPanel* transfer)
     : m_backend(backend), m_display(display), m_prompt(prompt), m_pump(pump), m_poll(poll),
       m_transfer(transfer)
 {
@@ -195,7 +183,7 @@ void DeviceLink::Tmr_Connect_Action()
 void DeviceLink::ResetConnect()
 {
     Module1::ConnectDeviceOld = kRedrawRequest;
-    m_poll.start();
+    m_poll.startPoll();
 }
 
 void DeviceLink::showFailure(const char* status, const std::string& text)
@@ -214,7 +202,7 @@ bool DeviceLink::runTransfer(int area, int index, bool reading, const Exchanges&
         showFailure(failed, noSuchRecordText(area, index));
         return false;
     }
-    const PollPause pause(m_poll);
+    const model::PollPause pause(m_poll);  // with the status redraw request
     auto port = openController(m_backend);
     bool headerSent = false;  // a record write header went out: the controller may hold part of it
     const bool ok = port && (m_pump.wait(kTransferPause), exchanges(*port, headerSent));

@@ -3,7 +3,7 @@
 // one device operation at a time and the poll paused while one runs.
 //
 // Wiring in the application: make one HidapiBackend and one DeviceLink over it, with
-// the main window as LinkDisplay (lamp, status line), PollControl (the 2,000 ms timer
+// the main window as LinkDisplay (lamp, status line), model::PollControl (the 2,000 ms timer
 // `Main.Tmr_Connect`, whose tick calls Tmr_Connect_Action), Prompt and EventPump, and
 // the transfer page as TransferPanel. MainHub's DeviceRead, DeviceWrite and RecallPst
 // forward to it; the transfer page claims gate() for its own transfers.
@@ -18,6 +18,7 @@
 
 #include "device/hid_transport.h"
 #include "model/main_hub.h"
+#include "model/poll_pause.h"
 #include "model/ui_ports.h"
 
 namespace device {
@@ -54,15 +55,6 @@ public:
     virtual ~LinkDisplay() = default;
     virtual void setLamp(uint32_t rgb) = 0;
     virtual void setStatus(const std::string& text) = 0;
-};
-
-// The run mode of the poll timer `Main.Tmr_Connect`: stop is run mode off, start is
-// repeating (the next tick one period later).
-class PollControl {
-public:
-    virtual ~PollControl() = default;
-    virtual void stop() = 0;
-    virtual void start() = 0;
 };
 
 // The seven enable flags of the transfer page's buttons, in the order ControlBtn
@@ -132,21 +124,6 @@ private:
     bool m_busy = false;
 };
 
-// The poll pause: stops `Main.Tmr_Connect` when made and, on every way out, asks for a
-// status redraw (unless told not to) and restarts it.
-class PollPause {
-public:
-    enum class Redraw { Request, Keep };
-    explicit PollPause(PollControl& poll, Redraw redraw = Redraw::Request);
-    ~PollPause();
-    PollPause(const PollPause&) = delete;
-    PollPause& operator=(const PollPause&) = delete;
-
-private:
-    PollControl& m_poll;
-    Redraw m_redraw;
-};
-
 // Finds the controller in the enumeration (product string "TRISOR X6 Controller" on
 // any entry; the whole list is walked) and opens it by that entry's path.
 std::unique_ptr<HidPort> openController(HidBackend& backend);
@@ -154,7 +131,7 @@ std::unique_ptr<HidPort> openController(HidBackend& backend);
 class DeviceLink {
 public:
     DeviceLink(HidBackend& backend, LinkDisplay& display, model::Prompt& prompt,
-               model::EventPump& pump, PollControl& poll, TransferPanel* transfer = nullptr);
+               model::EventPump& pump, model::PollControl& poll, TransferPanel* transfer = nullptr);
 
     // One tick of the connection poll.
     void Tmr_Connect_Action();
@@ -195,7 +172,7 @@ private:
     LinkDisplay& m_display;
     model::Prompt& m_prompt;
     model::EventPump& m_pump;
-    PollControl& m_poll;
+    model::PollControl& m_poll;
     TransferPanel* m_transfer;
     TransferEnable m_flags;
     OperationGate m_gate;

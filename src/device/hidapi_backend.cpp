@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 namespace device {
 namespace {
@@ -59,6 +60,11 @@ public:
         const int n = hid_write(m_handle.get(), report.data(), report.size());
         if (n < 0)
             return model::failure(model::Fault::WriteFailed, lastError());
+        // A report only counts when all of it went out.
+        if (static_cast<size_t>(n) != report.size())
+            return model::failure(model::Fault::WriteFailed, "only " + std::to_string(n) + " of " +
+                                                                 std::to_string(report.size()) +
+                                                                 " bytes of the report were written");
         return model::success();
     }
 

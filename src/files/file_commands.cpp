@@ -7,28 +7,12 @@
 
 #include "files/data_file.h"
 #include "model/main_hub.h"
+#include "model/poll_pause.h"
 #include "model/ui_ports.h"
 
 namespace files {
 
 namespace {
-
-// The connection poll stays stopped while a command works on the image or a file; every
-// way out asks for a status redraw and starts it again.
-class PollPause {
-public:
-    explicit PollPause(model::MainHub& hub) : m_hub(hub) { m_hub.stopPoll(); }
-    ~PollPause()
-    {
-        Module1::ConnectDeviceOld = 0;
-        m_hub.startPoll();
-    }
-    PollPause(const PollPause&) = delete;
-    PollPause& operator=(const PollPause&) = delete;
-
-private:
-    model::MainHub& m_hub;
-};
 
 std::string shown(const QString& path)
 {
@@ -77,7 +61,9 @@ void FileCommands::newEdit()
 
 void FileCommands::save()
 {
-    const PollPause pause(m_hub);
+    // The poll stays stopped while the command works on the image or a file; every way
+    // out asks for a status redraw and starts it again.
+    const model::PollPause pause(m_hub);
     // The file image is taken before the dialog: the file holds the image as it stood
     // when SAVE was pressed.
     FileMake();
@@ -94,7 +80,7 @@ void FileCommands::save()
 
 void FileCommands::open()
 {
-    const PollPause pause(m_hub);
+    const model::PollPause pause(m_hub);
     const std::optional<QString> path = m_dialogs.askOpenPath(FileFilter{});
     Module1::ChkBitError = kReadGood;
     if (!path)

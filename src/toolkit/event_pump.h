@@ -1,5 +1,6 @@
-// model::EventPump over Qt: processing pending events from inside a handler, and waits that
-// sleep in a nested event loop (woken by a one-shot timer or by events), never spinning.
+// model::EventPump over Qt: the application's one wait. Every caller that processes events
+// or waits (the device link, the transfers' pauses, the firmware file's pause) goes through
+// toolkit::eventPump(); nothing else in the program runs an event loop of its own.
 #pragma once
 
 #include "model/ui_ports.h"
@@ -9,8 +10,9 @@ namespace toolkit {
 class QtEventPump : public model::EventPump {
 public:
     void processEvents() override;
-    // Runs a nested QEventLoop until `duration` has passed; events that arrive meanwhile
-    // are handled. A duration of 0 or less processes pending events once.
+    // Sleeps in a nested QEventLoop until `duration` has passed, handling the events that
+    // arrive meanwhile; never spins. A duration of 0 or less processes pending events once.
+    // Returns early when the application is quitting, and then sets Module1::ForceQuit.
     void wait(std::chrono::milliseconds duration) override;
 };
 

@@ -1,14 +1,16 @@
 // The transfer page: its form from geometry tables, enable state, pause, and handlers.
 #include "transfer/ctn_trn.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 
+#include <iterator>
+
 #include "device/device_link.h"
 #include "model/module1.h"
+#include "model/poll_pause.h"
+#include "toolkit/event_pump.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/fonts.h"
 #include "transfer/access_codes.h"
@@ -22,7 +24,9 @@ const QColor kBlack = toolkit::rgb(0x000000);
 const QColor kWhite = toolkit::rgb(0xFFFFFF);
 constexpr int kPageWidth = 1160;
 constexpr int kPageHeight = 665;
-constexpr int kWaitPeriod = 500;  // Tmr_Wait's design period; every pause sets its own
+// Tmr_Wait's design period. The transfers' pauses sleep in the application's one wait
+// (toolkit::eventPump()), which has a timer of its own; Tmr_Wait stays off.
+constexpr int kWaitPeriod = 500;
 constexpr std::chrono::milliseconds kFirmwareShowPause{2000};
 // A firmware file larger than the buffers can hold is refused; read one byte more so
 // the reader sees it overflow.
@@ -120,16 +124,29 @@ const PopupSpec kPopups[] = {
     {&Ctn_Trn::Dcb_TransPower3, InBox5, 899, 428, 89, true, false},
 };
 
-// Stops the connection poll for a handler's run and restarts it on every way out.
-class PollHold {
-public:
-    explicit PollHold(model::MainHub& hub) : m_hub(hub) { m_hub.stopPoll(); }
-    ~PollHold() { m_hub.startPoll(); }
-    PollHold(const PollHold&) = delete;
-    PollHold& operator=(const PollHold&) = delete;
+// The button index: the seven operation buttons with their enable flags, in the order
+// ControlBtn applies them. Ctn_Trn::SelBtn_Tr and Module1::SelBtn_Tr are filled from it.
+struct IndexedButton {
+    toolkit::PushButton* Ctn_Trn::*button;
+    bool device::TransferEnable::*flag;
+};
+const IndexedButton kButtonIndex[] = {
+    {&Ctn_Trn::Btn_TransOpenF, &device::TransferEnable::EnBtnOpenF},
+    {&Ctn_Trn::Btn_TransUpdate, &device::TransferEnable::EnBtnUpdate},
+    {&Ctn_Trn::Btn_TransNew, &device::TransferEnable::EnBtnNew},
+    {&Ctn_Trn::Btn_TransOpen, &device::TransferEnable::EnBtnOpen},
+    {&Ctn_Trn::Btn_TransLoad, &device::TransferEnable::EnBtnLoad},
+    {&Ctn_Trn::Btn_TransSave, &device::TransferEnable::EnBtnSave},
+    {&Ctn_Trn::Btn_TransDump, &device::TransferEnable::EnBtnDump},
+};
+static_assert(std::size(kButtonIndex) == std::tuple_size_v<decltype(Ctn_Trn::SelBtn_Tr)>);
 
-private:
-    model::MainHub& m_hub;
+// The service popups, indexed by transfer::ServicePopup (the order of their security
+// area bytes): filling, emptying, showing and storing all go by this table.
+toolkit::PopupMenu* Ctn_Trn::* const kServicePopups[transfer::kServicePopupCount] = {
+    &Ctn_Trn::Dcb_TransSerial1, &Ctn_Trn::Dcb_TransSerial2, &Ctn_Trn::Dcb_TransSerial3,
+    &Ctn_Trn::Dcb_TransSerial4, &Ctn_Trn::Dcb_TransData1,   &Ctn_Trn::Dcb_TransPower1,
+    &Ctn_Trn::Dcb_TransPower2,  &Ctn_Trn::Dcb_TransPower3,
 };
 
 // The form's sizes suit the faces it was drawn with; a wider substitute face would cut
@@ -145,17 +162,6 @@ void fitText(toolkit::Label* label)
 }
 
 }  // namespace
-
-// Pending events through the application; the pause on the page's own timer.
-class Ctn_Trn::PagePump : public model::EventPump {
-public:
-    explicit PagePump(Ctn_Trn& page) : m_page(page) {}
-    void processEvents() override { QCoreApplication::processEvents(); }
-    void wait(std::chrono::milliseconds duration) override { m_page.pause(static_cast<int>(duration.count())); }
-
-private:
-    Ctn_Trn& m_page;
-};
 
 // The data file commands' dialogs over the toolkit's file dialogs.
 class Ctn_Trn::PageFileDialogs : public files::FileDialogs {
@@ -190,14 +196,10 @@ Ctn_Trn::Ctn_Trn(Deps deps, QWidget* parent)
     setBackgroundColor(kBlack);
     makeControls();
     wireHandlers();
-    SelBtn_Tr = {Btn_TransOpenF, Btn_TransUpdate, Btn_TransNew, Btn_TransOpen,
-                 Btn_TransLoad, Btn_TransSave, Btn_TransDump};
-    model::EventPump* pump = deps.pump;
-    if (!pump) {
-        m_ownPump = std::make_unique<PagePump>(*this);
-        pump = m_ownPump.get();
-    }
-    m_pump = pump;
+    for (size_t i = 0; i < SelBtn_Tr.size(); ++i)
+        SelBtn_Tr[i] = this->*kButtonIndex[i].button;
+    m_pump = deps.pump ? deps.pump : &toolkit::eventPump();
+    model::EventPump* pump = m_pump;
     m_session = std::make_unique<transfer::TransferSession>(transfer::TransferEnv{
         m_hub, m_prompt, *pump, deps.backend, m_gate, deps.lamp, *this, *this});
     onCloseMain = [this] {
@@ -315,11 +317,8 @@ void Ctn_Trn::wireHandlers()
 
 void Ctn_Trn::ControlBtn()
 {
-    const std::array<bool, 7> flags = {m_enable.EnBtnOpenF, m_enable.EnBtnUpdate, m_enable.EnBtnNew,
-                                       m_enable.EnBtnOpen,  m_enable.EnBtnLoad,   m_enable.EnBtnSave,
-                                       m_enable.EnBtnDump};
     for (size_t i = 0; i < SelBtn_Tr.size(); ++i)
-        SelBtn_Tr[i]->setEnabled(flags[i]);
+        SelBtn_Tr[i]->setEnabled(m_enable.*kButtonIndex[i].flag);
     if (m_enable.EnBtnDump) {
         Dcb_Dump1->setEnabled(true);
         const bool range = transfer::hasRange(Dcb_Dump1->selectedRow());
@@ -359,21 +358,7 @@ void Ctn_Trn::revealAdmin()
     Rr_Trans5->setVisible(true);
 }
 
-// --- the pause ------------------------------------------------------------------------
-
-void Ctn_Trn::pause(int ms)
-{
-    TimeOut = 0;
-    Tmr_Wait->setPeriod(ms);
-    Tmr_Wait->setRunMode(toolkit::Timer::Once);
-    // Each round sleeps in the platform's event wait until the timer or an event wakes
-    // it. A nested QEventLoop would not do: once the application has been told to quit
-    // (the window closed during the pause) its exec() returns at once, and the wait would
-    // spin without ever letting the timer fire. A pause started inside another shares the
-    // one timer: both end when it fires.
-    while (TimeOut != 1)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
+// --- the pause timer -------------------------------------------------------------------
 
 void Ctn_Trn::Tmr_Wait_Action()
 {
@@ -449,14 +434,15 @@ void Ctn_Trn::Btn_TransDump_Action()
 
 void Ctn_Trn::Btn_TransUpdate_Action()
 {
-    (void)m_session->update(*m_firmware, m_firmwareAccepted);
+    (void)m_session->update(*m_firmware);
 }
 
 void Ctn_Trn::Btn_TransOpenF_Action()
 {
     if (m_gate.busy())
         return;  // a transfer owns the page
-    const PollHold poll(m_hub);
+    // A firmware file read makes no status redraw request: "Firmware File : ..." stays.
+    const model::PollPause poll(m_hub, model::PollPause::Redraw::Keep);
     if (m_enable.EnBtnOpenF) {
         const toolkit::FileType type{qs("Vqf File"), qs("vqf"), qs("VQF")};
         const std::optional<QString> chosen = toolkit::fileChooser().openFile(type);
@@ -473,7 +459,6 @@ void Ctn_Trn::Btn_TransOpenF_Action()
             m_hub.setProgressValue(0);
             if (!readable) {
                 m_firmware->FirmwareLine = -1;
-                m_firmwareAccepted = false;
                 m_hub.setStatus("Firmware File : " + name.toStdString());
                 m_prompt.ask(Form::Caution, "The firmware file " + name.toStdString() +
                                                 " cannot be read: " + file.errorString().toStdString());
@@ -484,13 +469,12 @@ void Ctn_Trn::Btn_TransOpenF_Action()
                     m_hub.setProgressValue(p);
                     m_hub.setPercentText(transfer::percentText(p));
                 });
-                m_firmwareAccepted = check.ok();
                 m_hub.setStatus("Firmware File : " + name.toStdString());
                 if (!check.ok())
                     m_prompt.ask(Form::Caution, transfer::refusalText(check));
             }
         }
-        m_enable.EnBtnUpdate = m_firmwareAccepted;
+        m_enable.EnBtnUpdate = m_firmware->sendable();
         ControlBtn();
         m_pump->wait(kFirmwareShowPause);  // the result stays on screen
     }
@@ -523,27 +507,23 @@ void Ctn_Trn::Btn_TransSave_Action()
 
 // --- login -----------------------------------------------------------------------------
 
-const std::vector<toolkit::PopupMenu*> Ctn_Trn::servicePopups() const
+toolkit::PopupMenu* Ctn_Trn::servicePopup(int popup) const
 {
-    // In the order of transfer::ServicePopup.
-    return {Dcb_TransSerial1, Dcb_TransSerial2, Dcb_TransSerial3, Dcb_TransSerial4,
-            Dcb_TransData1,   Dcb_TransPower1,  Dcb_TransPower2,  Dcb_TransPower3};
+    return this->*kServicePopups[static_cast<size_t>(popup)];
 }
 
 void Ctn_Trn::fillServicePopups()
 {
-    for (toolkit::PopupMenu* popup : {Dcb_TransSerial1, Dcb_TransSerial2, Dcb_TransSerial3, Dcb_TransSerial4,
-                                      Dcb_TransPower1, Dcb_TransPower2, Dcb_TransPower3, Dcb_TransData1})
-        popup->removeAll();
-    const auto popups = servicePopups();
+    for (int p = 0; p < transfer::kServicePopupCount; ++p)
+        servicePopup(p)->removeAll();
     for (int p = 0; p < transfer::kServicePopupCount; ++p)
         for (const std::string& row : transfer::serviceRows(p))
-            popups[static_cast<size_t>(p)]->addRow(toolkit::fromLatin1(row));
+            servicePopup(p)->addRow(toolkit::fromLatin1(row));
 }
 
-void Ctn_Trn::storeServiceByte(int popup, toolkit::PopupMenu* menu)
+void Ctn_Trn::storeServiceByte(int popup)
 {
-    if (const auto b = transfer::serviceValue(popup, menu->selectedRow()))
+    if (const auto b = transfer::serviceValue(popup, servicePopup(popup)->selectedRow()))
         Module1::DataSec[static_cast<size_t>(b->offset)] = b->value;
 }
 
@@ -571,11 +551,11 @@ void Ctn_Trn::Btn_TransLogin_Action()
     entered.fill('\0');
     switch (login) {
     case transfer::Login::Service:
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 Btn_TransData, Llb_TransSerial, Llb_TransPower, Llb_TransPower1, Llb_TransData,
-                 Dcb_TransPower1, Dcb_TransPower2, Dcb_TransPower3, Dcb_TransData1, Dcb_TransSerial1,
-                 Dcb_TransSerial2, Dcb_TransSerial3, Dcb_TransSerial4})
+        for (QWidget* w : std::initializer_list<QWidget*>{Btn_TransData, Llb_TransSerial, Llb_TransPower,
+                                                          Llb_TransPower1, Llb_TransData})
             w->setVisible(true);
+        for (int p = 0; p < transfer::kServicePopupCount; ++p)
+            servicePopup(p)->setVisible(true);
         adminSteps();
         break;
     case transfer::Login::Admin:

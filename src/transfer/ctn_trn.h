@@ -34,7 +34,7 @@ public:
         device::OperationGate& gate;   // shared with the device link
         device::LinkDisplay& lamp;     // the connection lamp
         model::Prompt& prompt;
-        model::EventPump* pump = nullptr;  // nullptr: the page's own pause on Tmr_Wait
+        model::EventPump* pump = nullptr;  // nullptr: the application's one wait, toolkit::eventPump()
     };
 
     explicit Ctn_Trn(Deps deps, QWidget* parent = nullptr);
@@ -87,7 +87,7 @@ public:
     toolkit::PopupMenu* Dcb_TransPower3 = nullptr;
     toolkit::Label* Llb_TransPower1 = nullptr;
 
-    // The seven operation buttons in the order of the enable flags.
+    // The seven operation buttons in the order of the enable flags (the page's button index).
     std::array<toolkit::PushButton*, 7> SelBtn_Tr{};
 
     // --- handlers ---
@@ -104,23 +104,18 @@ public:
     void Tmr_Wait_Action();
     void Btn_TransLogin_Action();
     void Btn_TransData_Action();
-    void Dcb_TransSerial1_SelectionChanged() { storeServiceByte(transfer::Serial1, Dcb_TransSerial1); }
-    void Dcb_TransSerial2_SelectionChanged() { storeServiceByte(transfer::Serial2, Dcb_TransSerial2); }
-    void Dcb_TransSerial3_SelectionChanged() { storeServiceByte(transfer::Serial3, Dcb_TransSerial3); }
-    void Dcb_TransSerial4_SelectionChanged() { storeServiceByte(transfer::Serial4, Dcb_TransSerial4); }
-    void Dcb_TransPower1_SelectionChanged() { storeServiceByte(transfer::Power1, Dcb_TransPower1); }
-    void Dcb_TransPower2_SelectionChanged() { storeServiceByte(transfer::Power2, Dcb_TransPower2); }
-    void Dcb_TransData1_SelectionChanged() { storeServiceByte(transfer::Data1, Dcb_TransData1); }
-    void Dcb_TransPower3_SelectionChanged() { storeServiceByte(transfer::Power3, Dcb_TransPower3); }
+    void Dcb_TransSerial1_SelectionChanged() { storeServiceByte(transfer::Serial1); }
+    void Dcb_TransSerial2_SelectionChanged() { storeServiceByte(transfer::Serial2); }
+    void Dcb_TransSerial3_SelectionChanged() { storeServiceByte(transfer::Serial3); }
+    void Dcb_TransSerial4_SelectionChanged() { storeServiceByte(transfer::Serial4); }
+    void Dcb_TransPower1_SelectionChanged() { storeServiceByte(transfer::Power1); }
+    void Dcb_TransPower2_SelectionChanged() { storeServiceByte(transfer::Power2); }
+    void Dcb_TransData1_SelectionChanged() { storeServiceByte(transfer::Data1); }
+    void Dcb_TransPower3_SelectionChanged() { storeServiceByte(transfer::Power3); }
 
     // --- methods ---
     void ControlBtn() override;   // applies the seven enable flags
     void DisplayInitial();
-    // The pause: TimeOut = 0, Tmr_Wait once after `ms`, events processed until it fired.
-    void pause(int ms);
-    // Pending events and the pause on Tmr_Wait, for the device link's record read and
-    // write, which borrow the page's pause.
-    model::EventPump& eventPump() { return *m_pump; }
     // Main.Canvas1_DoubleClick: shows the administrator box for the rest of the run.
     void revealAdmin();
 
@@ -135,33 +130,31 @@ public:
     std::function<void()> onShowServiceData;
 
     // --- page state ---
-    int64_t TimeOut = 0;
+    int64_t TimeOut = 0;  // set by Tmr_Wait_Action
     // The data file check's last rejection text (when the page runs the file commands).
     std::string ErrorString() const { return m_fileCommands->ErrorString(); }
     transfer::TransferSession& session() { return *m_session; }
     const transfer::FirmwareBuffers& firmware() const { return *m_firmware; }
-    bool firmwareAccepted() const { return m_firmwareAccepted; }
+    bool firmwareAccepted() const { return m_firmware->sendable(); }
 
 private:
-    class PagePump;
     class PageFileDialogs;
     void makeControls();
     void wireHandlers();
     void fillServicePopups();
     void adminSteps();
-    void storeServiceByte(int popup, toolkit::PopupMenu* menu);
-    const std::vector<toolkit::PopupMenu*> servicePopups() const;
+    // Stores the value of the selected row of service popup `popup` (transfer::ServicePopup).
+    void storeServiceByte(int popup);
+    toolkit::PopupMenu* servicePopup(int popup) const;
 
     model::MainHub& m_hub;
     device::OperationGate& m_gate;
     model::Prompt& m_prompt;
     std::unique_ptr<PageFileDialogs> m_fileDialogs;
     std::unique_ptr<files::FileCommands> m_fileCommands;  // NEW, SAVE, OPEN
-    std::unique_ptr<PagePump> m_ownPump;
     model::EventPump* m_pump = nullptr;
     std::unique_ptr<transfer::TransferSession> m_session;
     std::unique_ptr<transfer::FirmwareBuffers> m_firmware;
-    bool m_firmwareAccepted = false;
     device::TransferEnable m_enable;
     QString m_codesPath;
 };

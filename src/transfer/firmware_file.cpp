@@ -134,11 +134,13 @@ FirmwareCheck readFirmware(std::span<const uint8_t> file, FirmwareBuffers& buffe
         }
     }
     buffers.FirmwareLine = n - 1;
-    if (!check.ok())
+    if (check.ok() && !end)
+        check = {FirmwareFault::NoEndOfFile, n};
+    if (!check.ok()) {
+        buffers.FirmwareLine = -1;  // damaged rows are never sent
         return check;
-    if (!end)
-        return {FirmwareFault::NoEndOfFile, n};
-    if (buffers.FirmwareLine < 1 || buffers.FirmwareLine > kMaxSendRows - 1)
+    }
+    if (!buffers.sendable())
         return {FirmwareFault::RowCount, 0};
     return check;
 }

@@ -18,6 +18,11 @@ constexpr int kFirmwareColumns = 51;     // a row holds at most 51 bytes, termin
 constexpr int kMaxSendRows = 17999;      // a file of 2 to 17,999 rows can be sent
 constexpr int kFirmwareProgressRows = 140;  // reading shows one percent per 140 rows
 
+// The one verdict on a firmware file: it can be sent when it yielded 2 to 17,999 rows,
+// that is 1 <= FirmwareLine <= 17,998. A file refused for a damaged row leaves FirmwareLine
+// at -1, so the verdict needs nothing but FirmwareLine.
+constexpr bool sendable(int64_t firmwareLine) { return firmwareLine >= 1 && firmwareLine <= kMaxSendRows - 1; }
+
 // The rows of the last firmware file read. Allocated once at full size and reused.
 struct FirmwareBuffers {
     FirmwareBuffers();
@@ -25,8 +30,10 @@ struct FirmwareBuffers {
     std::vector<std::array<uint8_t, kFirmwareColumns>> FirmwareBuffer;
     // FirmwareRow(n): the column of row n's terminator (its length minus 1).
     std::vector<int64_t> FirmwareRow;
-    // The index of the last row read; -1 after a file without a complete row.
+    // The index of the last row read; -1 after a file without a complete row or with a
+    // row that failed its check.
     int64_t FirmwareLine = 0;
+    bool sendable() const { return transfer::sendable(FirmwareLine); }
 
     std::span<const uint8_t> row(int n) const;
 };
@@ -57,7 +64,8 @@ FirmwareFault checkRow(std::span<const uint8_t> row);
 
 // Reads `file` into `buffers` and checks it. `progress(p)` is called with each new even
 // percentage (rows / 140, at most 100) while reading. On a refusal the rows read so far
-// stay in the buffers; the result says which row failed and why.
+// stay in the buffers, FirmwareLine is -1 (or, for a file refused for its number of rows
+// alone, that number minus 1), and the result says which row failed and why.
 FirmwareCheck readFirmware(std::span<const uint8_t> file, FirmwareBuffers& buffers,
                            const std::function<void(int)>& progress = {});
 

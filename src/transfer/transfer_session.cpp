@@ -17,28 +17,19 @@ namespace {
 using device::InReport;
 using Form = model::Prompt::Form;
 
-// The poll timer as the poll pause guard sees it.
-class HubPoll : public device::PollControl {
-public:
-    explicit HubPoll(model::MainHub& hub) : m_hub(hub) {}
-    void stop() override { m_hub.stopPoll(); }
-    void start() override { m_hub.startPoll(); }
-
-private:
-    model::MainHub& m_hub;
-};
-
 // What a transfer holds from its start to its return, in this order: the one device
 // operation, the one handle of the controller (which may be missing) and the poll pause.
 // Once it exists the 300 ms pause has run.
 class Opening {
 public:
-    explicit Opening(TransferEnv& env) : m_claim(env.gate.tryClaim()), m_poll(env.hub)
+    explicit Opening(TransferEnv& env) : m_claim(env.gate.tryClaim())
     {
         if (!m_claim)
             return;
         m_port = device::openController(env.backend);
-        m_pause.emplace(m_poll, device::PollPause::Redraw::Keep);
+        // A completed load or dump asks for the status redraw itself; a refused or failed
+        // one leaves the status line as it stands.
+        m_pause.emplace(env.hub, model::PollPause::Redraw::Keep);
         env.pump.wait(kStartPause);
     }
     bool claimed() const { return m_claim.has_value(); }
@@ -47,8 +38,7 @@ public:
 private:
     std::optional<device::OperationGate::Claim> m_claim;
     std::unique_ptr<device::HidPort> m_port;
-    HubPoll m_poll;
-    std::optional<device::PollPause> m_pause;
+    std::optional<model::PollPause> m_pause;
 };
 
 // What became of one exchange that expects an answer.
@@ -284,15 +274,15 @@ void TransferSession::notConnectedEnding()
     m_env.panel.ControlBtn();
 }
 
-TransferSession::Outcome TransferSession::update(const FirmwareBuffers& firmware, bool accepted)
+TransferSession::Outcome TransferSession::update(const FirmwareBuffers& firmware)
 {
     Opening opening(m_env);
     if (!opening.claimed())
         return Outcome::Busy;
     std::unique_ptr<device::HidPort>& port = opening.port();
     const int64_t lastRow = firmware.FirmwareLine;
-    if (!accepted || lastRow < 1 || lastRow > kMaxSendRows - 1)
-        return Outcome::Refused;  // UPDATE is offered only for an accepted file
+    if (!firmware.sendable())
+        return Outcome::Refused;  // UPDATE is offered only for a file that can be sent
     const int64_t step = lastRow / 100;
     if (!port || Module1::ConnectDevice != device::kUpdateMode) {
         notConnectedEnding();

@@ -82,8 +82,9 @@ public:
     {
         return dump([=] { return DumpChoice{dumpRow, from, to}; });
     }
-    // UPDATE: sends firmware rows 0 .. FirmwareLine of an accepted file.
-    Outcome update(const FirmwareBuffers& firmware, bool accepted);
+    // UPDATE: sends firmware rows 0 .. FirmwareLine of a file that can be sent
+    // (FirmwareBuffers::sendable); any other is refused.
+    Outcome update(const FirmwareBuffers& firmware);
 
     // Progress counters of the running or last bulk transfer.
     int64_t TxCnt = 0;

@@ -3,6 +3,7 @@
 // Timers are driven by calling their actions; nothing waits.
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -767,21 +768,24 @@ TEST_F(ShellTest, ClosingDuringALoadStopsItAndReleasesTheController)
     EXPECT_LT(emulator.reportsWritten(), 60);  // it stopped soon after the close
 }
 
-TEST(ShellPause, RecordTransfersPauseOnTheTransferPageTimer)
+TEST(ShellPause, RecordTransfersPauseInTheOneWaitWithEventsRunning)
 {
     Module1::reset();
     testsupport::ControllerEmulator emulator;
     testsupport::RecordingPrompt prompt;
-    Main m(Main::Deps{&emulator, &prompt, nullptr});  // real waits: the page's own pause
+    Main m(Main::Deps{&emulator, &prompt, nullptr});  // real waits: toolkit::eventPump()
     for (int t = 0; t < Main::kSpinnerTicks; ++t)
         m.Tmr_Open_Action();
     m.Tmr_Connect_Action();
     ASSERT_EQ(Module1::ConnectDevice, 2);
 
-    m.Ctn_Trn1->TimeOut = 0;
+    int reportsWhenTheEventRan = -1;
+    QTimer::singleShot(0, [&] { reportsWhenTheEventRan = emulator.reportsWritten(); });
+    emulator.clearTranscript();
     EXPECT_TRUE(m.DeviceRead(Module1::AreaPst, 5));
-    EXPECT_EQ(m.Ctn_Trn1->TimeOut, 1);  // set by Tmr_Wait's action, which ended the pause
+    EXPECT_EQ(reportsWhenTheEventRan, 0);  // during the pause, before the first report
     EXPECT_EQ(m.Ctn_Trn1->Tmr_Wait->runMode(), toolkit::Timer::Off);
+    EXPECT_EQ(Module1::ForceQuit, 0);
     EXPECT_TRUE(prompt.boxes.empty());
 }
 
@@ -792,7 +796,6 @@ TEST(AppObject, CarriesTheVersionData)
     EXPECT_EQ(App::instance()->property("longVersion").toString(), QStringLiteral("VARQUEL INC"));
     EXPECT_EQ(App::instance()->property("shortVersion").toString(), QStringLiteral("3.71"));
     EXPECT_EQ(App::instance()->property("stageCode").toInt(), 0);
-    App::processPending();  // nothing waiting: returns at once
 }
 
 }  // namespace

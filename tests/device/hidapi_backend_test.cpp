@@ -30,6 +30,7 @@ protected:
         EXPECT_EQ(fakehid::liveHandles(), 0);
         EXPECT_EQ(fakehid::liveLists(), 0);
         fakehid::attach(nullptr);
+        fakehid::shortenWrites(-1);
     }
     ControllerEmulator emulator;
     testsupport::RecordingDisplay display;
@@ -82,6 +83,32 @@ TEST_F(DeviceHidapi, TimeOutAndErrorStayApart)
     auto gone = device::exchange(*port, device::releaseCommand(), device::kCommandTimeout);
     ASSERT_FALSE(gone.ok());
     EXPECT_FALSE(gone.error().detail.empty());
+}
+
+TEST_F(DeviceHidapi, AShortWriteIsAFailedWrite)
+{
+    device::HidapiBackend backend;
+    device::DeviceLink link(backend, display, prompt, pump, poll);
+    link.Tmr_Connect_Action();
+    const auto before = emulator.record(0, 12);
+    Module1::DataPst[12].fill(0x5A);
+    for (const int bytes : {0, 64}) {
+        SCOPED_TRACE(bytes);
+        fakehid::shortenWrites(bytes);
+        {
+            auto port = backend.open(emulator.entry().path);
+            ASSERT_TRUE(port);
+            const auto reply = device::exchange(*port, device::holdCommand(), device::kCommandTimeout);
+            ASSERT_FALSE(reply.ok());
+            EXPECT_EQ(reply.error().fault, model::Fault::WriteFailed);
+        }
+        prompt.boxes.clear();
+        EXPECT_FALSE(link.DeviceWrite(0, 12));
+        EXPECT_EQ(display.status(), "Writing failed.");
+        EXPECT_EQ(prompt.boxes.size(), 1u);
+    }
+    fakehid::shortenWrites(-1);
+    EXPECT_EQ(emulator.record(0, 12), before);
 }
 
 TEST_F(DeviceHidapi, PollReadWriteAndRecallRunOverHidapi)

@@ -31,8 +31,8 @@ public:
 
     bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
     bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
-    void stopPoll() override { poll.stop(); }
-    void startPoll() override { poll.start(); }
+    void stopPoll() override { poll.stopPoll(); }
+    void startPoll() override { poll.startPoll(); }
     void ReadTtl() override { model::ReadTtl(); }
     void ChangeDev() override { ++changeDev; }
     void setStatus(const std::string& text) override { display.setStatus(text); }

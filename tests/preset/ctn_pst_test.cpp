@@ -34,8 +34,8 @@ public:
     bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
     bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
     void RecallPst(int p) override { link.RecallPst(p); }
-    void stopPoll() override { poll.stop(); }
-    void startPoll() override { poll.start(); }
+    void stopPoll() override { poll.stopPoll(); }
+    void startPoll() override { poll.startPoll(); }
     void DataDefault() override { model::DataDefault(); }
     void ReadTtl() override { model::ReadTtl(); }
     void ChangePstTtl(int p) override { changedTitles.push_back(p); }

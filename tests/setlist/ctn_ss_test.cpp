@@ -32,8 +32,8 @@ public:
     bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
     bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
     void RecallPst(int p) override { link.RecallPst(p); }
-    void stopPoll() override { poll.stop(); }
-    void startPoll() override { poll.start(); }
+    void stopPoll() override { poll.stopPoll(); }
+    void startPoll() override { poll.startPoll(); }
     void ReadTtl() override { model::ReadTtl(); }
     void ChangeSetTtl(int s) override { changedSetlists.push_back(s); }
     void setStatus(const std::string& text) override { statuses.push_back(text); }

@@ -22,6 +22,7 @@ int g_init = 0;
 int g_exit = 0;
 int g_handles = 0;
 int g_lists = 0;
+int g_writeBytes = -1;
 
 wchar_t* wideCopy(const std::string& text)
 {
@@ -38,6 +39,7 @@ int exitCalls() { return g_exit; }
 int liveHandles() { return g_handles; }
 int liveLists() { return g_lists; }
 void resetCounters() { g_init = g_exit = 0; }
+void shortenWrites(int bytes) { g_writeBytes = bytes; }
 
 }  // namespace testsupport::fakehid
 
@@ -137,6 +139,8 @@ int hid_write(hid_device* dev, const unsigned char* data, size_t length)
         dev->error = L"unexpected report length";
         return -1;
     }
+    if (g_writeBytes >= 0 && static_cast<size_t>(g_writeBytes) < length)
+        return g_writeBytes;
     auto result = dev->port->write(std::span<const uint8_t, device::kReportSize>(data, device::kReportSize));
     if (!result) {
         dev->error = L"write failed: device disconnected";

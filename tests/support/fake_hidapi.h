@@ -16,6 +16,9 @@ int exitCalls();      // hid_exit calls
 int liveHandles();    // hid_device handles not yet closed
 int liveLists();      // enumeration lists not yet freed
 void resetCounters();
+// From now on hid_write writes only the first `bytes` bytes of a report and returns that
+// count (the controller gets no whole report); a negative value restores whole writes.
+void shortenWrites(int bytes);
 
 }  // namespace fakehid
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "device/device_link.h"
+#include "model/poll_pause.h"
 #include "model/ui_ports.h"
 
 namespace testsupport {
@@ -62,14 +63,14 @@ public:
     std::function<void()> onEvents;
 };
 
-class RecordingPoll : public device::PollControl {
+class RecordingPoll : public model::PollControl {
 public:
-    void stop() override
+    void stopPoll() override
     {
         running = false;
         calls += "stop ";
     }
-    void start() override
+    void startPoll() override
     {
         running = true;
         calls += "start ";

@@ -275,12 +275,24 @@ TEST_F(TransferPage, RepeatedLoginsListAdminOnceAndServicePopupsWriteTheSecurity
     EXPECT_FALSE(p.Btn_TransData->isHidden());  // service rows stay after an admin login
     for (auto* m : {p.Dcb_TransSerial1, p.Dcb_TransPower2, p.Dcb_TransPower3})
         EXPECT_EQ(m->selectedRow(), -1);
-    p.Dcb_TransSerial1->setSelectedRow(4);
-    p.Dcb_TransPower2->setSelectedRow(255);
-    p.Dcb_TransPower3->setSelectedRow(1);
-    EXPECT_EQ(Module1::DataSec[0], 80);
-    EXPECT_EQ(Module1::DataSec[6], 255);
-    EXPECT_EQ(Module1::DataSec[7], 1);
+    struct Choice {
+        toolkit::PopupMenu* popup;
+        int row;
+        size_t offset;
+        uint8_t stored;
+    };
+    const Choice choices[] = {
+        {p.Dcb_TransSerial1, 4, 0, 80}, {p.Dcb_TransSerial2, 12, 1, 12}, {p.Dcb_TransSerial3, 0, 2, 9},
+        {p.Dcb_TransSerial4, 42, 3, 42}, {p.Dcb_TransData1, 9, 4, 9},    {p.Dcb_TransPower1, 7, 5, 7},
+        {p.Dcb_TransPower2, 255, 6, 255}, {p.Dcb_TransPower3, 1, 7, 1},
+    };
+    Module1::DataSec.fill(0xAA);
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.offset);
+        c.popup->setSelectedRow(c.row);
+        EXPECT_EQ(Module1::DataSec[c.offset], c.stored);
+    }
+    EXPECT_EQ(Module1::DataSec[8], 0xAA);
 }
 
 TEST_F(TransferPage, FirmwareFileIsCheckedBeforeUpdateIsOffered)
@@ -365,9 +377,13 @@ TEST_F(TransferPage, FirmwareFileNameIsShownAsTheFileSystemGivesIt)
     chooser.path = f.fileName();
     device::applyEnableRow(page->enableFlags(), device::kUpdateMode);
     page->ControlBtn();
+    Module1::ConnectDeviceOld = device::kUpdateMode;
     page->Btn_TransOpenF->click();
     EXPECT_EQ(hub.status(), "Firmware File : прошивка €3.71.vqf");
     EXPECT_TRUE(page->firmwareAccepted());
+    // The poll paused around it without a status redraw request: the file name stays.
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"stopPoll", "startPoll"}));
+    EXPECT_EQ(Module1::ConnectDeviceOld, device::kUpdateMode);
 }
 
 // The message boxes and the status line take UTF-8: a name outside Latin-1 keeps its letters.
@@ -534,31 +550,41 @@ TEST_F(TransferPage, DataFileButtonsRunTheFileCommands)
     EXPECT_EQ(std::count(hub.calls.begin(), hub.calls.end(), "DisplayLoad"), 0);
 }
 
-TEST(TransferPagePause, EndsOnlyWhenTheTimerFiredAndRunsEventsMeanwhile)
+// The page without an injected pump waits in the application's one wait.
+TEST(TransferPagePause, WaitsInTheOneWaitAndAQuitEndsTheTransferWithTheControllerReleased)
 {
+    Module1::reset();
+    Module1::ConnectDevice = device::kNormalMode;
     transfertest::FakeHub hub;
     testsupport::ControllerEmulator emu;
     device::OperationGate gate;
     testsupport::RecordingDisplay lamp;
     testsupport::RecordingPrompt prompt;
-    Ctn_Trn page(Ctn_Trn::Deps{hub, emu, gate, lamp, prompt});  // the page's own pause
+    Ctn_Trn page(Ctn_Trn::Deps{hub, emu, gate, lamp, prompt});
+
+    // Events run during the 300 ms pause; the pause ends when its time is up.
     bool ran = false;
     QTimer::singleShot(0, [&] { ran = true; });
-    page.eventPump().wait(std::chrono::milliseconds(5));
+    prompt.answer = false;  // Cancel: the pause alone
+    EXPECT_EQ(page.session().load(), transfer::TransferSession::Outcome::Cancelled);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(page.TimeOut, 1);
-    EXPECT_FALSE(page.Tmr_Wait->isRunning());
+    EXPECT_EQ(Module1::ForceQuit, 0);
 
-    // The window closed during a pause tells the application to quit; the pause still
-    // sleeps until its timer fires instead of spinning, and the handler then goes on.
-    bool ended = false;
+    // The application is told to quit during the pause (the window closed): the wait ends
+    // at once instead of spinning, and the load stops before its first record with the
+    // controller released.
+    prompt.answer = true;
+    transfer::TransferSession::Outcome outcome{};
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        page.eventPump().wait(std::chrono::milliseconds(5));
-        ended = page.TimeOut == 1;
+        outcome = page.session().load();
     });
     QCoreApplication::exec();
-    EXPECT_TRUE(ended);
+    EXPECT_EQ(outcome, transfer::TransferSession::Outcome::Quit);
+    EXPECT_EQ(Module1::ForceQuit, 1);
+    EXPECT_EQ(emu.writes(), (std::vector<device::OutReport>{device::holdCommand(), device::releaseCommand()}));
+    EXPECT_FALSE(emu.onHold());
+    Module1::reset();
 }
 
 }  // namespace

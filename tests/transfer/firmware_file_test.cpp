@@ -48,14 +48,14 @@ TEST(FirmwareFile, RowsAreCheckedAsIntelHexAndTheFaultyRowIsNamed)
     const Case cases[] = {
         {"valid", {kData1, kData2, kEof}, FirmwareFault::None, 0, 2},
         {"lower-case digits", {":10010000214601360121470136007efe09d2190140", kEof}, FirmwareFault::None, 0, 1},
-        {"bad checksum", {kData1, ":100110002146017E17C20001FF5F16002148011929", kEof}, FirmwareFault::Checksum, 2, 1},
-        {"non-hex digit", {":10010000214601360121470136007EFE09D21901G0", kEof}, FirmwareFault::HexDigit, 1, 0},
-        {"no start code", {kData1, ";100110002146017E17C20001FF5F16002148011928", kEof}, FirmwareFault::StartCode, 2, 1},
-        {"byte count", {":11010000214601360121470136007EFE09D219013F", kEof}, FirmwareFault::ByteCount, 1, 0},
-        {"odd length", {":10010000214601360121470136007EFE09D21901400", kEof}, FirmwareFault::ByteCount, 1, 0},
-        {"record type", {":10010009214601360121470136007EFE09D2190137", kEof}, FirmwareFault::RecordType, 1, 0},
-        {"end-of-file with data", {kData1, ":01000001AA54"}, FirmwareFault::EndOfFileData, 2, 1},
-        {"no end-of-file record", {kData1, kData2}, FirmwareFault::NoEndOfFile, 2, 1},
+        {"bad checksum", {kData1, ":100110002146017E17C20001FF5F16002148011929", kEof}, FirmwareFault::Checksum, 2, -1},
+        {"non-hex digit", {":10010000214601360121470136007EFE09D21901G0", kEof}, FirmwareFault::HexDigit, 1, -1},
+        {"no start code", {kData1, ";100110002146017E17C20001FF5F16002148011928", kEof}, FirmwareFault::StartCode, 2, -1},
+        {"byte count", {":11010000214601360121470136007EFE09D219013F", kEof}, FirmwareFault::ByteCount, 1, -1},
+        {"odd length", {":10010000214601360121470136007EFE09D21901400", kEof}, FirmwareFault::ByteCount, 1, -1},
+        {"record type", {":10010009214601360121470136007EFE09D2190137", kEof}, FirmwareFault::RecordType, 1, -1},
+        {"end-of-file with data", {kData1, ":01000001AA54"}, FirmwareFault::EndOfFileData, 2, -1},
+        {"no end-of-file record", {kData1, kData2}, FirmwareFault::NoEndOfFile, 2, -1},
         {"end-of-file alone", {kEof}, FirmwareFault::RowCount, 0, 0},
         {"empty", {}, FirmwareFault::NoEndOfFile, 0, -1},
     };
@@ -65,7 +65,8 @@ TEST(FirmwareFile, RowsAreCheckedAsIntelHexAndTheFaultyRowIsNamed)
         const auto check = transfer::readFirmware(file(c.records), fw);
         EXPECT_EQ(check.fault, c.fault);
         EXPECT_EQ(check.row, c.row);
-        EXPECT_EQ(fw.FirmwareLine, c.lastRow);
+        EXPECT_EQ(fw.FirmwareLine, c.lastRow);  // a refused file is not sendable by FirmwareLine alone
+        EXPECT_EQ(fw.sendable(), c.fault == FirmwareFault::None);
         if (c.row > 0) {
             EXPECT_NE(transfer::refusalText(check).find("row " + std::to_string(c.row)), std::string::npos)
                 << transfer::refusalText(check);

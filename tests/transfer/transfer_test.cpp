@@ -474,7 +474,7 @@ TEST_F(FirmwareUpdate, SendsEveryRowAndProgressReports)
         ASSERT_TRUE(transfer::readFirmware(file, fw).ok());
         ASSERT_EQ(fw.FirmwareLine, c.dataRows);
 
-        ASSERT_EQ(s.update(fw, true), Outcome::Complete);
+        ASSERT_EQ(s.update(fw), Outcome::Complete);
         std::vector<std::vector<uint8_t>> rows;
         std::vector<device::OutReport> frames;
         for (int i = 0; i <= c.dataRows; ++i) {
@@ -525,7 +525,7 @@ TEST_F(FirmwareUpdate, AMissingOrWrongAcknowledgeFailsWithACautionBox)
         lamp.lamps.clear();
         TransferSession s({h, prompt, pump, e, gate, lamp, panel, boxes});
 
-        EXPECT_EQ(s.update(fw, true), Outcome::Failed);
+        EXPECT_EQ(s.update(fw), Outcome::Failed);
         EXPECT_EQ(e.reportsWritten(), 2);
         EXPECT_EQ(prompt.boxes.back().form, Form::Caution);
         EXPECT_NE(prompt.boxes.back().text.find("Firmware update failed"), std::string::npos);
@@ -546,16 +546,20 @@ TEST_F(FirmwareUpdate, ControllerOutOfUpdateModeGetsNothing)
     emu.setMode(testsupport::ControllerEmulator::Mode::Normal);
     Module1::ConnectDevice = device::kNormalMode;
     const int applied = panel.applied;
-    EXPECT_EQ(session.update(fw, true), Outcome::Refused);
+    EXPECT_EQ(session.update(fw), Outcome::Refused);
     EXPECT_EQ(emu.reportsWritten(), 0);
     EXPECT_TRUE(prompt.boxes.empty());
     EXPECT_EQ(hub.status(), "Not Connected");
     EXPECT_FALSE(panel.flags.EnBtnUpdate);
     EXPECT_GT(panel.applied, applied);
-    // A file that was refused is never sent, whatever the flags say.
+    // A file that was refused is never sent, though the rows before its damaged one are
+    // in the buffers.
     Module1::ConnectDevice = device::kUpdateMode;
     emu.setMode(testsupport::ControllerEmulator::Mode::Update);
-    EXPECT_EQ(session.update(fw, false), Outcome::Refused);
+    auto damaged = firmwareFile(3);
+    damaged[damaged.size() / 2] = 'G';
+    ASSERT_FALSE(transfer::readFirmware(damaged, fw).ok());
+    EXPECT_EQ(session.update(fw), Outcome::Refused);
     EXPECT_EQ(emu.reportsWritten(), 0);
 }
 

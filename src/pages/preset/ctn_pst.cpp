@@ -546,7 +546,7 @@ void Ctn_Pst::MakeDefault(int64_t presetIndex)
 {
     if (!Module1::isRecord(Module1::AreaPst, static_cast<int>(presetIndex)))
         return;
-    m_hub.stopPoll();
+    const model::PollPause pause(m_hub);  // with the status redraw request
     const auto fresh = preset::defaultPreset(static_cast<int>(presetIndex));
     std::copy(fresh.begin(), fresh.end(), Module1::DataPst[static_cast<size_t>(presetIndex)].begin());
     m_hub.ReadTtl();
@@ -557,8 +557,6 @@ void Ctn_Pst::MakeDefault(int64_t presetIndex)
     redisplayPreset();
     m_hub.ChangePstTtl(preset());
     m_hub.setStatus("Default complete.");
-    Module1::ConnectDeviceOld = 0;
-    m_hub.startPoll();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -899,5 +899,5 @@ bool Ctn_Ss::paintText(toolkit::ListBox* list, QPainter& g, int row, int, const 
     return false;
 }
 
-void Ctn_Ss::showHelp(const QWidget* control) { m_hub.setHelp(toolkit::toLatin1(m_help.value(control))); }
+void Ctn_Ss::showHelp(const QWidget* control) { m_hub.setHelp(m_help.value(control).toStdString()); }
 void Ctn_Ss::clearHelp() { m_hub.setHelp(""); }
