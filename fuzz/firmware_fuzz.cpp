@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the firmware file reader, and to the Intel HEX row check on
 // their own. An accepted file must hold 2 to 17,999 rows that each pass the row check,
 // the last of them the end-of-file record, and its rows must be the file's first bytes
-// as they were; a refused one must name a row within what was read and give a text.
-// Reading must never touch more than the buffers hold.
+// as they were; a refused one must name a row, give a text and leave nothing that could
+// be sent. Reading must never touch more than the buffers hold.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -47,12 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (check.ok())
             require(transfer::checkRow(row) == transfer::FirmwareFault::None);
     }
+    // Only an accepted file can be sent; a file refused for a damaged row leaves nothing
+    // to send, one refused for its number of rows alone keeps them.
+    require(check.ok() == buffers->sendable());
     if (check.ok()) {
-        require(last >= 1 && last <= transfer::kMaxSendRows - 1);
         const auto end = buffers->row(static_cast<int>(last));
         require(end.size() > 9 && end[8] == '0' && end[9] == '1');
+    } else if (check.fault == transfer::FirmwareFault::RowCount) {
+        require(check.row == 0);
     } else {
-        require(check.row >= 0 && check.row <= last + 2);
+        require(last == -1 && check.row >= 0 && check.row <= transfer::kFirmwareRows + 1);
     }
     return 0;
 }

@@ -380,7 +380,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         NoBoxes boxes;
         transfer::TransferSession session(
             transfer::TransferEnv{hub, prompt, pump, controller, link.gate(), display, panel, boxes});
-        const auto outcome = operation == 1 ? session.load() : session.update(update, true);
+        const auto outcome = operation == 1 ? session.load() : session.update(update);
         changed = operation == 1 && outcome == transfer::TransferSession::Outcome::Complete;
         if (!changed)
             require(isFactory(factory, -1, -1));
