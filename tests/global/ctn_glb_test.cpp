@@ -14,6 +14,7 @@
 #include "model/image_snapshot.h"
 #include "model/titles.h"
 #include "pages/global/ctn_glb.h"
+#include "pages/global/ctn_glb_form.h"
 #include "support/quiet_hub.h"
 #include "toolkit/message_box.h"
 
@@ -98,6 +99,55 @@ protected:
     toolkit::ScopedPrompt boxes{&hub.prompt};
     std::unique_ptr<Ctn_Glb> page;
 };
+
+// The page as created, before its display: every control of the form table stands at its
+// page position with its size, font, text and colour; lists and popups are empty, the
+// popup captions read "Null", and nothing has a tooltip.
+TEST(GlobalPageForm, EveryControlStandsAtItsPlaceWithItsDeclaredLook)
+{
+    app();
+    Module1::reset();
+    model::DataDefault();
+    model::ReadTtl();
+    support::QuietHub hub;
+    Ctn_Glb page(hub);
+    EXPECT_EQ(page.width(), 1160);
+    EXPECT_GE(page.height(), 665);
+    ASSERT_EQ(global::form::entries().size(), 41u);
+    for (const auto& e : global::form::entries()) {
+        SCOPED_TRACE(e.name);
+        QWidget* w = page.control(q(e.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), q(e.name));
+        EXPECT_EQ(QRect(w->mapTo(&page, QPoint(0, 0)), w->size()), QRect(e.rect.x, e.rect.y, e.rect.w, e.rect.h));
+        EXPECT_TRUE(w->toolTip().isEmpty());
+        EXPECT_TRUE(w->isEnabled());
+        if (e.name.rfind("Rr_", 0) == 0)
+            continue;
+        // Fitting a text may shrink a label's face, never grow it.
+        EXPECT_LE(w->font().pixelSize(), e.font.size);
+        EXPECT_GE(w->font().pixelSize(), 8);
+        EXPECT_EQ(w->font().bold(), e.font.bold);
+        EXPECT_EQ(w->font().italic(), e.font.italic);
+        if (auto* label = dynamic_cast<toolkit::Label*>(w)) {
+            EXPECT_EQ(label->text(), q(e.text));
+            EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), toolkit::rgb(0xFFFFFF));
+        } else if (auto* popup = dynamic_cast<toolkit::PopupMenu*>(w)) {
+            EXPECT_EQ(popup->rowCount(), 0);
+            EXPECT_EQ(popup->selectedRow(), -1);
+            EXPECT_EQ(w->font().pixelSize(), 14);
+        } else if (auto* list = dynamic_cast<toolkit::ListBox*>(w)) {
+            EXPECT_EQ(list->rowCount(), 0);
+            EXPECT_EQ(w->font().pixelSize(), 14);
+        }
+    }
+    for (auto* caption : {page.Lbl_GlbMidi1, page.Lbl_GlbMidi6, page.Lbl_GlbAud, page.Lbl_GlbOth})
+        EXPECT_EQ(caption->text(), q("Null"));
+    EXPECT_EQ(page.Txf_GlbDevTtl->text(), QString());
+    EXPECT_EQ(page.Txf_GlbDevTtl->maxLength(), 16);
+    EXPECT_EQ(page.Txf_GlbDevTtl->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(page.Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
 
 TEST_F(GlobalPage, DisplayFillsTheListsAndKeepsEveryByte)
 {
@@ -404,6 +454,36 @@ TEST_F(GlobalPage, SysExReadAndWriteMoveTheWholeMemory)
     toolkit::MenuItem offline;
     p.Lbx_GlbSys->onConstructContextualMenu(offline, 0, 0);
     EXPECT_EQ(offline.count(), 0);
+}
+
+TEST_F(GlobalPage, RecordMenusOfferTheirTwoEntriesOnlyInNormalMode)
+{
+    auto& p = *page;
+    struct Menu { toolkit::ListBox* list; const char* read; const char* write; };
+    const Menu menus[] = {
+        {p.Lbx_GlbAud, "Read AUDIO from TRISOR X6", "Write AUDIO to TRISOR X6"},
+        {p.Lbx_GlbOth, "Read OTHERS from TRISOR X6", "Write OTHERS to TRISOR X6"},
+        {p.Lbx_GlbSys, "Read MIDI SysEx from TRISOR X6", "Write MIDI SysEx to TRISOR X6"},
+    };
+    for (const int64_t state : {int64_t{0}, int64_t{1}, int64_t{2}}) {
+        Module1::ConnectDevice = state;
+        for (const Menu& m : menus) {
+            SCOPED_TRACE(std::string(m.read) + " in state " + std::to_string(state));
+            toolkit::MenuItem menu;
+            EXPECT_FALSE(m.list->onConstructContextualMenu(menu, 4, 4));
+            if (state != 2) {
+                EXPECT_EQ(menu.count(), 0);
+                continue;
+            }
+            ASSERT_EQ(menu.count(), 2);
+            EXPECT_EQ(menu.children()[0].text(), q(m.read));
+            EXPECT_EQ(menu.children()[1].text(), q(m.write));
+            // A text that is neither entry sends nothing.
+            hub.emulator.clearTranscript();
+            m.list->onContextualMenuAction(q("Read from TRISOR X6"));
+            EXPECT_TRUE(hub.emulator.writes().empty());
+        }
+    }
 }
 
 TEST_F(GlobalPage, GroupReadTakesTheGroupFromTheControllerOrNothing)

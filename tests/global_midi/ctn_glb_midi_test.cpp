@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <algorithm>
 
@@ -294,6 +295,33 @@ TEST_F(MidiBox, TitleEditsStoreTheTitleRuleAndRefreshWhereTheDeviceIsShown)
     EXPECT_EQ(page->Lbx_GlbMidi->cell(2, 2), q("Device (B*ss****x)"));
 }
 
+// The field shows a title trimmed and with its stored bytes as Latin-1 characters: a key
+// that changes nothing (an arrow, Shift) stores nothing, so the title keeps its leading
+// blanks and its bytes above 122; a typed character stores the field by the title rule.
+TEST_F(MidiBox, KeyThatChangesNothingStoresNoDeviceTitle)
+{
+    const std::string stored = "  Lead\xC8 Tone   ";
+    std::copy(stored.begin(), stored.end(), Module1::DataDevTtl.begin() + 4 * 16);
+    model::ReadTtl();
+    page->DisplayInitial();
+    selectDev(4);
+    auto* field = page->Txf_GlbDevTtl;
+    ASSERT_EQ(field->text(), QString::fromLatin1("Lead\xC8 Tone"));
+    const auto before = model::ImageSnapshot::capture();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Shift, Qt::Key_Home, Qt::Key_End}) {
+        SCOPED_TRACE(key);
+        QTest::keyClick(field, key);
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+        EXPECT_EQ(hub.changeDev, 0);
+        EXPECT_EQ(Module1::TtlDev[4], "Lead\xC8 Tone");
+    }
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, QStringLiteral("s"));
+    EXPECT_EQ(std::string(Module1::DataDevTtl.begin() + 64, Module1::DataDevTtl.begin() + 80), "Lead* Tones     ");
+    EXPECT_EQ(page->Lbx_GlbDev->cell(4, 1), q("Lead* Tones"));
+    EXPECT_GE(hub.changeDev, 1);
+}
+
 TEST_F(MidiBox, CellClicksReadyTheEditorsAndRowsRepaint)
 {
     auto colour = [](toolkit::Label* l) { return l->palette().color(QPalette::Active, QPalette::WindowText); };
@@ -485,6 +513,64 @@ TEST_F(MidiBox, DeviceListReadTakesBothTablesOrNeither)
     EXPECT_EQ(page->Lbx_GlbMidi->cell(3, 1), q("Device (Unit 2)"));
     EXPECT_EQ(page->Dcb_GlbMidi[0]->text(2), q("Unit 2"));
     EXPECT_EQ(page->GlbDisplaying, 0);
+}
+
+TEST_F(MidiBox, ChoicesMadeWhileAGroupReadWaitsArePutBackWhateverTheGroup)
+{
+    // Every group read holds the page's guard while it waits for the controller: the MIDI
+    // box ignores what is chosen meanwhile, and afterwards shows the stored values again,
+    // whether the read went through or not.
+    hub.emulator.record(8, 0) = controllerGlobal();
+    struct Case {
+        const char* entry;
+        bool withheld;
+    };
+    const Case cases[] = {
+        {"Read AUDIO from TRISOR X6", false},  {"Read AUDIO from TRISOR X6", true},
+        {"Read OTHERS from TRISOR X6", false}, {"Read OTHERS from TRISOR X6", true},
+        {"Read General Setting from TRISOR X6", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + (c.withheld ? " withheld" : ""));
+        Module1::DataGlb[6] = 0;
+        page->DisplayInitial();
+        selectMidiRow(3);
+        selectDev(2);
+        const auto before = model::ImageSnapshot::capture();
+        hub.emulator.clearFaults();
+        hub.emulator.clearTranscript();
+        if (c.withheld)
+            hub.emulator.withholdReply(2);
+        bool tried = false;
+        hub.pump.onEvents = [&] {
+            if (tried)
+                return;
+            tried = true;
+            page->Dcb_GlbMidi[1]->setSelectedRow(5);
+            page->Lbx_GlbMidi->setSelectedRow(1);
+            page->Dcb_GlbDev[1]->setSelectedRow(7);
+            page->Lbx_GlbDev->setSelectedRow(9);
+            page->Txf_GlbDevTtl->setText(q("Typed meanwhile"));
+        };
+        toolkit::ListBox* list = std::string(c.entry).find("AUDIO") != std::string::npos ? page->Lbx_GlbAud
+                                 : std::string(c.entry).find("OTHERS") != std::string::npos ? page->Lbx_GlbOth
+                                                                                            : page->Lbx_GlbMidi;
+        EXPECT_TRUE(menu(list, c.entry));
+        hub.pump.onEvents = nullptr;
+        ASSERT_TRUE(tried);
+        EXPECT_EQ(page->GlbDisplaying, 0);
+        EXPECT_TRUE(std::equal(before.glb.begin(), before.glb.begin() + 16, Module1::DataGlb.begin()));
+        EXPECT_EQ(Module1::DataDevInfo, before.devInfo);
+        EXPECT_EQ(Module1::DataDevTtl, before.devTtl);
+        EXPECT_EQ(page->RowMidi, 3);
+        EXPECT_EQ(page->Lbx_GlbMidi->selectedRow(), 3);
+        EXPECT_EQ(page->Lbl_GlbMidi[1]->text(), q("CC#"));
+        EXPECT_EQ(page->Dcb_GlbMidi[1]->selectedText(), q("None"));
+        EXPECT_EQ(page->RowDev, 2);
+        EXPECT_EQ(page->Lbx_GlbDev->selectedRow(), 2);
+        EXPECT_EQ(page->Txf_GlbDevTtl->text(), q("Device.03"));
+        EXPECT_EQ(page->Dcb_GlbDev[1]->selectedText(), q("None"));
+    }
 }
 
 TEST_F(MidiBox, DeviceListWriteSendsBothTablesOrStopsAfterTheFirst)

@@ -662,12 +662,13 @@ void Ctn_Glb::ActReadGlb(int64_t group)
             break;
         }
     }
-    // A selection or choice made while the controller was waited for was not taken: the
-    // AUDIO and OTHERS boxes show their rows' stored values again.
-    Lbx_GlbAud->setSelectedRow(static_cast<int>(RowAud));
-    FillAudDcb(RowAud);
-    Lbx_GlbOth->setSelectedRow(static_cast<int>(RowOth));
-    FillOthDcb(RowOth);
+    // A selection, choice or title typed while the controller was waited for was not
+    // taken: every box shows its rows' stored values again, whatever the group and
+    // whether the read went through.
+    restoreAud();
+    restoreOth();
+    restoreMidi();
+    restoreDev();
 }
 
 void Ctn_Glb::ActWriteGlb(int64_t group)

@@ -184,16 +184,10 @@ bool Ctn_Glb::Lbx_GlbMidi_ConstructContextualMenu(toolkit::MenuItem& root, int, 
 bool Ctn_Glb::Lbx_GlbMidi_ContextualMenuAction(const QString& text)
 {
     // The group read and write refuse to start while another operation of the page runs.
-    if (text == latin1(kReadGeneral)) {
-        const bool idle = m_deviceBusy == 0;
+    if (text == latin1(kReadGeneral))
         ActReadGlb(model::glb::GroupMidi);
-        // The read holds the page's guard throughout, so the device editors ignored any
-        // choice made meanwhile without putting it back; they show the image again.
-        if (idle)
-            restoreDev();
-    } else if (text == latin1(kWriteGeneral)) {
+    else if (text == latin1(kWriteGeneral))
         ActWriteGlb(model::glb::GroupMidi);
-    }
     return true;
 }
 
@@ -417,14 +411,9 @@ void Ctn_Glb::writeDeviceList()
 
 void Ctn_Glb::Txf_GlbDevTtl_KeyUp(const QString&)
 {
-    // Typing stored the text already; a key that changes nothing (an arrow, a modifier)
-    // stores nothing and redraws nothing.
-    if (RowDev < 0 || RowDev >= glbmidi::kDevices)
-        return;
-    std::array<Module1::Byte, model::kTitleSize> typed{};
-    (void)model::applyTitleRule(Txf_GlbDevTtl->text().toStdU32String(), typed);
-    const auto stored = std::span(Module1::DataDevTtl).subspan(static_cast<size_t>(RowDev) * 16, 16);
-    if (!std::equal(typed.begin(), typed.end(), stored.begin()))
+    // A key that changed nothing (an arrow, Shift) stores nothing: the field shows the
+    // title trimmed and with bytes the title rule would store as '*'.
+    if (Txf_GlbDevTtl->takeUserEdit())
         storeDevTitle();
 }
 
