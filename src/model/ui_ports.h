@@ -48,13 +48,15 @@ public:
     virtual void plain(const std::string& text) { (void)ask(Form::Caution, text); }
 };
 
-// Pending-event processing from inside a handler.
+// Pending-event processing from inside a handler. The application has one implementation,
+// toolkit::eventPump(); tests pass fakes.
 class EventPump {
 public:
     virtual ~EventPump() = default;
     // Runs pending events once and returns.
     virtual void processEvents() = 0;
     // Runs events for `duration`, sleeping until a timer or an event wakes it; never spins.
+    // Ends early when the application is quitting, with Module1::ForceQuit set.
     virtual void wait(std::chrono::milliseconds duration) = 0;
 };
 

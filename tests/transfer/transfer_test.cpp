@@ -366,9 +366,20 @@ TEST_F(TransferFixture, DumpMissingAReplyAtAnyReportEndsAfterThatRecordAndReleas
     recordOf.insert(recordOf.end(), 2, {-1, -1});
     ASSERT_EQ(recordOf.size(), frames.size());
 
+    // Every report of the first, second and last record of every area (its header and
+    // each of its blocks, where the area meets the one before and after it), and the hold,
+    // release and reset. The records in between take the same path as these; dropping at
+    // each of the 6,052 reports would run some 18 million exchanges.
+    std::vector<size_t> drops;
+    for (size_t n = 1; n <= frames.size(); ++n) {
+        const auto [area, k] = recordOf[n - 1];
+        if (area < 0 || k <= 1 || k == Module1::kLastRecord[area])
+            drops.push_back(n);
+    }
+
     testsupport::ControllerEmulator fresh;
     fresh.fillPattern(5);
-    for (size_t dropped = 1; dropped <= frames.size(); ++dropped) {
+    for (const size_t dropped : drops) {
         SCOPED_TRACE("reply to report " + std::to_string(dropped) + " missing");
         testsupport::ControllerEmulator e = fresh;
         e.withholdReply(static_cast<int>(dropped));
@@ -386,11 +397,14 @@ TEST_F(TransferFixture, DumpMissingAReplyAtAnyReportEndsAfterThatRecordAndReleas
         size_t sent = frames.size();
         if (noticed) {
             sent = dropped;
-            while (recordOf[sent].first >= 0 && recordOf[sent] == recordOf[dropped - 1])
+            while (recordOf[sent] == recordOf[dropped - 1])
                 ++sent;
             sent += 2;
         }
         ASSERT_EQ(static_cast<size_t>(e.reportsWritten()), sent);
+        const auto written = e.writes();
+        ASSERT_TRUE(std::equal(written.begin(), written.end() - 2, frames.begin()));
+        // Every record as it was or as the image holds it: never a frame among its bytes.
         for (const auto& r : plan)
             for (int k = r.first; k <= r.last; ++k) {
                 const auto& held = e.record(r.area, k);
