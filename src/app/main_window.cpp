@@ -148,7 +148,7 @@ void Main::CreateControls()
     onPage(Ctn_Trn1, 0, 720);
     Ctn_Pst1 = new Ctn_Pst(*this, Pnl_Main->page(1));
     onPage(Ctn_Pst1, 1, 740);
-    Ctn_Sw1 = new Ctn_Sw(Pnl_Main->page(3));
+    Ctn_Sw1 = new Ctn_Sw(*this, Pnl_Main->page(3));
     onPage(Ctn_Sw1, 3, 740);
     Ctn_Glb1 = new Ctn_Glb(*this, Pnl_Main->page(4));
     onPage(Ctn_Glb1, 4, 740);

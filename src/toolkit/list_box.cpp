@@ -374,7 +374,10 @@ void ListBox::setRowHeight(int height)
 
 void ListBox::updateRowHeights()
 {
-    m_autoRowHeight = QFontMetrics(font()).height() + 4;
+    // The automatic row is as high as the font's line: the forms size each list for whole
+    // rows of that height inside its 1-pixel border, so that a list made for n rows shows
+    // them without a scroll bar.
+    m_autoRowHeight = QFontMetrics(font()).height();
     verticalHeader()->setDefaultSectionSize(m_rowHeight > 0 ? m_rowHeight : m_autoRowHeight);
 }
 
@@ -630,6 +633,20 @@ void ListBox::endDrag(bool dropped, const QPoint& globalPos)
         }
         break;
     }
+}
+
+bool ListBox::event(QEvent* event)
+{
+    const bool handled = Widget<QTableWidget>::event(event);
+    if (event->type() == QEvent::Paint && frameShape() != QFrame::NoFrame && frameWidth() > 0) {
+        // The style draws the frame in a shade of the page's colour, which on the black
+        // pages is black: the border is drawn over it in the outline that the style gives
+        // a list on the application's own background.
+        QPainter painter(this);
+        painter.setPen(QApplication::palette().color(QPalette::Window).darker(140));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    return handled;
 }
 
 void ListBox::paintEvent(QPaintEvent* event)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 
 #include "controller_emulator.h"
@@ -562,6 +563,30 @@ TEST_F(SongsPage, MouseDragAndDoubleClickThroughTheLists)
     EXPECT_EQ(list->cell(4, 1), q(" = (S.008)  Song.008"));
 }
 
+TEST_F(SongsPage, AClickOnASongOrASlotRecallsItsPresetOnce)
+{
+    Module1::ConnectDevice = 2;
+    Module1::DataSng[3][1] = 41;   // song 4, slot 0: preset 42
+    Module1::DataSng[3][5] = 77;   // slot 1: preset 78
+    page->show();
+    QApplication::processEvents();
+    auto click = [](toolkit::ListBox* list, int row) {
+        const QRect r = list->visualRect(list->model()->index(row, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    };
+    hub.emulator.clearTranscript();
+    click(page->Lbx_SsSng, 3);
+    EXPECT_EQ(hub.recalls(), std::vector<int>{41});
+    click(page->Lbx_SsPstInSng, 1);
+    EXPECT_EQ(hub.recalls(), (std::vector<int>{41, 77}));
+    click(page->Lbx_SsPstInSng, 1);  // the slot that is current already
+    click(page->Lbx_SsSng, 3);
+    EXPECT_EQ(hub.recalls(), (std::vector<int>{41, 77}));
+    EXPECT_EQ(page->RowSng, 3);
+    EXPECT_EQ(page->RowPstInSng, 1);
+    EXPECT_EQ(page->SsDisplaying, 0);
+}
+
 TEST_F(SongsPage, ADraggedListDimsItsOtherRowsOnly)
 {
     auto colourOf = [](const std::function<bool(QPainter&, int, int, const QRect&)>& paint, int row) {
@@ -697,6 +722,64 @@ TEST_F(SongsPage, PresetsPerSongFollowsTheGlobalSetting)
     EXPECT_EQ(page->Lbx_SsPstInSng->cell(0, 1), q(" = (P.021)  Lead"));
     EXPECT_EQ(page->Lbx_SsPstInSng->cell(2, 1), q(" = (P.003)  Rhythm"));
     EXPECT_EQ(page->Lbx_SsAvPst->cell(20, 1), q("Lead"));
+}
+
+TEST(SongsPageForm, CreatedEmptyAndTheEditableListsKeepTheirSelectionOnceOpen)
+{
+    app();
+    Module1::reset();
+    model::DataDefault();
+    model::ReadTtl();
+    FakeHub hub;
+    Ctn_Ss page(hub);
+    page.Tmr_CopySng->setRunMode(toolkit::Timer::Off);
+    page.Tmr_CopySet->setRunMode(toolkit::Timer::Off);
+    auto lists = {page.Lbx_SsSng, page.Lbx_SsPstInSng, page.Lbx_SsAvPst,
+                  page.Lbx_SsSet, page.Lbx_SsSngInSet, page.Lbx_SsAvSng};
+    for (auto* list : lists) {
+        EXPECT_EQ(list->rowCount(), 0);
+        EXPECT_EQ(list->font().pixelSize(), 14);
+    }
+    ASSERT_EQ(page.Dcb_SngBpm->rowCount(), 1);
+    EXPECT_EQ(page.Dcb_SngBpm->selectedText(), q("  Preset"));
+    EXPECT_TRUE(page.Txf_SsSngTtl->text().isEmpty());
+    EXPECT_TRUE(page.Txf_SsSetTtl->text().isEmpty());
+
+    // Once shown, a ctrl-click on the selected row leaves it selected in the four lists
+    // that can be reordered, and clears it in the two lists of available records.
+    page.DisplayInitial();
+    page.show();
+    QApplication::processEvents();
+    for (auto* list : lists) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        list->setSelectedRow(0);
+        const QRect r = list->visualRect(list->model()->index(0, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, r.center());
+        const bool keeps = list != page.Lbx_SsAvPst && list != page.Lbx_SsAvSng;
+        EXPECT_EQ(list->selectedRow(), keeps ? 0 : -1);
+    }
+    EXPECT_EQ(page.SsDisplaying, 0);
+}
+
+TEST_F(SongsPage, TheSlotListShowsItsSlotsWholeOnTheBlackPage)
+{
+    // The slot list is made for up to seven rows of the list font: six slots need no
+    // scroll bar, and the part below fewer slots is as black as the rows.
+    page->show();
+    for (const int count : {3, 6}) {
+        SCOPED_TRACE(count);
+        Module1::DataGlb[29] = static_cast<Module1::Byte>(count);
+        page->DisplayPis(0);
+        QTest::qWait(10);
+        auto* list = page->Lbx_SsPstInSng;
+        EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+        EXPECT_LE(list->rowViewportPosition(count - 1) + list->rowHeight(count - 1), list->viewport()->height());
+        const QImage image = list->viewport()->grab().toImage();
+        const int below = list->rowViewportPosition(count - 1) + list->rowHeight(count - 1) + 2;
+        if (below < image.height()) {
+            EXPECT_EQ(image.pixel(image.width() / 2, below) & 0xFFFFFF, 0x000000u);
+        }
+    }
 }
 
 TEST_F(SongsPage, HoverHelp)

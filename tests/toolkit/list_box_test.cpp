@@ -2,6 +2,8 @@
 #include "toolkit/list_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -9,6 +11,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include "toolkit/fonts.h"
 
 #include <string>
 #include <vector>
@@ -495,6 +499,48 @@ TEST_F(ToolkitListBoxTest, EditedCellReportsTheEndOfTheEditAndStaysPut)
     EXPECT_EQ(list.viewport()->findChild<QLineEdit*>(), nullptr);  // no editor opened on 3,2 or 4,0
     EXPECT_EQ(list.selectedRow(), 0);
     EXPECT_TRUE(log.empty());
+}
+
+TEST(ToolkitListBoxRows, RowsOfTheFontsHeightFillAListMadeForThem)
+{
+    // The forms size their lists for whole rows of the font's height inside the border: a
+    // list made for n rows shows n rows whole without a scroll bar, and a row more scrolls.
+    for (const int fit : {4, 6, 7, 10, 14}) {
+        toolkit::ListBox list(nullptr, 2);
+        list.setListFont(toolkit::font(QStringLiteral("Apple Braille"), 14));
+        const int rowHeight = QFontMetrics(list.font()).height();
+        list.resize(340, 2 * list.frameWidth() + fit * rowHeight);
+        for (int i = 0; i < fit; ++i)
+            list.addRow(QStringList{QString::number(i), QStringLiteral("row")});
+        list.show();
+        QApplication::processEvents();
+        EXPECT_EQ(list.rowHeight(0), rowHeight) << fit;
+        EXPECT_FALSE(list.verticalScrollBar()->isVisible()) << fit << " rows";
+        EXPECT_LE(list.rowViewportPosition(fit - 1) + list.rowHeight(fit - 1), list.viewport()->height()) << fit;
+        list.addRow(QStringList{QStringLiteral("x"), QStringLiteral("one more")});
+        QTest::qWait(10);  // the view lays its rows out again on a zero timer
+        EXPECT_TRUE(list.verticalScrollBar()->isVisible()) << fit + 1 << " rows";
+    }
+}
+
+TEST(ToolkitListBoxLook, TheBorderShowsOnABlackPage)
+{
+    // The pages are black: the list's 1-pixel border must still stand out from them.
+    QWidget page;
+    toolkit::setBackgroundColor(&page, Qt::black);
+    page.resize(300, 200);
+    toolkit::ListBox list(&page, 2);
+    list.setBaseColor(Qt::black);
+    list.setGeometry(20, 20, 200, 100);
+    list.addRow(QStringList{QStringLiteral("1"), QStringLiteral("row")});
+    page.show();
+    QApplication::processEvents();
+    const QImage image = page.grab().toImage();
+    for (const QPoint edge : {QPoint(20, 70), QPoint(120, 20), QPoint(219, 70), QPoint(120, 119)}) {
+        const QColor c = image.pixelColor(edge);
+        EXPECT_GT(c.lightness(), 60) << edge.x() << "," << edge.y();
+    }
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::black));  // the page around it stays black
 }
 
 }  // namespace

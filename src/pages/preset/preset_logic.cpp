@@ -63,15 +63,7 @@ std::string storeTitle(int preset, const std::u32string& typed)
                                  rec::title(std::span<Module1::Byte>(Module1::DataPst[static_cast<size_t>(preset)])));
 }
 
-Devices devices()
-{
-    Devices d;
-    for (size_t n = 0; n < 16; ++n) {
-        d.titles[n] = Module1::DevTtlRtn(static_cast<int64_t>(n));
-        d.offsets[n] = Module1::DevOffSet[n];
-    }
-    return d;
-}
+Devices devices() { return model::currentDevices(); }
 
 std::array<std::string, 16> deviceTitleCache() { return Module1::TtlDev; }
 

@@ -12,11 +12,7 @@ namespace {
 
 FieldView active(std::string label, std::vector<std::string> rows, int64_t stored)
 {
-    FieldView view;
-    view.active = true;
-    view.label = std::move(label);
-    view.fill = fillFor(std::move(rows), stored);
-    return view;
+    return model::activeField(std::move(label), std::move(rows), stored);
 }
 
 std::vector<std::string> deviceRows(const Devices& devices)
@@ -56,34 +52,6 @@ std::vector<std::string> numberRows(int count)
     for (int n = 0; n < count; ++n)
         rows.push_back(digits(n, 3));
     return rows;
-}
-
-PopupFill fillFor(std::vector<std::string> rows, int64_t stored) { return fillFor(std::move(rows), stored, stored); }
-
-PopupFill fillFor(std::vector<std::string> rows, int64_t stored, int64_t shown)
-{
-    PopupFill fill;
-    fill.realRows = static_cast<int>(rows.size());
-    fill.rows = std::move(rows);
-    if (stored >= 0 && stored < fill.realRows) {
-        fill.selected = static_cast<int>(stored);
-    } else {
-        fill.rows.push_back(std::to_string(shown));
-        fill.selected = fill.realRows;
-    }
-    return fill;
-}
-
-std::string Devices::title(int64_t device) const
-{
-    if (device >= 0 && device < 16)
-        return titles[static_cast<size_t>(device)];
-    return std::to_string(device);
-}
-
-bool Devices::offset(int64_t device) const
-{
-    return device >= 0 && device < 16 && offsets[static_cast<size_t>(device)] != 0;
 }
 
 std::array<std::string, 4> midiRowTexts(const MidiMessage& message, const Devices& devices)

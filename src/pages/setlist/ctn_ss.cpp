@@ -130,6 +130,8 @@ void Ctn_Ss::CreateControls()
         w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         w->setRowDragging(e.dragRows);
+        // The paint handlers colour the rows; below the last row the list is as black.
+        w->setBaseColor(toolkit::rgb(kBlack));
         w->setTabStop(false);
         return w;
     };

@@ -1,90 +1,656 @@
+// The switch page: form, the switch area's handlers and the page methods over the
+// switch logic.
 #include "pages/switch/ctn_sw.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "dialogs/copy_handshake.h"
+#include "dialogs/window_copy.h"
+#include "model/module1.h"
+#include "model/poll_pause.h"
+#include "pages/switch/ctn_sw_form.h"
 #include "toolkit/fonts.h"
 
 namespace {
 
-struct Place {
-    int left;
-    int top;
-};
-constexpr std::array<Place, 12> kOvals{{{73, 192}, {227, 192}, {381, 192}, {535, 192},
-                                       {689, 192}, {843, 192}, {381, 87}, {535, 87},
-                                       {689, 87}, {843, 87}, {1043, 192}, {1043, 87}}};
-constexpr std::array<Place, 6> kPropLabels{{{25, 315}, {25, 355}, {25, 395}, {244, 315}, {244, 355}, {244, 395}}};
-constexpr std::array<Place, 6> kPropPopups{{{108, 315}, {108, 355}, {108, 395}, {330, 315}, {330, 355}, {330, 395}}};
-constexpr std::array<int, 5> kMidiLeft{173, 341, 591, 769, 947};
-constexpr std::array<int, 5> kMidiWidth{120, 200, 130, 130, 130};
+using switchpage::form::FormEntry;
+namespace form = switchpage::form;
 
-toolkit::Label* caption(QWidget* page, int x, int y, int w, const char* text, Qt::Alignment align)
+constexpr uint32_t kBlack = 0x000000;
+
+QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
+QString latin1(const char* text) { return QString::fromLatin1(text); }
+
+const FormEntry& entryOf(const char* name)
 {
-    auto* l = new toolkit::Label(page, QString::fromLatin1(text));
-    l->setPageGeometry(x, y, w, 20);
-    l->setFont(toolkit::font(QStringLiteral("System"), 13));
-    l->setTextColor(Qt::white);
-    l->setHorizontalAlignment(align);
-    return l;
+    static const FormEntry missing;
+    const FormEntry* s = form::entry(name);
+    return s ? *s : missing;
 }
 
-toolkit::PopupMenu* popup(QWidget* page, int x, int y, int w)
+QFont fontOf(const FormEntry& s)
 {
-    auto* p = new toolkit::PopupMenu(page);
-    p->setPageGeometry(x, y, w, 22);
-    p->setFont(toolkit::font(QStringLiteral("Apple Braille"), 14));
-    p->addRow(QStringLiteral("Null"));
-    p->setSelectedRow(0);
-    return p;
+    return toolkit::font(latin1(s.font.face), s.font.size, s.font.bold, s.font.italic);
+}
+
+Qt::Alignment alignmentOf(const FormEntry& s)
+{
+    switch (s.align) {
+    case form::Align::Center: return Qt::AlignHCenter;
+    case form::Align::Right: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// The form's sizes suit the faces it was drawn with; a wider substitute face would cut
+// a label's text off. The text then gets the largest pixel size, up to the form's, at
+// which it fits the label's box.
+void fitLabel(toolkit::Label* label, const QString& text, int formSize)
+{
+    label->setText(text);
+    QFont f = label->font();
+    int size = formSize;
+    f.setPixelSize(size);
+    while (size > 8 && QFontMetrics(f).horizontalAdvance(text) > label->width() - 1) {
+        --size;
+        f.setPixelSize(size);
+    }
+    if (label->font().pixelSize() != size)
+        label->setFont(f);
 }
 
 }  // namespace
 
-Ctn_Sw::Ctn_Sw(QWidget* parent) : toolkit::Container(parent, 1160, 665)
+Ctn_Sw::Ctn_Sw(model::MainHub& hub, QWidget* parent)
+    : toolkit::Container(parent, form::kPageWidth, form::kPageHeight), m_hub(hub)
 {
-    setBackgroundColor(Qt::black);
-    for (size_t n = 0; n < 12; ++n) {
-        const Place o = kOvals[n];
-        auto* field = new toolkit::TextField(this);
-        field->setPageGeometry(o.left - 43, o.top - 32, 130, 22);
-        field->setFont(toolkit::font(QStringLiteral("Apple Braille"), 13));
-        field->setTextColor(Qt::white);
-        field->setBaseColor(Qt::black);
-        field->setAlignment(Qt::AlignCenter);
-        field->setFrame(false);
-        field->setMaximumLength(16);
-        field->setTabStop(false);
-        Txf_SwSw[n] = field;
-
-        auto* oval = new toolkit::Oval(this);
-        oval->setPageGeometry(o.left, o.top, 44, 44);
-        oval->setFillColor(Qt::black);
-        oval->setBorderColor(toolkit::rgb(0x5A5A5A));
-        oval->setBorderWidth(2.0);
-        Ovl_SwSw[n] = oval;
-    }
-    for (size_t i = 0; i < 6; ++i) {
-        Lbl_SwProp[i] = caption(this, kPropLabels[i].left, kPropLabels[i].top, 70, "Null", Qt::AlignRight);
-        Dcb_SwProp[i] = popup(this, kPropPopups[i].left, kPropPopups[i].top, 100);
-    }
-    const char* audCaptions[2] = {"Assign", "Polarity"};
-    for (size_t i = 0; i < 2; ++i) {
-        const int top = i == 0 ? 339 : 380;
-        Lbl_SwAud[i] = caption(this, 946, top, 60, audCaptions[i], Qt::AlignRight);
-        Dcb_SwAud[i] = popup(this, 1019, top, 100);
-    }
-    for (size_t i = 0; i < 5; ++i) {
-        Lbl_SwMidi[i] = caption(this, kMidiLeft[i] + 3, 599, 130, "Null", Qt::AlignLeft);
-        Dcb_SwMidi[i] = popup(this, kMidiLeft[i], 620, kMidiWidth[i]);
-    }
-    Tmr_CopySw = new toolkit::Timer(this, 50, toolkit::Timer::Repeating);
-    // The page's settings are not built yet: its controls exist for the main window's
-    // arrays and refreshes, but the user sees an empty page, not unlabelled boxes.
-    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        child->hide();
+    Layout();
+    CreateControls();
+    bindEvents();
+    bindActionEditor();
+    showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
+
+Ctn_Sw::~Ctn_Sw() = default;
+
+QWidget* Ctn_Sw::control(const QString& name) const { return m_byName.value(name, nullptr); }
+
+void Ctn_Sw::Layout()
+{
+    setObjectName(QStringLiteral("Ctn_Sw"));
+    setFixedSize(form::kPageWidth, form::kPageHeight);
+    setBackgroundColor(toolkit::rgb(kBlack));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QWidget* Ctn_Sw::parentOf(const char* name) const
+{
+    const FormEntry& s = entryOf(name);
+    if (s.parent.empty())
+        return const_cast<Ctn_Sw*>(this);
+    return control(latin1(s.parent));
+}
+
+void Ctn_Sw::place(QWidget* widget, toolkit::Control* ctl, const char* name)
+{
+    const FormEntry& s = entryOf(name);
+    widget->setObjectName(latin1(name));
+    ctl->setPageGeometry(s.rect.x, s.rect.y, s.rect.w, s.rect.h);
+    if (!s.tooltip.empty())
+        widget->setToolTip(latin1(s.tooltip));
+    m_byName.insert(latin1(name), widget);
+}
+
+void Ctn_Sw::CreateControls()
+{
+    // Each control is finished before the next one is made; a box or frame comes before
+    // the controls inside it, so their page coordinates convert through it.
+    auto frame = [this](const char* name) {
+        const FormEntry& s = entryOf(name);
+        auto* w = new toolkit::RoundRect(parentOf(name));
+        place(w, w, name);
+        w->setCorner(s.corner, s.corner);
+        w->setBorderColor(toolkit::rgb(s.border));
+        w->setFillColor(toolkit::rgb(kBlack));
+        w->setBorderWidth(s.borderWidth);
+        return w;
+    };
+    auto oval = [this](const char* name) {
+        const FormEntry& s = entryOf(name);
+        auto* w = new toolkit::Oval(parentOf(name));
+        place(w, w, name);
+        w->setBorderColor(toolkit::rgb(s.border));
+        w->setBorderWidth(s.borderWidth);
+        w->setFillColor(toolkit::rgb(kBlack));
+        w->setPointingHandCursor(true);
+        return w;
+    };
+    auto label = [this](const char* name) {
+        const FormEntry& s = entryOf(name);
+        auto* w = new toolkit::Label(parentOf(name));
+        place(w, w, name);
+        w->setFont(fontOf(s));
+        fitLabel(w, latin1(s.text), s.font.size);
+        w->setTextColor(toolkit::rgb(s.colour));
+        w->setHorizontalAlignment(alignmentOf(s));
+        w->setTransparent();
+        return w;
+    };
+    auto button = [this](const char* name) {
+        const FormEntry& s = entryOf(name);
+        auto* w = new toolkit::PushButton(parentOf(name), latin1(s.text));
+        place(w, w, name);
+        w->setFont(fontOf(s));
+        w->setDefaultButton(true);
+        w->setTabStop(false);
+        return w;
+    };
+    auto popup = [this](const char* name) {
+        const FormEntry& s = entryOf(name);
+        auto* w = new toolkit::PopupMenu(parentOf(name));
+        place(w, w, name);
+        w->setFont(fontOf(s));
+        w->setTabStop(false);
+        w->addRow(latin1(s.text));
+        w->setSelectedRow(0);
+        return w;
+    };
+    auto field = [this](const char* name) {
+        const FormEntry& s = entryOf(name);
+        auto* w = new toolkit::TextField(parentOf(name));
+        place(w, w, name);
+        w->setFont(fontOf(s));
+        w->setMaximumLength(s.maxLength);
+        w->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        w->setTextColor(toolkit::rgb(s.colour));
+        w->setBaseColor(toolkit::rgb(kBlack));
+        w->setFrame(false);
+        w->setTabStop(false);
+        return w;
+    };
+    auto list = [this](const char* name) {
+        const FormEntry& s = entryOf(name);
+        auto* w = new toolkit::ListBox(parentOf(name), s.columnCount);
+        place(w, w, name);
+        w->setListFont(fontOf(s));
+        w->setColumnWidths(latin1(s.columns));
+        w->setHeaderVisible(false);
+        w->setShowGrid(false);
+        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        w->setRowDragging(false);
+        w->setFocusPolicy(Qt::NoFocus);
+        return w;
+    };
+    auto timer = [this](const char* name) {
+        auto* t = new toolkit::Timer(this, 50, toolkit::Timer::Repeating);
+        t->setObjectName(latin1(name));
+        return t;
+    };
+
+#define SW_FRAME(n) n = frame(#n);
+#define SW_OVAL(n) n = oval(#n);
+#define SW_LABEL(n) n = label(#n);
+#define SW_BUTTON(n) n = button(#n);
+#define SW_POPUP(n) n = popup(#n);
+#define SW_FIELD(n) n = field(#n);
+#define SW_LIST(n) n = list(#n);
+#define SW_TIMER(n) n = timer(#n);
+#include "pages/switch/ctn_sw_controls.def"
+#undef SW_FRAME
+#undef SW_OVAL
+#undef SW_LABEL
+#undef SW_BUTTON
+#undef SW_POPUP
+#undef SW_FIELD
+#undef SW_LIST
+#undef SW_TIMER
+
+    Ovl_SwSw = {Ovl_SwSw01, Ovl_SwSw02, Ovl_SwSw03, Ovl_SwSw04, Ovl_SwSw05, Ovl_SwSw06,
+                Ovl_SwSw07, Ovl_SwSw08, Ovl_SwSw09, Ovl_SwSw10, Ovl_SwSw11, Ovl_SwSw12};
+    Txf_SwSw = {Txf_SwSw01, Txf_SwSw02, Txf_SwSw03, Txf_SwSw04, Txf_SwSw05, Txf_SwSw06,
+                Txf_SwSw07, Txf_SwSw08, Txf_SwSw09, Txf_SwSw10, Txf_SwSw11, Txf_SwSw12};
+    Lbl_SwProp = {Lbl_SwProp1, Lbl_SwProp2, Lbl_SwProp3, Lbl_SwProp4, Lbl_SwProp5, Lbl_SwProp6};
+    Dcb_SwProp = {Dcb_SwProp1, Dcb_SwProp2, Dcb_SwProp3, Dcb_SwProp4, Dcb_SwProp5, Dcb_SwProp6};
+    Lbl_SwAud = {Lbl_SwAud1, Lbl_SwAud2};
+    Dcb_SwAud = {Dcb_SwAud1, Dcb_SwAud2};
+    Lbl_SwMidi = {Lbl_SwMidi1, Lbl_SwMidi2, Lbl_SwMidi3, Lbl_SwMidi4, Lbl_SwMidi5};
+    Dcb_SwMidi = {Dcb_SwMidi1, Dcb_SwMidi2, Dcb_SwMidi3, Dcb_SwMidi4, Dcb_SwMidi5};
+}
+
+void Ctn_Sw::bindEvents()
+{
+    struct SwitchHandlers {
+        bool (Ctn_Sw::*ovalDown)(int, int);
+        bool (Ctn_Sw::*menu)(toolkit::MenuItem&, int, int);
+        bool (Ctn_Sw::*menuAction)(const QString&);
+        void (Ctn_Sw::*ovalEnter)();
+        void (Ctn_Sw::*ovalExit)();
+        void (Ctn_Sw::*keyUp)(const QString&);
+        bool (Ctn_Sw::*fieldDown)(int, int);
+        void (Ctn_Sw::*fieldEnter)();
+        void (Ctn_Sw::*fieldExit)();
+    };
+#define SW_SWITCH(nn)                                                                                      \
+    {&Ctn_Sw::Ovl_SwSw##nn##_MouseDown, &Ctn_Sw::Ovl_SwSw##nn##_ConstructContextualMenu,                    \
+     &Ctn_Sw::Ovl_SwSw##nn##_ContextualMenuAction, &Ctn_Sw::Ovl_SwSw##nn##_MouseEnter,                     \
+     &Ctn_Sw::Ovl_SwSw##nn##_MouseExit, &Ctn_Sw::Txf_SwSw##nn##_KeyUp, &Ctn_Sw::Txf_SwSw##nn##_MouseDown,   \
+     &Ctn_Sw::Txf_SwSw##nn##_MouseEnter, &Ctn_Sw::Txf_SwSw##nn##_MouseExit}
+    const SwitchHandlers switches[12] = {SW_SWITCH(01), SW_SWITCH(02), SW_SWITCH(03), SW_SWITCH(04),
+                                         SW_SWITCH(05), SW_SWITCH(06), SW_SWITCH(07), SW_SWITCH(08),
+                                         SW_SWITCH(09), SW_SWITCH(10), SW_SWITCH(11), SW_SWITCH(12)};
+#undef SW_SWITCH
+    for (size_t s = 0; s < 12; ++s) {
+        const SwitchHandlers h = switches[s];
+        toolkit::Oval* oval = Ovl_SwSw[s];
+        oval->onMouseDown = [this, h](int x, int y) { return (this->*h.ovalDown)(x, y); };
+        oval->onConstructContextualMenu = [this, h](toolkit::MenuItem& root, int x, int y) {
+            return (this->*h.menu)(root, x, y);
+        };
+        oval->onContextualMenuAction = [this, h](const QString& text) { return (this->*h.menuAction)(text); };
+        oval->onMouseEnter = [this, h] { (this->*h.ovalEnter)(); };
+        oval->onMouseExit = [this, h] { (this->*h.ovalExit)(); };
+        toolkit::TextField* field = Txf_SwSw[s];
+        field->onKeyUp = [this, h](const QString& key) { (this->*h.keyUp)(key); };
+        // A paste, a drop or a cut changes the text without a key up; every edit is stored.
+        field->onTextChanged = [this, s] { Txf_SwSw_TextChanged(static_cast<int>(s)); };
+        field->onMouseDown = [this, h](int x, int y) { return (this->*h.fieldDown)(x, y); };
+        field->onMouseEnter = [this, h] { (this->*h.fieldEnter)(); };
+        field->onMouseExit = [this, h] { (this->*h.fieldExit)(); };
+    }
+    TxF_SwPgTtl->onKeyUp = [this](const QString& key) { TxF_SwPgTtl_KeyUp(key); };
+    TxF_SwPgTtl->onTextChanged = [this] { TxF_SwPgTtl_TextChanged(); };
+    TxF_SwPgTtl->onMouseEnter = [this] { TxF_SwPgTtl_MouseEnter(); };
+    TxF_SwPgTtl->onMouseExit = [this] { TxF_SwPgTtl_MouseExit(); };
+    Btn_SwPgDw->onAction = [this] { Btn_SwPgDw_Action(); };
+    Btn_SwPgUp->onAction = [this] { Btn_SwPgUp_Action(); };
+    Btn_SwPgDw->onMouseEnter = [this] { Btn_SwPgDw_MouseEnter(); };
+    Btn_SwPgUp->onMouseEnter = [this] { Btn_SwPgUp_MouseEnter(); };
+    Btn_SwPgDw->onMouseExit = [this] { Btn_SwPgDw_MouseExit(); };
+    Btn_SwPgUp->onMouseExit = [this] { Btn_SwPgUp_MouseExit(); };
+    Tmr_CopySw->onAction = [this] { Tmr_CopySw_Action(); };
+}
+
+void Ctn_Sw::bindActionEditor()
+{
+    // Bound after every popup holds its creation row, so that selecting it reaches no
+    // handler.
+    Dcb_SwProp1->onSelectionChanged = [this] { Dcb_SwProp1_SelectionChanged(); };
+    Dcb_SwProp2->onSelectionChanged = [this] { Dcb_SwProp2_SelectionChanged(); };
+    Dcb_SwProp3->onSelectionChanged = [this] { Dcb_SwProp3_SelectionChanged(); };
+    Dcb_SwProp4->onSelectionChanged = [this] { Dcb_SwProp4_SelectionChanged(); };
+    Dcb_SwProp5->onSelectionChanged = [this] { Dcb_SwProp5_SelectionChanged(); };
+    Dcb_SwProp6->onSelectionChanged = [this] { Dcb_SwProp6_SelectionChanged(); };
+    Dcb_SwAud1->onSelectionChanged = [this] { Dcb_SwAud1_SelectionChanged(); };
+    Dcb_SwAud2->onSelectionChanged = [this] { Dcb_SwAud2_SelectionChanged(); };
+    Dcb_SwMidi1->onSelectionChanged = [this] { Dcb_SwMidi1_SelectionChanged(); };
+    Dcb_SwMidi2->onSelectionChanged = [this] { Dcb_SwMidi2_SelectionChanged(); };
+    Dcb_SwMidi3->onSelectionChanged = [this] { Dcb_SwMidi3_SelectionChanged(); };
+    Dcb_SwMidi4->onSelectionChanged = [this] { Dcb_SwMidi4_SelectionChanged(); };
+    Dcb_SwMidi5->onSelectionChanged = [this] { Dcb_SwMidi5_SelectionChanged(); };
+    Lbx_SwAud->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_SwAud_CellBackgroundPaint(g, row, column, cell);
+    };
+    Lbx_SwAud->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_SwAud_CellTextPaint(g, row, column, cell);
+    };
+    Lbx_SwAud->onChange = [this] { Lbx_SwAud_Change(); };
+    Lbx_SwAud->onOpen = [this] { Lbx_SwAud_Open(); };
+    Lbx_SwMidi->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_SwMidi_CellBackgroundPaint(g, row, column, cell);
+    };
+    Lbx_SwMidi->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_SwMidi_CellTextPaint(g, row, column, cell);
+    };
+    Lbx_SwMidi->onChange = [this] { Lbx_SwMidi_Change(); };
+    Lbx_SwMidi->onOpen = [this] { Lbx_SwMidi_Open(); };
+    Lbx_SwMidi->onMouseEnter = [this] { Lbx_SwMidi_MouseEnter(); };
+    Lbx_SwMidi->onMouseExit = [this] { Lbx_SwMidi_MouseExit(); };
+}
+
+// ---------------------------------------------------------------------------------------
+// Display and selection
+
+void Ctn_Sw::setFieldText(toolkit::TextField* field, const std::string& text)
+{
+    const model::BusyGuard code(m_settingText);
+    field->setText(latin1(text));
+}
+
+void Ctn_Sw::fillTitles()
+{
+    const int p = page();
+    Lbl_SwPgTtl->setText(latin1(switchpage::pageLabel(p)));
+    setFieldText(TxF_SwPgTtl, Module1::TtlPg[static_cast<size_t>(p)]);
+    for (size_t k = 0; k < 12; ++k)
+        setFieldText(Txf_SwSw[k], Module1::TtlSw[static_cast<size_t>(p)][k]);
+}
+
+void Ctn_Sw::DisplaySw(int64_t n)
+{
+    const auto fills = switchpage::ovalFills(static_cast<int>(std::clamp<int64_t>(n, -1, 12)));
+    for (size_t i = 0; i < 12; ++i)
+        Ovl_SwSw[i]->setFillColor(toolkit::rgb(fills[i]));
+    AddSw = model::sw::address(page(), pressed());
+}
+
+void Ctn_Sw::redraw()
+{
+    DisplaySw(PressSw);
+    DisplayProp();
+    DisplayAud();
+    DisplayMidi();
+}
+
+void Ctn_Sw::focusTitle() { Txf_SwSw[static_cast<size_t>(pressed())]->setFocus(Qt::OtherFocusReason); }
 
 void Ctn_Sw::DisplayInitial()
 {
-    NrPgOnSw = 0;
+    const model::BusyGuard busy(SwDisplaying);
+    switchpage::resetState(*this);
+    for (size_t k = 0; k < 6; ++k) {
+        Dcb_SwProp[k]->removeAll();
+        Lbl_SwProp[k]->setTextColor(toolkit::rgb(switchpage::kLabelOff));
+        Dcb_SwProp[k]->setEnabled(false);
+    }
+    for (size_t k = 0; k < 2; ++k) {
+        Dcb_SwAud[k]->removeAll();
+        Lbl_SwAud[k]->setTextColor(toolkit::rgb(switchpage::kLabelOff));
+        Dcb_SwAud[k]->setEnabled(false);
+    }
+    for (size_t k = 0; k < 5; ++k) {
+        Dcb_SwMidi[k]->removeAll();
+        Lbl_SwMidi[k]->setTextColor(toolkit::rgb(switchpage::kLabelOff));
+        Dcb_SwMidi[k]->setEnabled(false);
+    }
+    Lbx_SwAud->removeAll();
+    Lbx_SwMidi->removeAll();
+    for (int k = 0; k < switchpage::kRows; ++k) {
+        Lbx_SwAud->addRow(latin1(switchpage::audioRowText(k)));
+        Lbx_SwMidi->addRow(latin1(switchpage::midiRowText(k)));
+    }
+    fillTitles();
+    Dcb_SwProp1->addRow(QStringLiteral("Normal"));
+    Dcb_SwProp1->addRow(QStringLiteral("Hold"));
+    Lbl_SwProp1->setText(QStringLiteral("Press"));
+    Lbl_SwProp2->setText(QStringLiteral("Type"));
+    redraw();
+}
+
+void Ctn_Sw::ActSw(int64_t n)
+{
+    // While the controller is read or written, the selection stays where the transfer
+    // started: the read lands in the switch it was started for and is shown there.
+    if (m_deviceBusy != 0 || !switchpage::selectSwitch(*this, static_cast<int>(n)))
+        return;
+    const model::BusyGuard busy(SwDisplaying);
+    redraw();
+    focusTitle();
+}
+
+void Ctn_Sw::stepPage(int delta)
+{
+    if (m_deviceBusy != 0 || !switchpage::stepPage(*this, delta))
+        return;
+    fillTitles();
+    const model::BusyGuard busy(SwDisplaying);
+    redraw();
+    focusTitle();
+}
+
+bool Ctn_Sw::Ovl_SwSw_MouseDown(int n)
+{
+    ActSw(n);
+    return false;
+}
+
+bool Ctn_Sw::Txf_SwSw_MouseDown(int n)
+{
+    ActSw(n);
+    return false;
+}
+
+void Ctn_Sw::Btn_SwPgDw_Action() { stepPage(-1); }
+void Ctn_Sw::Btn_SwPgUp_Action() { stepPage(+1); }
+
+// ---------------------------------------------------------------------------------------
+// Titles
+
+void Ctn_Sw::InSwTxf(int64_t n)
+{
+    if (n < 0 || n >= switchpage::kPerPage)
+        return;
+    toolkit::TextField* field = Txf_SwSw[static_cast<size_t>(n)];
+    const int p = page();
+    // While the controller is read or written, a record does not change under the
+    // transfer: the field goes back to the stored title.
+    if (m_deviceBusy != 0) {
+        setFieldText(field, Module1::TtlSw[static_cast<size_t>(p)][static_cast<size_t>(n)]);
+        return;
+    }
+    // The field's own switch: after a redisplay from scratch the focus may have stayed
+    // in a field of another switch than the selected one.
+    const int address = model::sw::address(p, static_cast<int>(n));
+    (void)switchpage::storeSwitchTitle(address, field->text().toStdU32String());
+    m_hub.ChangeSwTtl(address);
+}
+
+void Ctn_Sw::Txf_SwSw_KeyUp(int n, const QString&)
+{
+    // A key that changed nothing (an arrow, Shift) stores nothing: the field shows the title
+    // trimmed and with bytes the title rule would store as '*'.
+    if (n >= 0 && n < switchpage::kPerPage && Txf_SwSw[static_cast<size_t>(n)]->takeUserEdit())
+        InSwTxf(n);
+}
+
+void Ctn_Sw::Txf_SwSw_TextChanged(int n)
+{
+    if (m_settingText == 0)
+        InSwTxf(n);
+}
+
+void Ctn_Sw::TxF_SwPgTtl_KeyUp(const QString&)
+{
+    if (TxF_SwPgTtl->takeUserEdit())
+        storePageTitleField();
+}
+
+void Ctn_Sw::storePageTitleField()
+{
+    const int p = page();
+    if (m_deviceBusy != 0) {
+        setFieldText(TxF_SwPgTtl, Module1::TtlPg[static_cast<size_t>(p)]);
+        return;
+    }
+    (void)switchpage::storePageTitle(p, TxF_SwPgTtl->text().toStdU32String());
+    m_hub.ChangeSwTtl(model::sw::address(p, pressed()));
+}
+
+void Ctn_Sw::TxF_SwPgTtl_TextChanged()
+{
+    if (m_settingText == 0)
+        storePageTitleField();
+}
+
+// ---------------------------------------------------------------------------------------
+// Contextual menu, read, write, default
+
+bool Ctn_Sw::Ovl_SwSw_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
+{
+    for (const std::string& text : switchpage::menuEntries(Module1::ConnectDevice))
+        root.addRow(latin1(text));
+    return false;
+}
+
+bool Ctn_Sw::Ovl_SwSw_ContextualMenuAction(const QString& text)
+{
+    // One operation at a time: while a read or write waits for the controller, a menu
+    // opened meanwhile does nothing.
+    if (m_deviceBusy != 0)
+        return true;
+    switch (switchpage::menuAction(toolkit::toLatin1(text))) {
+    case switchpage::MenuAction::Copy:
+        requestCopy();
+        break;
+    case switchpage::MenuAction::Default: {
+        const model::BusyGuard busy(SwDisplaying);
+        MakeDefault(PressSw);
+        break;
+    }
+    case switchpage::MenuAction::Read:
+        ActRead(AddSw);
+        break;
+    case switchpage::MenuAction::Write:
+        ActWrite(AddSw);
+        break;
+    case switchpage::MenuAction::None:
+        break;
+    }
+    return true;
+}
+
+void Ctn_Sw::ActRead(int64_t a)
+{
+    if (m_deviceBusy != 0 || a < 0 || a >= switchpage::kSwitches)
+        return;
+    const auto index = static_cast<size_t>(a);
+    const model::BusyGuard device(m_deviceBusy);
+    const model::BusyGuard busy(SwDisplaying);
+    const auto before = Module1::DataSw[index];
+    // Each transfer that fails has changed nothing and has been shown; nothing more is
+    // sent. The switch record and the page title go together: without the title table
+    // the record read first is put back.
+    if (!m_hub.DeviceRead(Module1::AreaSw, static_cast<int>(a)))
+        return;
+    if (!m_hub.DeviceRead(Module1::AreaPgTtl, 0)) {
+        Module1::DataSw[index] = before;
+        return;
+    }
+    const int p = page();
+    switchpage::mergeReadPageTitle(p);
+    m_hub.ReadTtl();
+    NorHld = 0;
     RowAud = 0;
     RowMidi = 0;
+    AddSw = model::sw::address(p, pressed());
+    switchpage::unpackHalf(*this, 0);
+    redraw();
+    setFieldText(Txf_SwSw[static_cast<size_t>(pressed())],
+                 Module1::TtlSw[static_cast<size_t>(p)][static_cast<size_t>(pressed())]);
+    setFieldText(TxF_SwPgTtl, Module1::TtlPg[static_cast<size_t>(p)]);
+    focusTitle();
+    m_hub.ChangeSwTtl(model::sw::address(p, pressed()));
 }
+
+void Ctn_Sw::ActWrite(int64_t a)
+{
+    if (m_deviceBusy != 0 || a < 0 || a >= switchpage::kSwitches)
+        return;
+    const model::BusyGuard device(m_deviceBusy);
+    // The action editor's edits wait too: the record sent is the record in the image.
+    const model::BusyGuard busy(SwDisplaying);
+    // The controller's page title table, with the editor's title of the shown page, goes
+    // back with the switch: writing one switch changes no other page's title there.
+    if (!m_hub.DeviceRead(Module1::AreaPgTtl, 0))
+        return;
+    const int p = page();
+    const switchpage::TitleTable merged = switchpage::pageTitlesToWrite(p);
+    // The switch record leaves the controller on hold; the page title table write ends it.
+    if (!m_hub.DeviceWrite(Module1::AreaSw, static_cast<int>(a)))
+        return;
+    const switchpage::TitleTable before = Module1::DataPgTtl;
+    Module1::DataPgTtl = merged;
+    if (!m_hub.DeviceWrite(Module1::AreaPgTtl, 0)) {
+        Module1::DataPgTtl = before;
+        return;
+    }
+    // The image now holds the controller's titles of the other pages; the caches and the
+    // preset page's switch row follow it.
+    m_hub.ReadTtl();
+    for (const int q : switchpage::changedPages(before, merged))
+        if (q != p)
+            m_hub.ChangeSwTtl(model::sw::address(q, 0));
+    m_hub.ChangeSwTtl(model::sw::address(p, pressed()));
+}
+
+void Ctn_Sw::MakeDefault(int64_t n)
+{
+    if (m_deviceBusy != 0 || n < 0 || n >= switchpage::kPerPage)
+        return;
+    const model::PollPause pause(m_hub);
+    const int p = page();
+    const int address = model::sw::address(p, static_cast<int>(n));
+    (void)switchpage::makeDefault(address);
+    m_hub.ReadTtl();
+    setFieldText(Txf_SwSw[static_cast<size_t>(n)], Module1::TtlSw[static_cast<size_t>(p)][static_cast<size_t>(n)]);
+    ActSw(n);
+    m_hub.ChangeSwTtl(address);
+    m_hub.setStatus(switchpage::kDefaultComplete);
+}
+
+// ---------------------------------------------------------------------------------------
+// Copy
+
+void Ctn_Sw::requestCopy()
+{
+    dialogs::requestCopy(dialogs::kCopySwitch);
+    if (showCopyDialog)
+        showCopyDialog();
+    Tmr_CopySw->setPeriod(50);
+    Tmr_CopySw->setRunMode(toolkit::Timer::Repeating);
+}
+
+void Ctn_Sw::Tmr_CopySw_Action()
+{
+    // A tick while the controller is read or written waits for the next one.
+    if (m_deviceBusy != 0)
+        return;
+    const auto step = dialogs::copyTimerTick();
+    if (step == dialogs::TimerStep::Wait)
+        return;
+    Tmr_CopySw->setRunMode(toolkit::Timer::Off);
+    if (step == dialogs::TimerStep::Stop)
+        return;
+    const int p = page();
+    const int source = model::sw::address(p, pressed());
+    AddSw = source;
+    const int64_t target = Module1::CopyAdd;
+    // A target outside the 96 addresses copies nothing and reports no completion.
+    if (!switchpage::copySwitch(source, target))
+        return;
+    const int t = static_cast<int>(target);
+    if (model::sw::pageOf(t) == p) {
+        const model::BusyGuard code(m_settingText);
+        Txf_SwSw[static_cast<size_t>(model::sw::switchOf(t))]->setText(
+            Txf_SwSw[static_cast<size_t>(pressed())]->text());
+    }
+    m_hub.ChangeSwTtl(t);
+    m_hub.setStatus(switchpage::kCopyCompleted);
+    Module1::ConnectDeviceOld = 3;
+    m_hub.startPoll();
+}
+
+// ---------------------------------------------------------------------------------------
+// Hover help
+
+void Ctn_Sw::help(const char* text) { m_hub.setHelp(text); }
+
+void Ctn_Sw::Ovl_SwSw_MouseEnter(int n)
+{
+    if (n >= 0 && n < switchpage::kPerPage)
+        Ovl_SwSw[static_cast<size_t>(n)]->setPointingHandCursor(true);
+    help(switchpage::kHelpSwitch);
+}
+
+void Ctn_Sw::Ovl_SwSw_MouseExit(int) { help(""); }
+void Ctn_Sw::Txf_SwSw_MouseEnter(int) { help(switchpage::kHelpTitle); }
+void Ctn_Sw::Txf_SwSw_MouseExit(int) { help(""); }
+void Ctn_Sw::TxF_SwPgTtl_MouseEnter() { help(switchpage::kHelpPageTitle); }
+void Ctn_Sw::TxF_SwPgTtl_MouseExit() { help(""); }
+void Ctn_Sw::Btn_SwPgDw_MouseEnter() { help(switchpage::kHelpPageDown); }
+void Ctn_Sw::Btn_SwPgUp_MouseEnter() { help(switchpage::kHelpPageUp); }
+void Ctn_Sw::Btn_SwPgDw_MouseExit() { help(""); }
+void Ctn_Sw::Btn_SwPgUp_MouseExit() { help(""); }

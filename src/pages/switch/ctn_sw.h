@@ -1,23 +1,61 @@
-// The switch page `Ctn_Sw`, as far as the main window relies on it: the container, the
-// controls of its control-index arrays at their places with their captions, the copy
-// timer and the page state. The page's own lists, boxes and handlers come with the
-// switch page itself.
+// The switch page `Ctn_Sw`: the controls of its form (switch area and action editor
+// area), their event handlers and the page methods. The decisions of the switch area
+// live in switch_logic.h; this class binds them to the controls. The action editor's
+// display routines and handlers are declared here and defined in ctn_sw_action.cpp.
+//
+// The main window creates one instance on its page panel and reaches it through the
+// page state (`NrPgOnSw`, `RowMidi`, `RowAud`, `TypeSw`, `SwDisplaying`, ...), the
+// controls (named members such as `Ovl_SwSw01`, and the rows `Ovl_SwSw`, `Txf_SwSw`,
+// `Dcb_SwProp`, ... that fill the control-index arrays) and the methods named below.
 #pragma once
+
+#include <QHash>
+#include <QRect>
+#include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
+#include "model/main_hub.h"
+#include "pages/switch/switch_logic.h"
+#include "toolkit/buttons.h"
 #include "toolkit/container.h"
 #include "toolkit/label.h"
+#include "toolkit/list_box.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/shapes.h"
 #include "toolkit/text_field.h"
 #include "toolkit/timer.h"
 
-class Ctn_Sw : public toolkit::Container {
-public:
-    explicit Ctn_Sw(QWidget* parent = nullptr);
+class QPainter;
 
+class Ctn_Sw : public toolkit::Container, public switchpage::SwState {
+public:
+    explicit Ctn_Sw(model::MainHub& hub, QWidget* parent = nullptr);
+    ~Ctn_Sw() override;
+
+    // --- controls, in the order of creation ---
+#define SW_FRAME(n) toolkit::RoundRect* n = nullptr;
+#define SW_OVAL(n) toolkit::Oval* n = nullptr;
+#define SW_LABEL(n) toolkit::Label* n = nullptr;
+#define SW_BUTTON(n) toolkit::PushButton* n = nullptr;
+#define SW_POPUP(n) toolkit::PopupMenu* n = nullptr;
+#define SW_FIELD(n) toolkit::TextField* n = nullptr;
+#define SW_LIST(n) toolkit::ListBox* n = nullptr;
+#define SW_TIMER(n) toolkit::Timer* n = nullptr;
+#include "pages/switch/ctn_sw_controls.def"
+#undef SW_FRAME
+#undef SW_OVAL
+#undef SW_LABEL
+#undef SW_BUTTON
+#undef SW_POPUP
+#undef SW_FIELD
+#undef SW_LIST
+#undef SW_TIMER
+
+    // The rows of like controls by index (element i is control number i + 1), the
+    // order of the control-index arrays.
     std::array<toolkit::Oval*, 12> Ovl_SwSw{};       // Ovl_SwSw01 .. Ovl_SwSw12
     std::array<toolkit::TextField*, 12> Txf_SwSw{};  // Txf_SwSw01 .. Txf_SwSw12
     std::array<toolkit::Label*, 6> Lbl_SwProp{};     // Lbl_SwProp1 .. Lbl_SwProp6
@@ -26,17 +64,157 @@ public:
     std::array<toolkit::PopupMenu*, 2> Dcb_SwAud{};  // Dcb_SwAud1, Dcb_SwAud2
     std::array<toolkit::Label*, 5> Lbl_SwMidi{};     // Lbl_SwMidi1 .. Lbl_SwMidi5
     std::array<toolkit::PopupMenu*, 5> Dcb_SwMidi{}; // Dcb_SwMidi1 .. Dcb_SwMidi5
-    toolkit::Timer* Tmr_CopySw = nullptr;
 
-    // Page state.
-    int64_t NrPgOnSw = 0;
-    int64_t RowAud = 0;
-    int64_t RowMidi = 0;
-    int64_t TypeSw = 0;
-    int64_t SwDisplaying = 0;
+    // A control by its name, nullptr for a name the page does not have.
+    QWidget* control(const QString& name) const;
 
-    // Starts the page at switch page 1, switch 1, Normal half.
+    // Shows the copy dialog modally; tests replace it with a scripted answer.
+    std::function<void()> showCopyDialog;
+
+    // 1 while a read or write of this page waits for the controller.
+    int64_t deviceBusy() const { return m_deviceBusy; }
+
+    // --- switch selection, titles, transfer, defaults, copy ---
     void DisplayInitial();
-    void FillMidiLbx() {}
-    void FillMidiDcb() {}
+    void DisplaySw(int64_t n);
+    void ActSw(int64_t n);
+    void InSwTxf(int64_t n);
+    void ActRead(int64_t a);
+    void ActWrite(int64_t a);
+    void MakeDefault(int64_t n);
+
+    // --- action editor (ctn_sw_action.cpp) ---
+    // Redraw the shown half of the switch at AddSw from the page state; the callers hold
+    // SwDisplaying at 1.
+    void DisplayProp();
+    void DisplayAud();
+    void DisplayMidi();
+    void FillAudLbx();
+    void FillAudDcb();
+    void FillMidiLbx();
+    void FillMidiDcb();
+    void PartMidiLbx(int64_t row);
+
+    // --- event handlers of the switch area ---
+    bool Ovl_SwSw_MouseDown(int n);
+    bool Ovl_SwSw_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y);
+    bool Ovl_SwSw_ContextualMenuAction(const QString& text);
+    void Ovl_SwSw_MouseEnter(int n);
+    void Ovl_SwSw_MouseExit(int n);
+    void Txf_SwSw_KeyUp(int n, const QString& key);
+    void Txf_SwSw_TextChanged(int n);
+    bool Txf_SwSw_MouseDown(int n);
+    void Txf_SwSw_MouseEnter(int n);
+    void Txf_SwSw_MouseExit(int n);
+    void TxF_SwPgTtl_KeyUp(const QString& key);
+    void TxF_SwPgTtl_TextChanged();
+    void TxF_SwPgTtl_MouseEnter();
+    void TxF_SwPgTtl_MouseExit();
+    void Btn_SwPgDw_Action();
+    void Btn_SwPgUp_Action();
+    void Btn_SwPgDw_MouseEnter();
+    void Btn_SwPgUp_MouseEnter();
+    void Btn_SwPgDw_MouseExit();
+    void Btn_SwPgUp_MouseExit();
+    void Tmr_CopySw_Action();
+
+    // The handlers of numbered controls pass their number on.
+#define SW_SWITCH_HANDLERS(nn, s)                                                                   \
+    bool Ovl_SwSw##nn##_MouseDown(int, int) { return Ovl_SwSw_MouseDown(s); }                     \
+    bool Ovl_SwSw##nn##_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y)            \
+    {                                                                                              \
+        return Ovl_SwSw_ConstructContextualMenu(root, x, y);                                       \
+    }                                                                                              \
+    bool Ovl_SwSw##nn##_ContextualMenuAction(const QString& t) { return Ovl_SwSw_ContextualMenuAction(t); } \
+    void Ovl_SwSw##nn##_MouseEnter() { Ovl_SwSw_MouseEnter(s); }                                  \
+    void Ovl_SwSw##nn##_MouseExit() { Ovl_SwSw_MouseExit(s); }                                    \
+    void Txf_SwSw##nn##_KeyUp(const QString& key) { Txf_SwSw_KeyUp(s, key); }                     \
+    bool Txf_SwSw##nn##_MouseDown(int, int) { return Txf_SwSw_MouseDown(s); }                     \
+    void Txf_SwSw##nn##_MouseEnter() { Txf_SwSw_MouseEnter(s); }                                  \
+    void Txf_SwSw##nn##_MouseExit() { Txf_SwSw_MouseExit(s); }
+    SW_SWITCH_HANDLERS(01, 0)
+    SW_SWITCH_HANDLERS(02, 1)
+    SW_SWITCH_HANDLERS(03, 2)
+    SW_SWITCH_HANDLERS(04, 3)
+    SW_SWITCH_HANDLERS(05, 4)
+    SW_SWITCH_HANDLERS(06, 5)
+    SW_SWITCH_HANDLERS(07, 6)
+    SW_SWITCH_HANDLERS(08, 7)
+    SW_SWITCH_HANDLERS(09, 8)
+    SW_SWITCH_HANDLERS(10, 9)
+    SW_SWITCH_HANDLERS(11, 10)
+    SW_SWITCH_HANDLERS(12, 11)
+#undef SW_SWITCH_HANDLERS
+
+    // --- event handlers of the action editor area (ctn_sw_action.cpp) ---
+    void Dcb_SwProp1_SelectionChanged();
+    void Dcb_SwProp2_SelectionChanged();
+    void Dcb_SwProp3_SelectionChanged();
+    void Dcb_SwProp4_SelectionChanged();
+    void Dcb_SwProp5_SelectionChanged();
+    void Dcb_SwProp6_SelectionChanged();
+    void Dcb_SwAud1_SelectionChanged();
+    void Dcb_SwAud2_SelectionChanged();
+    void Dcb_SwMidi1_SelectionChanged();
+    void Dcb_SwMidi2_SelectionChanged();
+    void Dcb_SwMidi3_SelectionChanged();
+    void Dcb_SwMidi4_SelectionChanged();
+    void Dcb_SwMidi5_SelectionChanged();
+    void Lbx_SwAud_Change();
+    void Lbx_SwMidi_Change();
+    void Lbx_SwAud_Open();
+    void Lbx_SwMidi_Open();
+    bool Lbx_SwAud_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_SwMidi_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_SwAud_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_SwMidi_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_SwMidi_MouseEnter();
+    void Lbx_SwMidi_MouseExit();
+
+private:
+    void Layout();
+    void CreateControls();
+    void bindEvents();
+    void bindActionEditor();
+    void place(QWidget* widget, toolkit::Control* control, const char* name);
+    QWidget* parentOf(const char* name) const;
+
+    // The page label, the page title field and the twelve switch title fields of the
+    // shown page from the title caches.
+    void fillTitles();
+    // A title field's text set by code: never taken as the user's edit.
+    void setFieldText(toolkit::TextField* field, const std::string& latin1);
+    // The oval fills, then the three display routines; the caller holds SwDisplaying.
+    void redraw();
+    void focusTitle();
+    // The title rule over the page title field's text into the shown page's title.
+    void storePageTitleField();
+    void stepPage(int delta);
+    void requestCopy();
+    void help(const char* text);
+
+    model::MainHub& m_hub;
+    // 1 while a read or write of this page waits for the controller: selection, menus,
+    // title stores and the copy then do nothing.
+    int64_t m_deviceBusy = 0;
+    // 1 while the page's own code sets the text of a title field.
+    int64_t m_settingText = 0;
+    QHash<QString, QWidget*> m_byName;
+
+    // --- action editor state (switch action editor) ---
+    // The selected row of a popup when it is the user's choice of a stored code: -1 while
+    // the page fills its controls or waits for the controller, for no row, and for the
+    // extra row that shows a stored value without a row of its own.
+    int actingRow(const toolkit::PopupMenu* popup);
+    // A choice refused while the controller is waited for stays visible in its control;
+    // once the transfer is over the editor shows the stored values of the half again.
+    void showStoredAfterTransfer();
+    void showStoredWhenIdle(int delayMs);
+    bool m_showStoredPending = false;
+    // The property, audio and MIDI displays in their order, under the busy guard.
+    void showHalf();
+    void storeProperty(int slot);
+    void storeMidiField(int k);
+    // Rows of each filled popup that stand for codes; a popup not listed has no extra row.
+    QHash<const toolkit::PopupMenu*, int> m_storedRows;
 };

@@ -1,0 +1,90 @@
+// Selecting a switch redraws the switch area and the action editor from the switch
+// record. Measures the mean time of a selection over all 96 switches (a page step to
+// reach each page, then a click on each switch), each switch holding eight audio
+// assignments and eight MIDI messages in both halves, with and without the painting
+// of the controls it changed, and prints it.
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "model/defaults.h"
+#include "model/titles.h"
+#include "pages/switch/ctn_sw.h"
+#include "support/quiet_hub.h"
+
+namespace {
+
+class TitleHub : public support::QuietHub {
+public:
+    void ReadTtl() override { model::ReadTtl(); }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    model::DataDefault();
+    for (int a = 0; a < Module1::kSwitchCount; ++a) {
+        auto& r = Module1::DataSw[static_cast<size_t>(a)];
+        for (int h : {0, 56}) {
+            r[static_cast<size_t>(h)] = static_cast<Module1::Byte>(a % 18);
+            for (int j = 0; j < 8; ++j) {
+                r[static_cast<size_t>(h + 8 + j)] = static_cast<Module1::Byte>((a + j) % 24 + 128 * (j % 2));
+                r[static_cast<size_t>(h + 16 + 5 * j)] = static_cast<Module1::Byte>((a + j) % 8);
+                r[static_cast<size_t>(h + 17 + 5 * j)] = static_cast<Module1::Byte>(j % 4);
+                r[static_cast<size_t>(h + 18 + 5 * j)] = static_cast<Module1::Byte>(j * 11);
+                r[static_cast<size_t>(h + 19 + 5 * j)] = static_cast<Module1::Byte>(j * 13);
+            }
+        }
+    }
+    model::ReadTtl();
+    TitleHub hub;
+    Ctn_Sw page(hub);
+    page.Tmr_CopySw->setRunMode(toolkit::Timer::Off);
+    page.DisplayInitial();
+    page.show();
+    QApplication::processEvents();
+
+    using Clock = std::chrono::steady_clock;
+    const int rounds = 5;
+    double handler = 0;
+    double painted = 0;
+    double worst = 0;
+    int selections = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (int p = 0; p < 8; ++p) {
+            for (int s = 0; s < 12; ++s) {
+                const auto start = Clock::now();
+                if (s == 0) {
+                    // The first switch of each page comes with the page step.
+                    if (p == 0)
+                        page.DisplayInitial();
+                    else
+                        page.Btn_SwPgUp_Action();
+                } else {
+                    page.Ovl_SwSw[static_cast<size_t>(s)]->onMouseDown(10, 10);
+                }
+                const auto handled = Clock::now();
+                // The painting the selection asks for: the controls it changed.
+                QApplication::processEvents();
+                const auto done = Clock::now();
+                handler += std::chrono::duration<double, std::milli>(handled - start).count();
+                const double ms = std::chrono::duration<double, std::milli>(done - start).count();
+                painted += ms;
+                worst = std::max(worst, ms);
+                ++selections;
+            }
+        }
+    }
+    const double mean = handler / selections;
+    std::printf("switch selection (full redraw of both halves of the page): mean %.3f ms, "
+                "%.3f ms with the painting that follows, worst %.3f ms over %d selections "
+                "(goal: mean under 5 ms)\n",
+                mean, painted / selections, worst, selections);
+    return mean < 5.0 ? 0 : 1;
+}
