@@ -37,8 +37,9 @@ public:
     {
         if (whileWaiting)
             std::exchange(whileWaiting, nullptr)();
-        return true;
+        return succeed;
     }
+    bool succeed = true;
     void ChangeSwTtl(int address) override { swTtl.push_back(address); }
     void setHelp(const std::string& text) override { help = text; }
     std::vector<int> swTtl;
@@ -434,43 +435,67 @@ TEST_F(SwAction, NothingIsWrittenWhileTheGuardIsSet)
     EXPECT_TRUE(hub.swTtl.empty());
 }
 
-TEST_F(SwAction, ChoicesWhileTheSwitchIsWrittenAreNotTaken)
+TEST_F(SwAction, ChoicesWhileTheSwitchIsTransferredAreNotTakenAndUndoneAtItsEnd)
 {
-    showFixture(0);
-    Module1::ConnectDevice = 2;
-    const SwTable before = Module1::DataSw;
-    bool ran = false;
-    hub.whileWaiting = [&] {
-        ran = true;
-        page->Lbx_SwMidi->setSelectedRow(2);
-        page->Lbx_SwAud->setSelectedRow(3);
-        for (const char* name : {"Dcb_SwProp2", "Dcb_SwProp3", "Dcb_SwProp4", "Dcb_SwProp5", "Dcb_SwProp6",
-                                 "Dcb_SwAud1", "Dcb_SwAud2", "Dcb_SwMidi1", "Dcb_SwMidi2", "Dcb_SwMidi3",
-                                 "Dcb_SwMidi4", "Dcb_SwMidi5", "Dcb_SwProp1"})
-            popup(name)->setSelectedRow(1);
-    };
-    page->ActWrite(kAddress);
-    ASSERT_TRUE(ran);
-    EXPECT_EQ(Module1::DataSw, before);
-    EXPECT_EQ(page->NorHld, 0);
-    EXPECT_EQ(page->RowMidi, 0);
-    EXPECT_EQ(page->RowAud, 0);
-    // The refused choices stand in their popups until the event loop runs again; then the
-    // editor shows the stored half once more.
-    QTest::qWait(20);
-    EXPECT_EQ(Module1::DataSw, before);
-    const Rec rec = fixture();
-    EXPECT_EQ(page->Dcb_SwProp1->selectedRow(), 0);
-    EXPECT_EQ(page->Dcb_SwProp2->selectedRow(), rec[0]);
-    EXPECT_EQ(page->Dcb_SwProp3->selectedRow(), rec[3]);
-    EXPECT_EQ(page->Dcb_SwProp6->selectedText(), q("Group.2"));
-    EXPECT_EQ(page->Lbx_SwAud->selectedRow(), 0);
-    EXPECT_EQ(page->Dcb_SwAud1->selectedText(), q("Loop.5"));
-    EXPECT_EQ(page->Dcb_SwAud2->selectedText(), q("Reverse"));
-    EXPECT_EQ(page->Lbx_SwMidi->selectedRow(), 0);
-    EXPECT_EQ(page->Dcb_SwMidi1->selectedText(), q("CC"));
-    EXPECT_EQ(page->Dcb_SwMidi3->selectedText(), q("007"));
-    EXPECT_EQ(page->SwDisplaying, 0);
+    // A write that succeeds and a read that fails: neither redraws the editor by itself.
+    for (const bool write : {true, false}) {
+        SCOPED_TRACE(write ? "write" : "failed read");
+        showFixture(0);
+        Module1::ConnectDevice = 2;
+        hub.succeed = write;
+        hub.swTtl.clear();
+        const SwTable before = Module1::DataSw;
+        const std::string title = Module1::TtlSw[kAddress / 12][kAddress % 12];
+        const std::string pageTitle = Module1::TtlPg[kAddress / 12];
+        bool ran = false;
+        hub.whileWaiting = [&] {
+            ran = true;
+            page->Lbx_SwMidi->setSelectedRow(2);
+            page->Lbx_SwAud->setSelectedRow(3);
+            for (const char* name : {"Dcb_SwProp2", "Dcb_SwProp3", "Dcb_SwProp4", "Dcb_SwProp5", "Dcb_SwProp6",
+                                     "Dcb_SwAud1", "Dcb_SwAud2", "Dcb_SwMidi1", "Dcb_SwMidi2", "Dcb_SwMidi3",
+                                     "Dcb_SwMidi4", "Dcb_SwMidi5", "Dcb_SwProp1"})
+                popup(name)->setSelectedRow(1);
+            page->Txf_SwSw[kAddress % 12]->setText(q("typed meanwhile"));
+            page->TxF_SwPgTtl->setText(q("page meanwhile"));
+        };
+        if (write)
+            page->ActWrite(kAddress);
+        else
+            page->ActRead(kAddress);
+        ASSERT_TRUE(ran);
+        hub.succeed = true;
+        // Once the transfer has returned, without waiting for the event loop, the editor
+        // and the title fields show what is stored.
+        EXPECT_EQ(Module1::DataSw, before);
+        EXPECT_EQ(page->NorHld, 0);
+        EXPECT_EQ(page->RowMidi, 0);
+        EXPECT_EQ(page->RowAud, 0);
+        const Rec rec = fixture();
+        EXPECT_EQ(page->Dcb_SwProp1->selectedRow(), 0);
+        EXPECT_EQ(page->Dcb_SwProp2->selectedRow(), rec[0]);
+        EXPECT_EQ(page->Dcb_SwProp3->selectedRow(), rec[3]);
+        EXPECT_EQ(page->Dcb_SwProp6->selectedText(), q("Group.2"));
+        EXPECT_EQ(page->Lbx_SwAud->selectedRow(), 0);
+        EXPECT_EQ(page->Dcb_SwAud1->selectedText(), q("Loop.5"));
+        EXPECT_EQ(page->Dcb_SwAud2->selectedText(), q("Reverse"));
+        EXPECT_EQ(page->Lbx_SwMidi->selectedRow(), 0);
+        EXPECT_EQ(page->Dcb_SwMidi1->selectedText(), q("CC"));
+        EXPECT_EQ(page->Dcb_SwMidi3->selectedText(), q("007"));
+        EXPECT_EQ(page->Txf_SwSw[kAddress % 12]->text(), QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
+        EXPECT_EQ(page->TxF_SwPgTtl->text(), QString::fromLatin1(pageTitle.data(), static_cast<qsizetype>(pageTitle.size())));
+        EXPECT_EQ(Module1::TtlSw[kAddress / 12][kAddress % 12], title);
+        EXPECT_EQ(Module1::TtlPg[kAddress / 12], pageTitle);
+        EXPECT_EQ(page->SwDisplaying, 0);
+        EXPECT_EQ(page->deviceBusy(), 0);
+        // Nothing was left to happen later.
+        QTest::qWait(80);
+        EXPECT_EQ(page->Lbx_SwMidi->selectedRow(), 0);
+        EXPECT_EQ(Module1::DataSw, before);
+        if (!write) {
+            EXPECT_TRUE(hub.swTtl.empty());
+        }
+    }
 }
 
 // ---- The shown half in the lists and popups ----

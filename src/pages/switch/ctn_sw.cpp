@@ -429,6 +429,7 @@ void Ctn_Sw::InSwTxf(int64_t n)
     // transfer: the field goes back to the stored title.
     if (m_deviceBusy != 0) {
         setFieldText(field, Module1::TtlSw[static_cast<size_t>(p)][static_cast<size_t>(n)]);
+        refuseTitleDuringTransfer(static_cast<int>(n));
         return;
     }
     // The field's own switch: after a redisplay from scratch the focus may have stayed
@@ -463,6 +464,7 @@ void Ctn_Sw::storePageTitleField()
     const int p = page();
     if (m_deviceBusy != 0) {
         setFieldText(TxF_SwPgTtl, Module1::TtlPg[static_cast<size_t>(p)]);
+        refuseTitleDuringTransfer(kPageTitleBit);
         return;
     }
     (void)switchpage::storePageTitle(p, TxF_SwPgTtl->text().toStdU32String());
@@ -516,6 +518,12 @@ void Ctn_Sw::ActRead(int64_t a)
 {
     if (m_deviceBusy != 0 || a < 0 || a >= switchpage::kSwitches)
         return;
+    readSwitch(static_cast<int>(a));
+    showStoredAfterTransfer();
+}
+
+void Ctn_Sw::readSwitch(int a)
+{
     const auto index = static_cast<size_t>(a);
     const model::BusyGuard device(m_deviceBusy);
     const model::BusyGuard busy(SwDisplaying);
@@ -523,7 +531,7 @@ void Ctn_Sw::ActRead(int64_t a)
     // Each transfer that fails has changed nothing and has been shown; nothing more is
     // sent. The switch record and the page title go together: without the title table
     // the record read first is put back.
-    if (!m_hub.DeviceRead(Module1::AreaSw, static_cast<int>(a)))
+    if (!m_hub.DeviceRead(Module1::AreaSw, a))
         return;
     if (!m_hub.DeviceRead(Module1::AreaPgTtl, 0)) {
         Module1::DataSw[index] = before;
@@ -538,6 +546,8 @@ void Ctn_Sw::ActRead(int64_t a)
     AddSw = model::sw::address(p, pressed());
     switchpage::unpackHalf(*this, 0);
     redraw();
+    // The redraw shows the stored half, also where a refused choice stood.
+    m_refusedHalf = false;
     setFieldText(Txf_SwSw[static_cast<size_t>(pressed())],
                  Module1::TtlSw[static_cast<size_t>(p)][static_cast<size_t>(pressed())]);
     setFieldText(TxF_SwPgTtl, Module1::TtlPg[static_cast<size_t>(p)]);
@@ -549,6 +559,12 @@ void Ctn_Sw::ActWrite(int64_t a)
 {
     if (m_deviceBusy != 0 || a < 0 || a >= switchpage::kSwitches)
         return;
+    writeSwitch(static_cast<int>(a));
+    showStoredAfterTransfer();
+}
+
+void Ctn_Sw::writeSwitch(int a)
+{
     const model::BusyGuard device(m_deviceBusy);
     // The action editor's edits wait too: the record sent is the record in the image.
     const model::BusyGuard busy(SwDisplaying);
@@ -559,7 +575,7 @@ void Ctn_Sw::ActWrite(int64_t a)
     const int p = page();
     const switchpage::TitleTable merged = switchpage::pageTitlesToWrite(p);
     // The switch record leaves the controller on hold; the page title table write ends it.
-    if (!m_hub.DeviceWrite(Module1::AreaSw, static_cast<int>(a)))
+    if (!m_hub.DeviceWrite(Module1::AreaSw, a))
         return;
     const switchpage::TitleTable before = Module1::DataPgTtl;
     Module1::DataPgTtl = merged;

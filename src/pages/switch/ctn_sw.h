@@ -190,6 +190,10 @@ private:
     // The title rule over the page title field's text into the shown page's title.
     void storePageTitleField();
     void stepPage(int delta);
+    // The transfers of ActRead and ActWrite with the page's device flag and busy guard
+    // set; a switch address 0..95.
+    void readSwitch(int a);
+    void writeSwitch(int a);
     void requestCopy();
     void help(const char* text);
 
@@ -206,11 +210,16 @@ private:
     // the page fills its controls or waits for the controller, for no row, and for the
     // extra row that shows a stored value without a row of its own.
     int actingRow(const toolkit::PopupMenu* popup);
-    // A choice refused while the controller is waited for stays visible in its control;
-    // once the transfer is over the editor shows the stored values of the half again.
+    // Input refused while the controller is waited for stays visible in its control until
+    // the transfer ends; the end of every read or write then shows the stored values there
+    // again: the shown half, and the title fields typed in meanwhile.
+    void refuseEditDuringTransfer() { m_refusedHalf = true; }
+    void refuseTitleDuringTransfer(int field) { m_refusedTitles |= 1u << field; }
     void showStoredAfterTransfer();
-    void showStoredWhenIdle(int delayMs);
-    bool m_showStoredPending = false;
+    bool m_refusedHalf = false;
+    // Bit n: switch title field n (0..11); bit kPageTitleBit: the page title field.
+    static constexpr int kPageTitleBit = 12;
+    uint32_t m_refusedTitles = 0;
     // The property, audio and MIDI displays in their order, under the busy guard.
     void showHalf();
     void storeProperty(int slot);

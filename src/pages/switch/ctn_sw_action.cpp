@@ -11,7 +11,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -25,8 +24,6 @@ namespace {
 // The editor's labels are drawn in the form's face at this pixel size; a wider substitute
 // face gets the largest size at which the text fits the label's box.
 constexpr int kLabelSize = 13;
-// How often a refused choice looks whether the transfer it met is over.
-constexpr int kTransferPollMs = 50;
 
 QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
 
@@ -127,7 +124,7 @@ int Ctn_Sw::actingRow(const toolkit::PopupMenu* popup)
     if (r < 0 || r >= rows)
         return -1;
     if (m_deviceBusy != 0) {
-        showStoredAfterTransfer();
+        refuseEditDuringTransfer();
         return -1;
     }
     if (SwDisplaying != 0)
@@ -137,27 +134,26 @@ int Ctn_Sw::actingRow(const toolkit::PopupMenu* popup)
 
 void Ctn_Sw::showStoredAfterTransfer()
 {
-    if (m_showStoredPending)
-        return;
-    m_showStoredPending = true;
-    showStoredWhenIdle(0);
-}
-
-void Ctn_Sw::showStoredWhenIdle(int delayMs)
-{
-    // The transfer runs inside the handler that started it, processing events while it
-    // waits; the editor is shown again from the event loop once it has returned.
-    QTimer::singleShot(delayMs, this, [this] {
-        if (m_deviceBusy != 0 || SwDisplaying != 0) {
-            showStoredWhenIdle(kTransferPollMs);
-            return;
-        }
-        m_showStoredPending = false;
+    // Called once the read or write has returned and the page's device flag is clear:
+    // the popups moved now are the page's own, under the busy guard.
+    const model::BusyGuard busy(SwDisplaying);
+    if (m_refusedHalf) {
+        m_refusedHalf = false;
         RowAud = 0;
         RowMidi = 0;
         switchpage::unpackHalf(*this, half());
-        showHalf();
-    });
+        DisplayProp();
+        DisplayAud();
+        DisplayMidi();
+    }
+    const int p = page();
+    for (int k = 0; k < switchpage::kPerPage; ++k)
+        if ((m_refusedTitles & (1u << k)) != 0)
+            setFieldText(Txf_SwSw[static_cast<size_t>(k)],
+                         Module1::TtlSw[static_cast<size_t>(p)][static_cast<size_t>(k)]);
+    if ((m_refusedTitles & (1u << kPageTitleBit)) != 0)
+        setFieldText(TxF_SwPgTtl, Module1::TtlPg[static_cast<size_t>(p)]);
+    m_refusedTitles = 0;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -283,7 +279,7 @@ void Ctn_Sw::Lbx_SwAud_Change()
     if (s < 0 || s >= std::min(Lbx_SwAud->rowCount(), swaction::kAudioRows))
         return;
     if (m_deviceBusy != 0) {
-        showStoredAfterTransfer();
+        refuseEditDuringTransfer();
         return;
     }
     if (SwDisplaying != 0)
@@ -395,7 +391,7 @@ void Ctn_Sw::Lbx_SwMidi_Change()
     if (r < 0 || r >= std::min(Lbx_SwMidi->rowCount(), swaction::kMidiRows))
         return;
     if (m_deviceBusy != 0) {
-        showStoredAfterTransfer();
+        refuseEditDuringTransfer();
         return;
     }
     if (SwDisplaying != 0)
