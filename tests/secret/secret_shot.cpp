@@ -3,24 +3,19 @@
 //     secret_shot out.png
 // Runs on the offscreen platform; not part of the test run.
 #include <QApplication>
-#include <QPixmap>
-#include <QStyleFactory>
-
-#include <cstdio>
 
 #include "app/main_window.h"
 #include "controller_emulator.h"
 #include "dialogs/window_secret.h"
 #include "link_fakes.h"
+#include "support/shot.h"
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: secret_shot out.png\n");
+    const char* path = support::shotPath(argc, argv, "secret_shot");
+    if (path == nullptr)
         return 2;
-    }
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    support::ShotApplication app(argc, argv);
     testsupport::ControllerEmulator emulator;
     emulator.setPresent(false);
     testsupport::RecordingPrompt prompt;
@@ -34,10 +29,5 @@ int main(int argc, char* argv[])
     w->Lbx_ShowData->setSelectedRow(11);
     w->Dcb_SdData1->setSelectedRow(176);
     w->Dcb_SdData2->setSelectedRow(80);
-    const QPixmap shot = w->grab();
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return support::saveShot(*w, path);
 }
