@@ -12,12 +12,11 @@
 #include "model/titles.h"
 #include "pages/global/ctn_glb.h"
 #include "support/quiet_hub.h"
+#include "support/shot.h"
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    support::OffscreenApplication app(argc, argv);
     model::DataDefault();
     for (size_t r = 0; r < Module1::DataSys.size(); ++r)
         for (size_t i = 0; i < Module1::DataSys[r].size(); ++i)

@@ -11,23 +11,11 @@
 #include "model/titles.h"
 #include "pages/preset/ctn_pst.h"
 #include "support/quiet_hub.h"
-
-namespace {
-
-// Counts the recalls, so the figure covers the whole selection handler.
-class QuietHub : public support::QuietHub {
-public:
-    void RecallPst(int) override { ++recalls; }
-    int recalls = 0;
-};
-
-}  // namespace
+#include "support/shot.h"
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    support::OffscreenApplication app(argc, argv);
     model::DataDefault();
     for (int n = 0; n < Module1::kPresetCount; ++n) {
         auto& r = Module1::DataPst[static_cast<size_t>(n)];
@@ -39,7 +27,8 @@ int main(int argc, char* argv[])
         }
     }
     model::ReadTtl();
-    QuietHub hub;
+    // Counts the recalls, so the figure covers the whole selection handler.
+    support::RecallCountingHub hub;
     Ctn_Pst page(hub);
     page.Tmr_CopyPst->setRunMode(toolkit::Timer::Off);
     page.DisplayInitial(0);

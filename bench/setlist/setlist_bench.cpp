@@ -12,15 +12,9 @@
 #include "model/titles.h"
 #include "pages/setlist/ctn_ss.h"
 #include "support/quiet_hub.h"
+#include "support/shot.h"
 
 namespace {
-
-// Counts the recalls, so the figure covers the whole selection handler.
-class CountingHub : public support::QuietHub {
-public:
-    void RecallPst(int) override { ++recalls; }
-    int recalls = 0;
-};
 
 struct Figure {
     double mean = 0;
@@ -52,9 +46,7 @@ Figure measure(int count, int rounds, Choose choose)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    support::OffscreenApplication app(argc, argv);
     model::DataDefault();
     Module1::DataGlb[29] = 9;
     for (int n = 0; n < Module1::kSongCount; ++n)
@@ -72,7 +64,8 @@ int main(int argc, char* argv[])
             Module1::DataSet[static_cast<size_t>(t)][static_cast<size_t>(2 * j + 1)] = static_cast<Module1::Byte>(s % 256);
         }
     model::ReadTtl();
-    CountingHub hub;
+    // Counts the recalls, so the figure covers the whole selection handler.
+    support::RecallCountingHub hub;
     Ctn_Ss page(hub);
     page.Tmr_CopySng->setRunMode(toolkit::Timer::Off);
     page.Tmr_CopySet->setRunMode(toolkit::Timer::Off);

@@ -13,21 +13,11 @@
 #include "model/titles.h"
 #include "pages/switch/ctn_sw.h"
 #include "support/quiet_hub.h"
-
-namespace {
-
-class TitleHub : public support::QuietHub {
-public:
-    void ReadTtl() override { model::ReadTtl(); }
-};
-
-}  // namespace
+#include "support/shot.h"
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    support::OffscreenApplication app(argc, argv);
     model::DataDefault();
     for (int a = 0; a < Module1::kSwitchCount; ++a) {
         auto& r = Module1::DataSw[static_cast<size_t>(a)];
@@ -43,7 +33,7 @@ int main(int argc, char* argv[])
         }
     }
     model::ReadTtl();
-    TitleHub hub;
+    support::TitleHub hub;
     Ctn_Sw page(hub);
     page.Tmr_CopySw->setRunMode(toolkit::Timer::Off);
     page.DisplayInitial();

@@ -9,6 +9,7 @@
 
 #include "app/pictures.h"
 #include "dialogs/window_copy.h"
+#include "dialogs/window_secret.h"
 #include "device/hidapi_backend.h"
 #include "model/busy_guard.h"
 #include "model/defaults.h"
@@ -49,6 +50,24 @@ Main* Main::current() { return g_current; }
 
 void Main::destroyInstance() { g_owned.reset(); }
 
+// The service data window's Apply redisplays the pages through their initial displays;
+// Edit and Apply are refused while the link's one device operation runs.
+class Main::SecretPort : public dialogs::SecretHost {
+public:
+    explicit SecretPort(Main& main) : m_main(main) {}
+    bool deviceOperationRunning() const override { return m_main.m_link->busy(); }
+    void resetPageSelections() override { m_main.resetPageSelections(); }
+    void ReadTtl() override { m_main.ReadTtl(); }
+    void displayTransferInitial() override { m_main.Ctn_Trn1->DisplayInitial(); }
+    void displayPresetInitial(int row) override { m_main.Ctn_Pst1->DisplayInitial(row); }
+    void displaySongsInitial() override { m_main.Ctn_Ss1->DisplayInitial(); }
+    void displaySwitchInitial() override { m_main.Ctn_Sw1->DisplayInitial(); }
+    void displayGlobalInitial() override { m_main.Ctn_Glb1->DisplayInitial(); }
+
+private:
+    Main& m_main;
+};
+
 Main::Main() : Main(Deps{}) {}
 
 Main::Main(Deps deps)
@@ -56,7 +75,8 @@ Main::Main(Deps deps)
       m_ownBackend(deps.backend ? nullptr : std::make_unique<device::HidapiBackend>()),
       m_backend(deps.backend ? deps.backend : m_ownBackend.get()),
       m_prompt(deps.prompt ? *deps.prompt : toolkit::prompt()),
-      m_pump(deps.pump ? *deps.pump : toolkit::eventPump())
+      m_pump(deps.pump ? *deps.pump : toolkit::eventPump()),
+      m_secretPort(std::make_unique<SecretPort>(*this))
 {
     g_current = this;
     m_link = std::make_unique<device::DeviceLink>(*m_backend, *this, m_prompt, m_pump, *this);
@@ -67,6 +87,8 @@ Main::Main(Deps deps)
 
 Main::~Main()
 {
+    // The service data window works through this window.
+    WindowSecret::destroyInstance();
     // The arrays point into this window's controls.
     Module1::clearSelArrays();
     toolkit::Control::setHelpLine(nullptr);
@@ -122,6 +144,7 @@ void Main::CreateControls()
     Ctn_Trn1 = new Ctn_Trn(Ctn_Trn::Deps{*this, *m_backend, m_link->gate(), *this, m_prompt, &m_pump},
                            Pnl_Main->page(0));
     m_link->setTransferPanel(Ctn_Trn1);
+    Ctn_Trn1->onShowServiceData = [this] { showServiceData(); };
     onPage(Ctn_Trn1, 0, 720);
     Ctn_Pst1 = new Ctn_Pst(*this, Pnl_Main->page(1));
     onPage(Ctn_Pst1, 1, 740);
@@ -535,6 +558,10 @@ void Main::setPercentText(const std::string& text) { Lbl_percent->setText(QStrin
 
 void Main::setLamp(uint32_t rgb) { Rr_Connect->setFillColor(toolkit::rgb(rgb)); }
 
+// --- service data window ---
+
+void Main::showServiceData() { WindowSecret::instance(*m_secretPort).showInFront(); }
+
 // --- close ---
 
 void Main::Event_Close()
@@ -545,6 +572,7 @@ void Main::Event_Close()
     // First, so that a transfer running in a nested event loop stops at its next record
     // (and releases the controller) before anything else goes away.
     Module1::ForceQuit = 1;
+    WindowSecret::closeIfOpen();
     WindowCopy::closeIfOpen();
     close();
     QCoreApplication::exit(0);

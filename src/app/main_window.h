@@ -131,6 +131,8 @@ public:
     void setLamp(uint32_t rgb) override;
 
     device::DeviceLink& link() { return *m_link; }
+    // The transfer page's DATA button: the service data window, made on first use.
+    void showServiceData();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -150,6 +152,8 @@ private:
     device::HidBackend* m_backend;
     model::Prompt& m_prompt;
     model::EventPump& m_pump;
+    class SecretPort;  // what the service data window asks of this window
+    std::unique_ptr<SecretPort> m_secretPort;
     std::unique_ptr<device::DeviceLink> m_link;
     bool m_closing = false;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pages/global/ctn_glb_form.h"
+#include "support/form_checks.h"
 
 namespace {
 
@@ -48,11 +49,7 @@ TEST(GlobalForm, EveryControlHasOneEntryInsideItsFrameAboveTheBottomEdge)
             const auto* frame = entry(e->parent);
             ASSERT_NE(frame, nullptr);
             EXPECT_EQ(frame->parent, "");
-            const auto f = frame->rect;
-            EXPECT_GE(r.x, f.x);
-            EXPECT_GE(r.y, f.y);
-            EXPECT_LE(r.x + r.w, f.x + f.w);
-            EXPECT_LE(r.y + r.h, f.y + f.h);
+            support::expectWithin(r, frame->rect);
         }
     }
     // Frames come before what they hold, and Dcb_GlbMidi1 is created last.

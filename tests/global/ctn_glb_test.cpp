@@ -15,7 +15,8 @@
 #include "model/titles.h"
 #include "pages/global/ctn_glb.h"
 #include "pages/global/ctn_glb_form.h"
-#include "support/quiet_hub.h"
+#include "support/emulated_hub.h"
+#include "support/factory_image.h"
 #include "toolkit/message_box.h"
 
 namespace {
@@ -26,23 +27,11 @@ void app() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 // The main window as the page sees it: the device link over the emulated controller,
 // the refresh calls recorded.
-class FakeHub : public support::QuietHub {
+class FakeHub : public support::EmulatedHub {
 public:
-    FakeHub() : link(emulator, display, prompt, pump, poll) {}
-
-    bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
-    bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
-    void stopPoll() override { poll.stopPoll(); }
-    void startPoll() override { poll.startPoll(); }
     void ChangePstOdr() override { calls.push_back("ChangePstOdr"); }
     void ChangeSngPis(int slot) override { calls.push_back("ChangeSngPis " + std::to_string(slot)); }
 
-    testsupport::ControllerEmulator emulator;
-    testsupport::RecordingDisplay display;
-    testsupport::RecordingPrompt prompt;
-    testsupport::InstantPump pump;
-    testsupport::RecordingPoll poll;
-    device::DeviceLink link;
     std::vector<std::string> calls;
 };
 
@@ -54,9 +43,7 @@ protected:
     void SetUp() override
     {
         app();
-        Module1::reset();
-        model::DataDefault();
-        model::ReadTtl();
+        support::freshFactoryImage();
         page = std::make_unique<Ctn_Glb>(hub);
         page->DisplayInitial();
     }
@@ -106,9 +93,7 @@ protected:
 TEST(GlobalPageForm, EveryControlStandsAtItsPlaceWithItsDeclaredLook)
 {
     app();
-    Module1::reset();
-    model::DataDefault();
-    model::ReadTtl();
+    support::freshFactoryImage();
     support::QuietHub hub;
     Ctn_Glb page(hub);
     EXPECT_EQ(page.width(), 1160);

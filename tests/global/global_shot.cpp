@@ -4,26 +4,18 @@
 //     global_shot out.png
 // Runs on the offscreen platform; not part of the test run.
 #include <QApplication>
-#include <QPixmap>
-#include <QStyleFactory>
-
-#include <cstdio>
-
 #include "model/defaults.h"
 #include "model/titles.h"
 #include "pages/global/ctn_glb.h"
 #include "support/quiet_hub.h"
+#include "support/shot.h"
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: global_shot out.png\n");
+    const char* path = support::shotPath(argc, argv, "global_shot");
+    if (path == nullptr)
         return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    support::ShotApplication app(argc, argv);
     model::DataDefault();
     // A universal non-real-time message and a short manufacturer message.
     const Module1::Byte first[] = {0x7E, 0x7F, 0x06, 0x01};
@@ -50,10 +42,5 @@ int main(int argc, char* argv[])
     page.Lbx_GlbAud->setSelectedRow(1);
     page.Lbx_GlbOth->setSelectedRow(7);
     QApplication::processEvents();
-    const QPixmap shot = page.grab();
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return support::saveShot(page, path);
 }

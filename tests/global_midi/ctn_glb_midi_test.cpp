@@ -18,7 +18,8 @@
 #include "model/image_snapshot.h"
 #include "model/titles.h"
 #include "pages/global/ctn_glb.h"
-#include "support/quiet_hub.h"
+#include "support/emulated_hub.h"
+#include "support/factory_image.h"
 
 namespace {
 
@@ -26,24 +27,12 @@ void app() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 // The main window as the page sees it: the device link over the emulated controller,
 // the refresh calls counted.
-class FakeHub : public support::QuietHub {
+class FakeHub : public support::EmulatedHub {
 public:
-    FakeHub() : link(emulator, display, prompt, pump, poll) {}
-
-    bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
-    bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
-    void stopPoll() override { poll.stopPoll(); }
-    void startPoll() override { poll.startPoll(); }
     void ReadTtl() override { model::ReadTtl(); }
     void ChangeDev() override { ++changeDev; }
     void setStatus(const std::string& text) override { display.setStatus(text); }
 
-    testsupport::ControllerEmulator emulator;
-    testsupport::RecordingDisplay display;
-    testsupport::RecordingPrompt prompt;
-    testsupport::InstantPump pump;
-    testsupport::RecordingPoll poll;
-    device::DeviceLink link;
     int changeDev = 0;
 };
 
@@ -71,9 +60,7 @@ protected:
     void SetUp() override
     {
         app();
-        Module1::reset();
-        model::DataDefault();
-        model::ReadTtl();
+        support::freshFactoryImage();
         Module1::ConnectDevice = 2;
         page = std::make_unique<Ctn_Glb>(hub);
         page->DisplayInitial();

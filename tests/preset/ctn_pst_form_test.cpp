@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pages/preset/ctn_pst_form.h"
+#include "support/form_checks.h"
 
 namespace {
 
@@ -46,11 +47,7 @@ TEST(PresetForm, EveryControlHasOneEntryInsideItsFrame)
         if (!s->parent.empty()) {
             const auto* frame = entry(s->parent);
             ASSERT_NE(frame, nullptr);
-            const auto f = frame->rect;
-            EXPECT_GE(r.x, f.x);
-            EXPECT_GE(r.y, f.y);
-            EXPECT_LE(r.x + r.w, f.x + f.w);
-            EXPECT_LE(r.y + r.h, f.y + f.h);
+            support::expectWithin(r, frame->rect);
         }
     }
 }

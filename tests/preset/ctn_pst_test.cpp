@@ -12,11 +12,13 @@
 #include "device/device_link.h"
 #include "device/frames.h"
 #include "dialogs/window_copy.h"
+#include "support/copy_dialog_user.h"
 #include "link_fakes.h"
 #include "model/defaults.h"
 #include "model/image_snapshot.h"
 #include "model/main_hub.h"
-#include "support/quiet_hub.h"
+#include "support/emulated_hub.h"
+#include "support/factory_image.h"
 #include "model/titles.h"
 #include "pages/preset/ctn_pst.h"
 
@@ -27,30 +29,13 @@ void app() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 // The main window as the page sees it: the device link over the emulated controller,
 // everything else recorded.
-class FakeHub : public support::QuietHub {
+class FakeHub : public support::RecordingEmulatedHub {
 public:
-    FakeHub() : link(emulator, display, prompt, pump, poll) {}
-
-    bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
-    bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
     void RecallPst(int p) override { link.RecallPst(p); }
-    void stopPoll() override { poll.stopPoll(); }
-    void startPoll() override { poll.startPoll(); }
     void DataDefault() override { model::DataDefault(); }
-    void ReadTtl() override { model::ReadTtl(); }
     void ChangePstTtl(int p) override { changedTitles.push_back(p); }
-    void setStatus(const std::string& text) override { statuses.push_back(text); }
-    void setHelp(const std::string& text) override { help = text; }
 
-    testsupport::ControllerEmulator emulator;
-    testsupport::RecordingDisplay display;
-    testsupport::RecordingPrompt prompt;
-    testsupport::InstantPump pump;
-    testsupport::RecordingPoll poll;
-    device::DeviceLink link;
     std::vector<int> changedTitles;
-    std::vector<std::string> statuses;
-    std::string help;
 };
 
 QString q(const char* text) { return QString::fromLatin1(text); }
@@ -60,9 +45,7 @@ protected:
     void SetUp() override
     {
         app();
-        Module1::reset();
-        model::DataDefault();
-        model::ReadTtl();
+        support::freshFactoryImage();
         page = std::make_unique<Ctn_Pst>(hub);
         page->Tmr_CopyPst->setRunMode(toolkit::Timer::Off);
         page->DisplayInitial(0);
@@ -466,11 +449,7 @@ TEST_F(PresetPage, CopyTitleToAllPresetsCopiesTheTitleBytesOnly)
     // A cancelled dialog copies nothing and says nothing.
     hub.statuses.clear();
     const auto unchanged = model::ImageSnapshot::capture();
-    page->showCopyDialog = [] {
-        auto& dialog = WindowCopy::instance();
-        dialog.Event_Open();
-        dialog.Btn_Cancel_Action();
-    };
+    page->showCopyDialog = support::cancelCopy;
     page->Lbx_PstPst->onContextualMenuAction(q("Copy to"));
     page->Tmr_CopyPst->onAction();
     EXPECT_FALSE(page->Tmr_CopyPst->isRunning());

@@ -3,8 +3,6 @@
 //     routing_shot out.png
 // Runs on the offscreen platform; not part of the test run.
 #include <QApplication>
-#include <QPixmap>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <cstdio>
@@ -16,13 +14,9 @@
 #include "model/titles.h"
 #include "pages/preset/ctn_pst.h"
 #include "support/quiet_hub.h"
+#include "support/shot.h"
 
 namespace {
-
-class ShotHub : public support::QuietHub {
-public:
-    void ReadTtl() override { model::ReadTtl(); }
-};
 
 routing::RoutingPictures namedPictures()
 {
@@ -53,15 +47,13 @@ routing::RoutingPictures namedPictures()
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: routing_shot out.png\n");
+    const char* path = support::shotPath(argc, argv, "routing_shot");
+    if (path == nullptr)
         return 2;
-    }
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    support::ShotApplication app(argc, argv);
     model::DataDefault();
     model::ReadTtl();
-    ShotHub hub;
+    support::TitleHub hub;
     Ctn_Pst page(hub);
     page.Tmr_CopyPst->setRunMode(toolkit::Timer::Off);
     page.setRoutingPictures(namedPictures());
@@ -74,11 +66,8 @@ int main(int argc, char* argv[])
     QTest::mouseClick(page.Btn_PstRtDown, Qt::LeftButton);
     QTest::mouseClick(page.Btn_PstRtCarry, Qt::LeftButton);
     QTest::mouseClick(page.Cv_Lp012, Qt::LeftButton);
-    const QPixmap shot = page.grab();
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    if (support::saveShot(page, path) != 0)
         return 1;
-    }
     for (int line = 0; line < 2; ++line) {
         for (int c = 0; c < 16; ++c)
             std::printf("%3d", Module1::DataPst[0][56 + 16 * line + c]);

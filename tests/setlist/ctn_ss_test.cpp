@@ -13,12 +13,14 @@
 #include "controller_emulator.h"
 #include "device/device_link.h"
 #include "dialogs/window_copy.h"
+#include "support/copy_dialog_user.h"
 #include "link_fakes.h"
 #include "model/defaults.h"
 #include "model/image_snapshot.h"
 #include "model/titles.h"
 #include "pages/setlist/ctn_ss.h"
-#include "support/quiet_hub.h"
+#include "support/emulated_hub.h"
+#include "support/factory_image.h"
 
 namespace {
 
@@ -26,19 +28,10 @@ void app() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 // The main window as the page sees it: the device link over the emulated controller,
 // everything else recorded.
-class FakeHub : public support::QuietHub {
+class FakeHub : public support::RecordingEmulatedHub {
 public:
-    FakeHub() : link(emulator, display, prompt, pump, poll) {}
-
-    bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
-    bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
     void RecallPst(int p) override { link.RecallPst(p); }
-    void stopPoll() override { poll.stopPoll(); }
-    void startPoll() override { poll.startPoll(); }
-    void ReadTtl() override { model::ReadTtl(); }
     void ChangeSetTtl(int s) override { changedSetlists.push_back(s); }
-    void setStatus(const std::string& text) override { statuses.push_back(text); }
-    void setHelp(const std::string& text) override { help = text; }
 
     // The presets recalled on the controller, in order.
     std::vector<int> recalls() const
@@ -50,15 +43,7 @@ public:
         return out;
     }
 
-    testsupport::ControllerEmulator emulator;
-    testsupport::RecordingDisplay display;
-    testsupport::RecordingPrompt prompt;
-    testsupport::InstantPump pump;
-    testsupport::RecordingPoll poll;
-    device::DeviceLink link;
     std::vector<int> changedSetlists;
-    std::vector<std::string> statuses;
-    std::string help;
 };
 
 QString q(const char* text) { return QString::fromLatin1(text); }
@@ -73,9 +58,7 @@ protected:
     void SetUp() override
     {
         app();
-        Module1::reset();
-        model::DataDefault();
-        model::ReadTtl();
+        support::freshFactoryImage();
         page = std::make_unique<Ctn_Ss>(hub);
         page->Tmr_CopySng->setRunMode(toolkit::Timer::Off);
         page->Tmr_CopySet->setRunMode(toolkit::Timer::Off);
@@ -626,12 +609,7 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     page->Lbx_SsSngInSet->setSelectedRow(40);
     doubleClick(page->Lbx_SsAvSng, 11);
     page->Lbx_SsSng->setSelectedRow(4);
-    page->showCopyDialog = [] {
-        auto& dialog = WindowCopy::instance();
-        dialog.Event_Open();
-        dialog.Lbx_Copy->setSelectedRow(11);
-        dialog.Btn_Copy_Action();
-    };
+    page->showCopyDialog = support::copyToRow(11);
     EXPECT_TRUE(page->Lbx_SsSng->onContextualMenuAction(q("Copy to")));
     EXPECT_EQ(Module1::CopyWhat, 1);
     EXPECT_TRUE(page->Tmr_CopySng->isRunning());
@@ -650,11 +628,7 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     // A cancelled copy stops its timer after one tick and says nothing.
     hub.statuses.clear();
     const auto unchanged = model::ImageSnapshot::capture();
-    page->showCopyDialog = [] {
-        auto& dialog = WindowCopy::instance();
-        dialog.Event_Open();
-        dialog.Btn_Cancel_Action();
-    };
+    page->showCopyDialog = support::cancelCopy;
     page->Lbx_SsSng->onContextualMenuAction(q("Copy to"));
     page->Tmr_CopySng->onAction();
     EXPECT_FALSE(page->Tmr_CopySng->isRunning());
@@ -678,12 +652,7 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     EXPECT_EQ(Module1::ConnectDeviceOld, 0);
     // Setlist 2 onto setlist 1 is passed on to the global page.
     page->Lbx_SsSet->setSelectedRow(1);
-    page->showCopyDialog = [] {
-        auto& dialog = WindowCopy::instance();
-        dialog.Event_Open();
-        dialog.Lbx_Copy->setSelectedRow(0);
-        dialog.Btn_Copy_Action();
-    };
+    page->showCopyDialog = support::copyToRow(0);
     hub.changedSetlists.clear();
     page->Lbx_SsSet->onContextualMenuAction(q("Copy to"));
     EXPECT_EQ(Module1::CopyWhat, 2);
@@ -727,9 +696,7 @@ TEST_F(SongsPage, PresetsPerSongFollowsTheGlobalSetting)
 TEST(SongsPageForm, CreatedEmptyAndTheEditableListsKeepTheirSelectionOnceOpen)
 {
     app();
-    Module1::reset();
-    model::DataDefault();
-    model::ReadTtl();
+    support::freshFactoryImage();
     FakeHub hub;
     Ctn_Ss page(hub);
     page.Tmr_CopySng->setRunMode(toolkit::Timer::Off);

@@ -3,23 +3,16 @@
 //     setlist_shot out.png
 // Runs on the offscreen platform; not part of the test run.
 #include <QApplication>
-#include <QPixmap>
-#include <QStyleFactory>
 
-#include <cstdio>
 #include <string>
 
 #include "model/defaults.h"
 #include "model/titles.h"
 #include "pages/setlist/ctn_ss.h"
 #include "support/quiet_hub.h"
+#include "support/shot.h"
 
 namespace {
-
-class ShotHub : public support::QuietHub {
-public:
-    void ReadTtl() override { model::ReadTtl(); }
-};
 
 void title(std::span<Module1::Byte> field, const char* text) { model::writeTitle(text, field); }
 
@@ -27,14 +20,10 @@ void title(std::span<Module1::Byte> field, const char* text) { model::writeTitle
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: setlist_shot out.png\n");
+    const char* path = support::shotPath(argc, argv, "setlist_shot");
+    if (path == nullptr)
         return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    support::ShotApplication app(argc, argv);
     model::DataDefault();
     Module1::DataGlb[29] = 6;
     const char* songTitles[] = {"Opener", "Long Road", "Midnight Blue", "Ballad", "Encore"};
@@ -53,7 +42,7 @@ int main(int argc, char* argv[])
     for (int j = 0; j < 5; ++j)
         Module1::DataSet[0][static_cast<size_t>(2 * j + 1)] = static_cast<Module1::Byte>(order[j]);
     model::ReadTtl();
-    ShotHub hub;
+    support::TitleHub hub;
     Ctn_Ss page(hub);
     page.Tmr_CopySng->setRunMode(toolkit::Timer::Off);
     page.Tmr_CopySet->setRunMode(toolkit::Timer::Off);
@@ -63,10 +52,5 @@ int main(int argc, char* argv[])
     page.Lbx_SsPstInSng->setSelectedRow(2);
     page.Lbx_SsSngInSet->setSelectedRow(1);
     QApplication::processEvents();
-    const QPixmap shot = page.grab();
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return support::saveShot(page, path);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/main_hub.h"
+#include "model/titles.h"
 
 namespace support {
 
@@ -30,6 +31,19 @@ public:
     void setProgressValue(int) override {}
     void setPercentText(const std::string&) override {}
     void EnBtnRr(bool) override {}
+};
+
+// A quiet main window that rereads the titles caches when a page asks it to.
+class TitleHub : public QuietHub {
+public:
+    void ReadTtl() override { model::ReadTtl(); }
+};
+
+// A quiet main window that counts the preset recalls a page asks for.
+class RecallCountingHub : public QuietHub {
+public:
+    void RecallPst(int) override { ++recalls; }
+    int recalls = 0;
 };
 
 }  // namespace support

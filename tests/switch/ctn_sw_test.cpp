@@ -15,13 +15,15 @@
 #include "device/device_link.h"
 #include "device/frames.h"
 #include "dialogs/window_copy.h"
+#include "support/copy_dialog_user.h"
 #include "link_fakes.h"
 #include "model/defaults.h"
 #include "model/image_snapshot.h"
 #include "model/titles.h"
 #include "pages/switch/ctn_sw.h"
 #include "pages/switch/ctn_sw_form.h"
-#include "support/quiet_hub.h"
+#include "support/emulated_hub.h"
+#include "support/factory_image.h"
 #include "toolkit/fonts.h"
 
 namespace {
@@ -30,28 +32,11 @@ void app() { ASSERT_NE(QApplication::instance(), nullptr); }
 
 // The main window as the page sees it: the device link over the emulated controller,
 // everything else recorded.
-class FakeHub : public support::QuietHub {
+class FakeHub : public support::RecordingEmulatedHub {
 public:
-    FakeHub() : link(emulator, display, prompt, pump, poll) {}
-
-    bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
-    bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
-    void stopPoll() override { poll.stopPoll(); }
-    void startPoll() override { poll.startPoll(); }
-    void ReadTtl() override { model::ReadTtl(); }
     void ChangeSwTtl(int a) override { changed.push_back(a); }
-    void setStatus(const std::string& text) override { statuses.push_back(text); }
-    void setHelp(const std::string& text) override { help = text; }
 
-    testsupport::ControllerEmulator emulator;
-    testsupport::RecordingDisplay display;
-    testsupport::RecordingPrompt prompt;
-    testsupport::InstantPump pump;
-    testsupport::RecordingPoll poll;
-    device::DeviceLink link;
     std::vector<int> changed;
-    std::vector<std::string> statuses;
-    std::string help;
 };
 
 QString q(const char* text) { return QString::fromLatin1(text); }
@@ -93,9 +78,7 @@ protected:
     void SetUp() override
     {
         app();
-        Module1::reset();
-        model::DataDefault();
-        model::ReadTtl();
+        support::freshFactoryImage();
         page = std::make_unique<Ctn_Sw>(hub);
         page->Tmr_CopySw->setRunMode(toolkit::Timer::Off);
         page->DisplayInitial();
@@ -580,11 +563,7 @@ TEST_F(SwitchPage, CopyWithCopyAndWithCancel)
     hub.statuses.clear();
     hub.changed.clear();
     const auto image = model::ImageSnapshot::capture();
-    p.showCopyDialog = [] {
-        auto& dialog = WindowCopy::instance();
-        dialog.Event_Open();
-        dialog.Btn_Cancel_Action();
-    };
+    p.showCopyDialog = support::cancelCopy;
     menu("Copy to");
     EXPECT_TRUE(p.Tmr_CopySw->isRunning());
     p.Tmr_CopySw->onAction();

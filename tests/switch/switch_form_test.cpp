@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pages/switch/ctn_sw_form.h"
+#include "support/form_checks.h"
 
 namespace {
 
@@ -51,10 +52,7 @@ TEST(SwitchForm, EveryControlStandsInsideItsBoxWithoutOverlap)
             EXPECT_TRUE(made.count(s->parent)) << "its box comes first";
             const auto* box = entry(s->parent);
             ASSERT_NE(box, nullptr);
-            EXPECT_GE(r.x, box->rect.x);
-            EXPECT_GE(r.y, box->rect.y);
-            EXPECT_LE(r.x + r.w, box->rect.x + box->rect.w);
-            EXPECT_LE(r.y + r.h, box->rect.y + box->rect.h);
+            support::expectWithin(r, box->rect);
         }
         made.insert(name);
     }

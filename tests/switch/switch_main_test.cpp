@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "controller_emulator.h"
 #include "dialogs/window_copy.h"
+#include "support/copy_dialog_user.h"
 #include "link_fakes.h"
 #include "model/module1.h"
 
@@ -62,12 +63,7 @@ TEST_F(SwitchInMain, TitlesDefaultsAndCopiesReachTheIaBox)
 
     // A copy onto page 4 while the preset page shows page 4.
     presetShows(3);
-    sw().showCopyDialog = [] {
-        auto& dialog = WindowCopy::instance();
-        dialog.Event_Open();
-        dialog.Lbx_Copy->setSelectedRow(40);
-        dialog.Btn_Copy_Action();
-    };
+    sw().showCopyDialog = support::copyToRow(40);
     sw().Ovl_SwSw03->onContextualMenuAction(q("Copy to"));
     sw().Tmr_CopySw->onAction();
     EXPECT_EQ(pst().Lbl_PstSw05->text(), q("Preset3"));

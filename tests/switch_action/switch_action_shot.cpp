@@ -4,15 +4,11 @@
 //     switch_action_shot out.png
 // Runs on the offscreen platform; not part of the test run.
 #include <QApplication>
-#include <QPixmap>
-#include <QStyleFactory>
 #include <QTest>
 
-#include <cstdio>
-
 #include "app/main_window.h"
-#include "controller_emulator.h"
-#include "link_fakes.h"
+#include "support/connected_main.h"
+#include "support/shot.h"
 
 namespace {
 
@@ -23,20 +19,12 @@ void choose(toolkit::PopupMenu* popup, int row) { popup->setSelectedRow(row); }
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: switch_action_shot out.png\n");
+    const char* path = support::shotPath(argc, argv, "switch_action_shot");
+    if (path == nullptr)
         return 2;
-    }
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    testsupport::ControllerEmulator emulator;
-    testsupport::RecordingPrompt prompt;
-    testsupport::InstantPump pump;
-    Main window(Main::Deps{&emulator, &prompt, &pump});
-    window.show();
-    for (int t = 0; t < Main::kSpinnerTicks; ++t)
-        window.Tmr_Open_Action();
-    window.Tmr_Connect_Action();
+    support::ShotApplication app(argc, argv);
+    support::ConnectedMain connected;
+    Main& window = connected.window;
     window.ActMainBtn(3);
     Ctn_Sw& page = *window.Ctn_Sw1;
     QTest::mouseClick(page.Btn_SwPgUp, Qt::LeftButton);
@@ -73,10 +61,5 @@ int main(int argc, char* argv[])
     page.Lbx_SwMidi->setSelectedRow(0);
     page.Lbx_SwMidi->onMouseEnter();
 
-    const QPixmap shot = window.grab();
-    if (!shot.save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return support::saveShot(window, path);
 }
