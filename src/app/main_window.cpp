@@ -541,6 +541,11 @@ bool Main::DeviceRead(int area, int index) { return m_link->DeviceRead(area, ind
 
 bool Main::DeviceWrite(int area, int index) { return m_link->DeviceWrite(area, index); }
 
+bool Main::DeviceWriteFrom(int area, int index, std::span<const uint8_t> record)
+{
+    return m_link->DeviceWriteFrom(area, index, record);
+}
+
 void Main::RecallPst(int preset) { m_link->RecallPst(preset); }
 
 void Main::stopPoll() { Tmr_Connect->setRunMode(toolkit::Timer::Off); }

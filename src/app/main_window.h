@@ -108,6 +108,7 @@ public:
     // model::MainHub
     bool DeviceRead(int area, int index) override;
     bool DeviceWrite(int area, int index) override;
+    bool DeviceWriteFrom(int area, int index, std::span<const uint8_t> record) override;
     void RecallPst(int preset) override;
     void stopPoll() override;
     void startPoll() override;

@@ -291,7 +291,25 @@ bool DeviceLink::writeRecords(HidPort& port, int area, int index, bool& headerSe
         const auto bytes = Module1::record(area, rec);
         outgoing.emplace_back(bytes.begin(), bytes.end());
     }
+    return writeOutgoing(port, area, records, outgoing, headerSent);
+}
 
+bool DeviceLink::DeviceWriteFrom(int area, int index, std::span<const uint8_t> record)
+{
+    if (!Module1::isArea(area) || area == Module1::AreaSys
+        || record.size() != static_cast<size_t>(Module1::kRecordSize[area])) {
+        showFailure(kWritingFailed, noSuchRecordText(area, index));
+        return false;
+    }
+    const std::vector<std::vector<uint8_t>> outgoing{std::vector<uint8_t>(record.begin(), record.end())};
+    return runTransfer(area, index, false, [&](HidPort& port, bool& headerSent) {
+        return writeOutgoing(port, area, {index}, outgoing, headerSent);
+    });
+}
+
+bool DeviceLink::writeOutgoing(HidPort& port, int area, const std::vector<int>& records,
+                               const std::vector<std::vector<uint8_t>>& outgoing, bool& headerSent)
+{
     bool gone = false;
     bool ok = answered(exchange(port, holdCommand(), kCommandTimeout), gone);
     const int blocks = Module1::blocksPerRecord(area);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "device/hid_transport.h"
@@ -147,6 +148,10 @@ public:
     // answer got one. A missing reply still lets every block of its record go out; the
     // write then ends the exchange (release, reset) and shows the failure.
     bool DeviceWrite(int area, int index);
+    // Writes one record of `area` from `record` in place of the device image's bytes (a
+    // write that merges with the controller's record sends the merged bytes from its own
+    // buffer). `record` must hold the area's record size; any other size is refused.
+    bool DeviceWriteFrom(int area, int index, std::span<const uint8_t> record);
     // Recalls preset `index` (0..900) in normal mode; silent, no result.
     void RecallPst(int index);
 
@@ -166,6 +171,8 @@ private:
     bool runTransfer(int area, int index, bool reading, const Exchanges& exchanges);
     bool readRecords(HidPort& port, int area, int index);
     bool writeRecords(HidPort& port, int area, int index, bool& headerSent);
+    bool writeOutgoing(HidPort& port, int area, const std::vector<int>& records,
+                       const std::vector<std::vector<uint8_t>>& outgoing, bool& headerSent);
     void showFailure(const char* status, const std::string& text);
 
     HidBackend& m_backend;

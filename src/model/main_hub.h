@@ -3,6 +3,8 @@
 // app/ implements it; page tests pass a fake that records the calls.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "model/poll_pause.h"
@@ -17,6 +19,11 @@ public:
     // in the device image changed and the failure was already shown to the user.
     virtual bool DeviceRead(int area, int index) = 0;
     virtual bool DeviceWrite(int area, int index) = 0;
+    // One record written from `record` (the area's record size) in place of the image's
+    // bytes: a write that merges with the controller's record sends it from its own buffer,
+    // and the image changes only if the caller takes the record after a write that went
+    // through.
+    virtual bool DeviceWriteFrom(int area, int index, std::span<const uint8_t> record) = 0;
     virtual void RecallPst(int preset) = 0;
 
     // The connection poll `Main.Tmr_Connect` (stopPoll, startPoll) comes from

@@ -21,6 +21,10 @@ public:
 
     bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
     bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
+    bool DeviceWriteFrom(int area, int index, std::span<const uint8_t> record) override
+    {
+        return link.DeviceWriteFrom(area, index, record);
+    }
     void stopPoll() override { poll.stopPoll(); }
     void startPoll() override { poll.startPoll(); }
 

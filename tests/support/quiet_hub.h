@@ -13,6 +13,7 @@ class QuietHub : public model::MainHub {
 public:
     bool DeviceRead(int, int) override { return false; }
     bool DeviceWrite(int, int) override { return false; }
+    bool DeviceWriteFrom(int, int, std::span<const uint8_t>) override { return false; }
     void RecallPst(int) override {}
     void stopPoll() override {}
     void startPoll() override {}

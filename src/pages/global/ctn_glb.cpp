@@ -323,7 +323,7 @@ void Ctn_Glb::selectRow(toolkit::ListBox* list, int64_t& row, void (Ctn_Glb::*fi
     const int r = list->selectedRow();
     if (!list->isRow(r) || r >= rows || GlbDisplaying != 0)
         return;
-    if (m_deviceBusy != 0) {
+    if (m_device.running()) {
         restoreRow(list, row, fill);
         return;
     }
@@ -358,7 +358,7 @@ void Ctn_Glb::Dcb_GlbAud_SelectionChanged()
     const int offset = global::audioByte(static_cast<int>(RowAud));
     if (r < 0 || offset < 0)
         return;
-    if (m_deviceBusy != 0) {
+    if (m_device.running()) {
         restoreAud();
         return;
     }
@@ -437,7 +437,7 @@ void Ctn_Glb::Dcb_GlbOth_SelectionChanged()
     const int offset = global::othersByte(row);
     if (r < 0 || offset < 0)
         return;
-    if (m_deviceBusy != 0) {
+    if (m_device.running()) {
         restoreOth();
         return;
     }
@@ -517,7 +517,7 @@ bool Ctn_Glb::Lbx_GlbSys_CellClick(int row, int column, int, int)
     if (column < 1 || column >= global::kSysColumns || !Lbx_GlbSys->isRow(row))
         return false;  // the name column: the table selects the row
     // While the SysEx memory is read or written, no byte cell opens.
-    if (m_deviceBusy != 0)
+    if (m_device.running())
         return true;
     RowSys = row;
     ClmSys = column - 1;
@@ -534,7 +534,7 @@ void Ctn_Glb::Lbx_GlbSys_CellAction(int row, int column)
     // The cell just edited is the one stored, however its editor was opened.
     RowSys = row;
     ClmSys = column - 1;
-    if (GlbDisplaying != 0 || m_deviceBusy != 0) {
+    if (GlbDisplaying != 0 || m_device.running()) {
         // Not stored: the cell shows the image's byte again.
         Lbx_GlbSys->setCell(row, column, latin1(global::sysExCellText(row, column)));
         return;
@@ -560,12 +560,12 @@ bool Ctn_Glb::Lbx_GlbSys_ConstructContextualMenu(toolkit::MenuItem& root, int, i
 
 bool Ctn_Glb::Lbx_GlbSys_ContextualMenuAction(const QString& text)
 {
-    if (m_deviceBusy != 0)
+    if (m_device.running())
         return true;
     if (text == latin1(kReadSysEx)) {
         bool read = false;
         {
-            const BusyGuard device(m_deviceBusy);
+            const auto device = m_device.begin();
             read = m_hub.DeviceRead(Module1::AreaSys, 0);
         }
         // A failed read changed nothing and has been reported.
@@ -574,7 +574,7 @@ bool Ctn_Glb::Lbx_GlbSys_ContextualMenuAction(const QString& text)
         const BusyGuard busy(GlbDisplaying);
         FillSysLbx();
     } else if (text == latin1(kWriteSysEx)) {
-        const BusyGuard device(m_deviceBusy);
+        const auto device = m_device.begin();
         (void)m_hub.DeviceWrite(Module1::AreaSys, 0);
     }
     return true;
@@ -585,10 +585,10 @@ bool Ctn_Glb::Lbx_GlbSys_ContextualMenuAction(const QString& text)
 
 void Ctn_Glb::ActReadGlb(int64_t group)
 {
-    if (!global::isGroup(group) || m_deviceBusy != 0)
+    if (!global::isGroup(group) || m_device.running())
         return;
     const int g = static_cast<int>(group);
-    const BusyGuard device(m_deviceBusy);
+    const auto device = m_device.begin();
     const BusyGuard busy(GlbDisplaying);
     // The controller's record counts only when this read brought every block: after a
     // failure the landing buffer holds what an earlier read left there.
@@ -627,10 +627,10 @@ void Ctn_Glb::ActReadGlb(int64_t group)
 
 void Ctn_Glb::ActWriteGlb(int64_t group)
 {
-    if (!global::isGroup(group) || m_deviceBusy != 0)
+    if (!global::isGroup(group) || m_device.running())
         return;
     const int g = static_cast<int>(group);
-    const BusyGuard device(m_deviceBusy);
+    const auto device = m_device.begin();
     if (!m_hub.DeviceRead(Module1::AreaGlb, 1))
         return;  // nothing arrived to merge into; nothing is written
     auto& buffer = Module1::BufferData;

@@ -20,6 +20,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "model/device_operation.h"
 #include "model/main_hub.h"
 #include "pages/global/global_logic.h"
 #include "toolkit/container.h"
@@ -73,8 +74,8 @@ public:
     // The rows of a popup that stand for stored codes; a row past them only shows a stored
     // code that has no row of its own, and choosing it stores nothing.
     int storedRows(const toolkit::PopupMenu* popup) const;
-    // 1 while a read or write of this page waits for the controller.
-    bool deviceBusy() const { return m_deviceBusy != 0; }
+    // Running while a read or write of this page waits for the controller.
+    bool deviceBusy() const { return m_device.running(); }
 
     // --- page methods ---
     void DisplayInitial();
@@ -175,9 +176,9 @@ private:
                    int rows = std::numeric_limits<int>::max());
 
     model::MainHub& m_hub;
-    // 1 while a read or write of this page waits for the controller: the page's menus,
+    // Running while a read or write of this page waits for the controller: the page's menus,
     // popups, list selections, cell and title edits then change nothing.
-    int64_t m_deviceBusy = 0;
+    model::DeviceOperation m_device;
     // 1 while a group write's record stands in the image; a setlist title that changes
     // meanwhile is shown after it.
     int64_t m_sendingGlb = 0;

@@ -191,7 +191,7 @@ void Ctn_Glb::Dcb_GlbMidi_SelectionChanged(int k)
     const auto offset = glbmidi::midiEditByte(row, k);
     if (chosen < 0 || !offset || !Lbx_GlbMidi->isRow(row))
         return;
-    if (m_deviceBusy != 0) {
+    if (m_device.running()) {
         restoreMidi();
         return;
     }
@@ -293,7 +293,7 @@ void Ctn_Glb::Dcb_GlbDev_SelectionChanged(int k)
     const int chosen = actingRow(popup);
     if (chosen < 0)
         return;
-    if (m_deviceBusy != 0) {
+    if (m_device.running()) {
         restoreDev();
         return;
     }
@@ -328,7 +328,7 @@ bool Ctn_Glb::Lbx_GlbDev_ConstructContextualMenu(toolkit::MenuItem& root, int, i
 bool Ctn_Glb::Lbx_GlbDev_ContextualMenuAction(const QString& text)
 {
     // One operation of the page at a time: an entry chosen while one waits does nothing.
-    if (m_deviceBusy != 0)
+    if (m_device.running())
         return true;
     if (text == latin1(kReadDevices))
         readDeviceList();
@@ -343,7 +343,7 @@ void Ctn_Glb::readDeviceList()
     // titles that did are put back, and the image is as it was before the read.
     const auto titlesBefore = Module1::DataDevTtl;
     {
-        const BusyGuard device(m_deviceBusy);
+        const auto device = m_device.begin();
         if (!m_hub.DeviceRead(Module1::AreaDevTtl, 0))
             return;
         if (!m_hub.DeviceRead(Module1::AreaDevInfo, 0)) {
@@ -367,7 +367,7 @@ void Ctn_Glb::writeDeviceList()
 {
     // The title table leaves the controller held; the info write after it releases and
     // resets it. A failed title write has released it already, and nothing more is sent.
-    const BusyGuard device(m_deviceBusy);
+    const auto device = m_device.begin();
     if (m_hub.DeviceWrite(Module1::AreaDevTtl, 0))
         (void)m_hub.DeviceWrite(Module1::AreaDevInfo, 0);
 }
@@ -395,7 +395,7 @@ void Ctn_Glb::storeDevTitle()
 {
     if (RowDev < 0 || RowDev >= glbmidi::kDevices)
         return;
-    if (m_deviceBusy != 0) {
+    if (m_device.running()) {
         restoreDev();
         return;
     }

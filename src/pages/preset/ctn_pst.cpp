@@ -788,7 +788,7 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
 {
     // One entry at a time: while a read or write waits for the controller, a menu opened
     // meanwhile does nothing.
-    if (m_deviceBusy != 0)
+    if (m_device.running())
         return true;
     if (text == latin1(kMenuCopy)) {
         dialogs::requestCopy(dialogs::kCopyPreset);
@@ -806,7 +806,7 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
         const int p = preset();
         bool read = false;
         {
-            const model::BusyGuard device(m_deviceBusy);
+            const auto device = m_device.begin();
             read = m_hub.DeviceRead(Module1::AreaPst, p);
         }
         // A failed read changed nothing and has been reported; nothing is redrawn.
@@ -825,7 +825,7 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
         redisplayPreset();
         m_hub.ChangePstTtl(p);
     } else if (text == latin1(kMenuWrite)) {
-        const model::BusyGuard device(m_deviceBusy);
+        const auto device = m_device.begin();
         (void)m_hub.DeviceWrite(Module1::AreaPst, preset());
     }
     return true;
@@ -835,7 +835,7 @@ bool Ctn_Pst::Lbx_PstPst_DragRow(int row)
 {
     // While the controller reads into or writes from a record, no record moves: the
     // transfer lands in the record it was started for.
-    if (m_deviceBusy != 0)
+    if (m_device.running())
         return true;
     DragPstIng = 1;
     m_dragBusy.emplace(PstDisplaying);

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "model/busy_guard.h"
+#include "model/device_operation.h"
 #include "model/main_hub.h"
 #include "pages/preset/preset_logic.h"
 #include "pages/preset/routing_view.h"
@@ -202,8 +203,8 @@ private:
     void resetConnect();
 
     model::MainHub& m_hub;
-    // 1 while the list menu's read or write of a record waits for the controller.
-    int64_t m_deviceBusy = 0;
+    // Running while the list menu's read or write of a record waits for the controller.
+    model::DeviceOperation m_device;
     // The busy guard from the start of a row drag until its drop or until it leaves the
     // list; it spans several events of the list, so it is held here.
     std::optional<model::BusyGuard> m_dragBusy;

@@ -434,7 +434,7 @@ void Ctn_Ss::recall(int64_t preset)
 {
     // A slot can hold any stored number; only a listed preset is recalled, and never
     // while this page's own transfer holds the controller.
-    if (preset < 0 || preset >= songs::kListedPresets || m_deviceBusy != 0)
+    if (preset < 0 || preset >= songs::kListedPresets || m_device.running())
         return;
     m_hub.RecallPst(static_cast<int>(preset));
 }
@@ -475,7 +475,7 @@ void Ctn_Ss::Lbx_SsAvPst_DoubleClick()
     if (Lbx_SsAvPst->selectedRow() < 0)
         Lbx_SsAvPst->setSelectedRow(Lbx_SsAvPst->rowCount() - 1);
     const int r = Lbx_SsAvPst->selectedRow();
-    if (!Lbx_SsAvPst->isRow(r) || SsDisplaying != 0 || m_deviceBusy != 0)
+    if (!Lbx_SsAvPst->isRow(r) || SsDisplaying != 0 || m_device.running())
         return;
     RowAvPst = r;
     if (!songs::assignPreset(*this, r))
@@ -489,7 +489,7 @@ void Ctn_Ss::Lbx_SsAvPst_DoubleClick()
 void Ctn_Ss::Dcb_SngBpm_SelectionChanged()
 {
     const int r = Dcb_SngBpm->selectedRow();
-    if (r < 0 || r >= m_bpmRows || SsDisplaying != 0 || m_deviceBusy != 0)
+    if (r < 0 || r >= m_bpmRows || SsDisplaying != 0 || m_device.running())
         return;
     (void)songs::storeBpm(*this, r);
 }
@@ -508,13 +508,13 @@ void Ctn_Ss::Txf_SsSngTtl_KeyUp(const QString&)
 {
     // Every change of the text is stored as it happens; a key that changed nothing (an
     // arrow, a modifier) stores nothing again.
-    if (m_deviceBusy == 0 && Txf_SsSngTtl->text() != m_songFieldStored)
+    if (!m_device.running() && Txf_SsSngTtl->text() != m_songFieldStored)
         storeSongTitleField();
 }
 
 void Ctn_Ss::Txf_SsSngTtl_TextChanged()
 {
-    if (m_fieldFill == 0 && SsDisplaying == 0 && m_deviceBusy == 0)
+    if (m_fieldFill == 0 && SsDisplaying == 0 && !m_device.running())
         storeSongTitleField();
 }
 
@@ -550,7 +550,7 @@ void Ctn_Ss::Lbx_SsAvSng_DoubleClick()
     if (Lbx_SsAvSng->selectedRow() < 0)
         Lbx_SsAvSng->setSelectedRow(Lbx_SsAvSng->rowCount() - 1);
     const int r = Lbx_SsAvSng->selectedRow();
-    if (!Lbx_SsAvSng->isRow(r) || SsDisplaying != 0 || m_deviceBusy != 0)
+    if (!Lbx_SsAvSng->isRow(r) || SsDisplaying != 0 || m_device.running())
         return;
     RowAvSng = r;
     if (!songs::assignSong(*this, r))
@@ -570,13 +570,13 @@ void Ctn_Ss::storeSetlistTitleField()
 
 void Ctn_Ss::Txf_SsSetTtl_KeyUp(const QString&)
 {
-    if (m_deviceBusy == 0 && Txf_SsSetTtl->text() != m_setlistFieldStored)
+    if (!m_device.running() && Txf_SsSetTtl->text() != m_setlistFieldStored)
         storeSetlistTitleField();
 }
 
 void Ctn_Ss::Txf_SsSetTtl_TextChanged()
 {
-    if (m_fieldFill == 0 && SsDisplaying == 0 && m_deviceBusy == 0)
+    if (m_fieldFill == 0 && SsDisplaying == 0 && !m_device.running())
         storeSetlistTitleField();
 }
 
@@ -607,7 +607,7 @@ bool Ctn_Ss::runDevice(bool write, int area, int index)
     // While the controller is waited for, events still arrive: the record being moved
     // must not change under the transfer, so the page's record edits are refused and the
     // title fields take no typing until it ends.
-    const model::BusyGuard device(m_deviceBusy);
+    const auto device = m_device.begin();
     Txf_SsSngTtl->setReadOnly(true);
     Txf_SsSetTtl->setReadOnly(true);
     const bool ok = write ? m_hub.DeviceWrite(area, index) : m_hub.DeviceRead(area, index);
@@ -619,7 +619,7 @@ bool Ctn_Ss::runDevice(bool write, int area, int index)
 bool Ctn_Ss::recordMenu(int area, const QString& text)
 {
     // One entry at a time: a menu opened while a read or write waits does nothing.
-    if (m_deviceBusy != 0)
+    if (m_device.running())
         return true;
     const bool songsList = area == Module1::AreaSng;
     if (text == latin1(kMenuCopy)) {
@@ -694,7 +694,7 @@ void Ctn_Ss::resetConnect()
 void Ctn_Ss::Tmr_CopySng_Action()
 {
     // The answer waits while this page's transfer runs; the next tick after it acts.
-    if (m_deviceBusy != 0)
+    if (m_device.running())
         return;
     const auto step = dialogs::copyTimerTick();
     if (step == dialogs::TimerStep::Wait)
@@ -717,7 +717,7 @@ void Ctn_Ss::Tmr_CopySng_Action()
 
 void Ctn_Ss::Tmr_CopySet_Action()
 {
-    if (m_deviceBusy != 0)
+    if (m_device.running())
         return;
     const auto step = dialogs::copyTimerTick();
     if (step == dialogs::TimerStep::Wait)
@@ -754,7 +754,7 @@ bool Ctn_Ss::dragRow(toolkit::ListBox* list, int row)
 {
     DragState* d = dragState(list);
     // While the controller reads into or writes from a record, no record or slot moves.
-    if (!d || m_deviceBusy != 0)
+    if (!d || m_device.running())
         return true;
     *d->dragging = 1;
     if (!m_dragGuard)
@@ -802,7 +802,7 @@ void Ctn_Ss::drop(toolkit::ListBox* list, const std::function<void(int64_t, int6
     const int64_t b = *d->target;
     const bool armed = d->armed;
     d->armed = false;
-    if (armed && a != b && m_deviceBusy == 0) {
+    if (armed && a != b && !m_device.running()) {
         // The rebuilt list keeps the place the user dropped at in view, where it was.
         const int scrolled = list->verticalScrollBar()->value();
         move(a, b);

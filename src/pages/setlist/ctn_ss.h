@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/device_operation.h"
 #include "model/main_hub.h"
 #include "pages/setlist/setlist_logic.h"
 #include "toolkit/container.h"
@@ -63,7 +64,7 @@ public:
     void ShowPresetTitle(int64_t preset);
 
     // 1 while a read or write of a song or setlist waits for the controller.
-    int64_t deviceBusy() const { return m_deviceBusy; }
+    bool deviceBusy() const { return m_device.running(); }
 
     // Shows the copy dialog modally; tests replace it with a scripted answer.
     std::function<void()> showCopyDialog;
@@ -177,7 +178,7 @@ private:
     void resetConnect();
 
     model::MainHub& m_hub;
-    int64_t m_deviceBusy = 0;
+    model::DeviceOperation m_device;
     int64_t m_fieldFill = 0;       // 1 while the page itself puts a title into a field
     std::optional<model::BusyGuard> m_dragGuard;  // SsDisplaying while a row is dragged
     int m_bpmRows = 0;             // rows of Dcb_SngBpm that stand for a BPM code

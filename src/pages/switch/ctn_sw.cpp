@@ -348,7 +348,7 @@ void Ctn_Sw::ActSw(int64_t n)
 {
     // While the controller is read or written, the selection stays where the transfer
     // started: the read lands in the switch it was started for and is shown there.
-    if (m_deviceBusy != 0 || !switchpage::selectSwitch(*this, static_cast<int>(n)))
+    if (m_device.running() || !switchpage::selectSwitch(*this, static_cast<int>(n)))
         return;
     const model::BusyGuard busy(SwDisplaying);
     redraw();
@@ -357,7 +357,7 @@ void Ctn_Sw::ActSw(int64_t n)
 
 void Ctn_Sw::stepPage(int delta)
 {
-    if (m_deviceBusy != 0 || !switchpage::stepPage(*this, delta))
+    if (m_device.running() || !switchpage::stepPage(*this, delta))
         return;
     fillTitles();
     const model::BusyGuard busy(SwDisplaying);
@@ -391,7 +391,7 @@ void Ctn_Sw::InSwTxf(int64_t n)
     const int p = page();
     // While the controller is read or written, a record does not change under the
     // transfer: the field goes back to the stored title.
-    if (m_deviceBusy != 0) {
+    if (m_device.running()) {
         setFieldText(field, Module1::TtlSw[static_cast<size_t>(p)][static_cast<size_t>(n)]);
         refuseTitleDuringTransfer(static_cast<int>(n));
         return;
@@ -426,7 +426,7 @@ void Ctn_Sw::TxF_SwPgTtl_KeyUp(const QString&)
 void Ctn_Sw::storePageTitleField()
 {
     const int p = page();
-    if (m_deviceBusy != 0) {
+    if (m_device.running()) {
         setFieldText(TxF_SwPgTtl, Module1::TtlPg[static_cast<size_t>(p)]);
         refuseTitleDuringTransfer(kPageTitleBit);
         return;
@@ -455,7 +455,7 @@ bool Ctn_Sw::Ovl_SwSw_ContextualMenuAction(const QString& text)
 {
     // One operation at a time: while a read or write waits for the controller, a menu
     // opened meanwhile does nothing.
-    if (m_deviceBusy != 0)
+    if (m_device.running())
         return true;
     switch (switchpage::menuAction(toolkit::toLatin1(text))) {
     case switchpage::MenuAction::Copy:
@@ -480,7 +480,7 @@ bool Ctn_Sw::Ovl_SwSw_ContextualMenuAction(const QString& text)
 
 void Ctn_Sw::ActRead(int64_t a)
 {
-    if (m_deviceBusy != 0 || a < 0 || a >= switchpage::kSwitches)
+    if (m_device.running() || a < 0 || a >= switchpage::kSwitches)
         return;
     readSwitch(static_cast<int>(a));
     showStoredAfterTransfer();
@@ -489,7 +489,7 @@ void Ctn_Sw::ActRead(int64_t a)
 void Ctn_Sw::readSwitch(int a)
 {
     const auto index = static_cast<size_t>(a);
-    const model::BusyGuard device(m_deviceBusy);
+    const auto device = m_device.begin();
     const model::BusyGuard busy(SwDisplaying);
     const auto before = Module1::DataSw[index];
     // Each transfer that fails has changed nothing and has been shown; nothing more is
@@ -521,7 +521,7 @@ void Ctn_Sw::readSwitch(int a)
 
 void Ctn_Sw::ActWrite(int64_t a)
 {
-    if (m_deviceBusy != 0 || a < 0 || a >= switchpage::kSwitches)
+    if (m_device.running() || a < 0 || a >= switchpage::kSwitches)
         return;
     writeSwitch(static_cast<int>(a));
     showStoredAfterTransfer();
@@ -529,7 +529,7 @@ void Ctn_Sw::ActWrite(int64_t a)
 
 void Ctn_Sw::writeSwitch(int a)
 {
-    const model::BusyGuard device(m_deviceBusy);
+    const auto device = m_device.begin();
     // The action editor's edits wait too: the record sent is the record in the image.
     const model::BusyGuard busy(SwDisplaying);
     // The controller's page title table, with the editor's title of the shown page, goes
@@ -558,7 +558,7 @@ void Ctn_Sw::writeSwitch(int a)
 
 void Ctn_Sw::MakeDefault(int64_t n)
 {
-    if (m_deviceBusy != 0 || n < 0 || n >= switchpage::kPerPage)
+    if (m_device.running() || n < 0 || n >= switchpage::kPerPage)
         return;
     const model::PollPause pause(m_hub);
     const int p = page();
@@ -586,7 +586,7 @@ void Ctn_Sw::requestCopy()
 void Ctn_Sw::Tmr_CopySw_Action()
 {
     // A tick while the controller is read or written waits for the next one.
-    if (m_deviceBusy != 0)
+    if (m_device.running())
         return;
     const auto step = dialogs::copyTimerTick();
     if (step == dialogs::TimerStep::Wait)

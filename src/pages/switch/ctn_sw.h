@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "model/device_operation.h"
 #include "model/main_hub.h"
 #include "pages/switch/switch_logic.h"
 #include "toolkit/buttons.h"
@@ -72,8 +73,8 @@ public:
     // Shows the copy dialog modally; tests replace it with a scripted answer.
     std::function<void()> showCopyDialog;
 
-    // 1 while a read or write of this page waits for the controller.
-    int64_t deviceBusy() const { return m_deviceBusy; }
+    // Running while a read or write of this page waits for the controller.
+    bool deviceBusy() const { return m_device.running(); }
 
     // --- switch selection, titles, transfer, defaults, copy ---
     void DisplayInitial();
@@ -199,9 +200,9 @@ private:
     void help(const char* text);
 
     model::MainHub& m_hub;
-    // 1 while a read or write of this page waits for the controller: selection, menus,
+    // Running while a read or write of this page waits for the controller: selection, menus,
     // title stores and the copy then do nothing.
-    int64_t m_deviceBusy = 0;
+    model::DeviceOperation m_device;
     // 1 while the page's own code sets the text of a title field.
     int64_t m_settingText = 0;
     toolkit::form::ControlMap m_controls;

@@ -123,7 +123,7 @@ int Ctn_Sw::actingRow(const toolkit::PopupMenu* popup)
     const int rows = it == m_storedRows.constEnd() ? popup->rowCount() : it.value();
     if (r < 0 || r >= rows)
         return -1;
-    if (m_deviceBusy != 0) {
+    if (m_device.running()) {
         refuseEditDuringTransfer();
         return -1;
     }
@@ -139,7 +139,7 @@ int Ctn_Sw::actingListRow(const toolkit::ListBox* list, int rows)
     const int r = list->selectedRow();
     if (r < 0 || r >= std::min(list->rowCount(), rows))
         return -1;
-    if (m_deviceBusy != 0) {
+    if (m_device.running()) {
         refuseEditDuringTransfer();
         return -1;
     }
