@@ -1,6 +1,7 @@
 // Text field: length limit, key-up events, colours.
 #include "toolkit/text_field.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -52,6 +53,13 @@ void TextField::keyReleaseEvent(QKeyEvent* event)
     Widget<QLineEdit>::keyReleaseEvent(event);
     if (onKeyUp && !event->isAutoRepeat())
         onKeyUp(event->text());
+}
+
+void TextField::focusOutEvent(QFocusEvent* event)
+{
+    Widget<QLineEdit>::focusOutEvent(event);
+    if (onFocusLost)
+        onFocusLost();
 }
 
 }  // namespace toolkit

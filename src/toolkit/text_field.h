@@ -45,9 +45,13 @@ public:
 
     std::function<void(const QString& key)> onKeyUp;
     std::function<void()> onTextChanged;
+    // The field lost the keyboard focus: a title field shows its stored text again here,
+    // so what the title rule changed ("{" stored as "*") is seen at the latest now.
+    std::function<void()> onFocusLost;
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int m_limit = 0;

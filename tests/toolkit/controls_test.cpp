@@ -164,6 +164,26 @@ TEST(ToolkitTextField, UserEditIsTakenOnceAndNeverForTextSetByCode)
     EXPECT_FALSE(field.takeUserEdit());
 }
 
+TEST(ToolkitTextField, LosingTheFocusIsReportedOnce)
+{
+    toolkit::Container window(nullptr, 300, 100);
+    auto* first = new toolkit::TextField(&window);
+    auto* second = new toolkit::TextField(&window);
+    int firstLost = 0;
+    int secondLost = 0;
+    first->onFocusLost = [&] { ++firstLost; };
+    second->onFocusLost = [&] { ++secondLost; };
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    first->setFocus();
+    QTest::keyClicks(first, QStringLiteral("ab"));
+    EXPECT_EQ(firstLost, 0);
+    second->setFocus();
+    EXPECT_EQ(firstLost, 1);
+    EXPECT_EQ(secondLost, 0);
+}
+
 TEST(ToolkitPushButton, DefaultAndCancelButtonsAnswerReturnAndEscape)
 {
     toolkit::Container window(nullptr, 300, 100);
