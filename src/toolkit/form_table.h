@@ -33,7 +33,12 @@ constexpr int kPageHeight = 665;
 constexpr const char* kSystem = "System";
 constexpr const char* kBraille = "Apple Braille";
 
-// What every page's entry holds; a page's own entry type adds the columns it needs.
+// No colour of its own: a label stays transparent, a field or list keeps its base colour.
+constexpr uint32_t kClear = 0xFFFFFFFF;
+
+// What every page's entry holds: each column is read by the makers of the page base
+// (toolkit/form_page.h) for the kinds of control it names. A page's own entry type only
+// sets other defaults.
 struct EntryBase {
     std::string name;
     Rect rect;
@@ -42,6 +47,19 @@ struct EntryBase {
     Font font;
     Align align = Align::Left;
     int maxLength = 0;   // title fields
+
+    uint32_t colour = 0xFFFFFF;     // text of labels, fields and lists
+    uint32_t background = kClear;   // labels: opaque background; fields and lists: base colour
+    uint32_t border = 0xFFFFFF;     // frames and ovals
+    double borderWidth = 1.0;       // frames and ovals
+    int corner = 16;                // frames: corner width and height
+    bool framed = true;             // text fields: drawn with their own frame
+    int columns = 1;                // lists
+    std::vector<int> widths;        // lists: column widths from the left; the rest share the room
+    bool dragRows = false;          // lists: rows can be dragged within the list
+    int period = 50;                // timers, ms
+    std::string tooltip;
+    std::string help;               // the hint on the help line while the pointer is over it
 };
 
 // An entry of a page's own type with the columns every page has set; its own columns

@@ -63,7 +63,7 @@ TEST(SongsForm, PlacesTextsAndSettings)
         EXPECT_EQ(e->rect.h, c.rect.h);
         EXPECT_EQ(e->parent, c.parent);
         EXPECT_EQ(e->text, c.text);
-        EXPECT_EQ(e->firstColumn, c.column);
+        EXPECT_EQ(e->widths.empty() ? 0 : e->widths.front(), c.column);
         EXPECT_EQ(e->dragRows, c.drag);
     }
     EXPECT_TRUE(songs::form::entry("Llb_SsBg1")->font.bold);

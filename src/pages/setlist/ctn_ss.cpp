@@ -31,19 +31,10 @@ QString latin1(const char* text) { return QString::fromLatin1(text); }
 
 const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(songs::form::entry(name)); }
 
-QFont fontOf(const FormEntry& e) { return toolkit::form::qtFont(e.font); }
-
-Qt::Alignment alignmentOf(const FormEntry& e) { return toolkit::form::qtAlignment(e.align); }
-
 }  // namespace
 
-Ctn_Ss::Ctn_Ss(model::MainHub& hub, QWidget* parent)
-    : toolkit::Container(parent, songs::form::kPageWidth, songs::form::kPageHeight), m_hub(hub)
+Ctn_Ss::Ctn_Ss(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent, "Ctn_Ss"), m_hub(hub)
 {
-    setObjectName(QStringLiteral("Ctn_Ss"));
-    setFixedSize(songs::form::kPageWidth, songs::form::kPageHeight);
-    setBackgroundColor(toolkit::rgb(kBlack));
-    setFocusPolicy(Qt::NoFocus);
     CreateControls();
     bindEvents();
     m_dragSng = {&DragSngIng, &DragSngRow, &DropSngRow};
@@ -55,88 +46,16 @@ Ctn_Ss::Ctn_Ss(model::MainHub& hub, QWidget* parent)
 
 Ctn_Ss::~Ctn_Ss() = default;
 
-QWidget* Ctn_Ss::control(const QString& name) const { return m_controls.control(name); }
-
 void Ctn_Ss::CreateControls()
 {
     // A box comes before the controls inside it, so their page coordinates convert
     // through it.
-    auto parentOf = [this](const FormEntry& e) { return m_controls.parentOf(e.parent, this); };
-    auto place = [this](QWidget* widget, toolkit::Control* ctl, const FormEntry& e) {
-        m_controls.place(widget, ctl, latin1(e.name), e.rect);
-        if (!e.help.empty())
-            m_help.insert(widget, latin1(e.help));
-    };
-    auto label = [&](const char* name) {
-        const FormEntry& e = entryOf(name);
-        auto* w = new toolkit::Label(parentOf(e));
-        place(w, w, e);
-        w->setFont(fontOf(e));
-        toolkit::form::fitLabel(w, latin1(e.text), e.font.size);
-        w->setTextColor(toolkit::rgb(songs::form::kLabelColour));
-        w->setHorizontalAlignment(alignmentOf(e));
-        w->setTransparent();
-        w->setTextInteractionFlags(Qt::NoTextInteraction);
-        return w;
-    };
-    auto frame = [&](const char* name) {
-        const FormEntry& e = entryOf(name);
-        auto* w = new toolkit::RoundRect(parentOf(e));
-        place(w, w, e);
-        w->setCorner(songs::form::kBoxCorner, songs::form::kBoxCorner);
-        w->setBorderColor(toolkit::rgb(songs::form::kBoxBorder));
-        w->setFillColor(toolkit::rgb(songs::form::kBoxFill));
-        w->setBorderWidth(1.0);
-        return w;
-    };
-    auto list = [&](const char* name) {
-        const FormEntry& e = entryOf(name);
-        auto* w = new toolkit::ListBox(parentOf(e), 2);
-        place(w, w, e);
-        w->setListFont(fontOf(e));
-        w->setColumnWidths(QString::number(e.firstColumn));
-        w->setHeaderVisible(false);
-        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        w->setRowDragging(e.dragRows);
-        // The paint handlers colour the rows; below the last row the list is as black.
-        w->setBaseColor(toolkit::rgb(kBlack));
-        w->setTabStop(false);
-        return w;
-    };
-    auto popup = [&](const char* name) {
-        const FormEntry& e = entryOf(name);
-        auto* w = new toolkit::PopupMenu(parentOf(e));
-        place(w, w, e);
-        w->setFont(fontOf(e));
-        w->setTabStop(false);
-        w->addRow(latin1(e.text));
-        w->setSelectedRow(0);
-        return w;
-    };
-    auto field = [&](const char* name) {
-        const FormEntry& e = entryOf(name);
-        auto* w = new toolkit::TextField(parentOf(e));
-        place(w, w, e);
-        w->setFont(fontOf(e));
-        w->setMaximumLength(e.maxLength);
-        w->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        w->setTextColor(toolkit::rgb(songs::form::kFieldText));
-        w->setBaseColor(toolkit::rgb(songs::form::kFieldBase));
-        w->setTabStop(false);
-        return w;
-    };
-    auto timer = [this](const char* name) {
-        auto* t = new toolkit::Timer(this, entryOf(name).period, toolkit::Timer::Repeating);
-        t->setObjectName(latin1(name));
-        return t;
-    };
-#define SS_LABEL(n) n = label(#n);
-#define SS_FRAME(n) n = frame(#n);
-#define SS_LIST(n) n = list(#n);
-#define SS_POPUP(n) n = popup(#n);
-#define SS_FIELD(n) n = field(#n);
-#define SS_TIMER(n) n = timer(#n);
+#define SS_LABEL(n) n = makeLabel(entryOf(#n));
+#define SS_FRAME(n) n = makeFrame(entryOf(#n));
+#define SS_LIST(n) n = makeList(entryOf(#n));
+#define SS_POPUP(n) n = makePopup(entryOf(#n));
+#define SS_FIELD(n) n = makeField(entryOf(#n));
+#define SS_TIMER(n) n = makeTimer(entryOf(#n));
 #include "pages/setlist/ctn_ss_controls.def"
 #undef SS_LABEL
 #undef SS_FRAME
@@ -870,5 +789,5 @@ bool Ctn_Ss::paintText(toolkit::ListBox* list, QPainter& g, int row, int, const 
     return false;
 }
 
-void Ctn_Ss::showHelp(const QWidget* control) { m_hub.setHelp(m_help.value(control).toStdString()); }
+void Ctn_Ss::showHelp(const QWidget* control) { m_hub.setHelp(helpOf(control).toStdString()); }
 void Ctn_Ss::clearHelp() { m_hub.setHelp(""); }

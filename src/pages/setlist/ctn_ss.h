@@ -16,8 +16,7 @@
 #include "model/device_operation.h"
 #include "model/main_hub.h"
 #include "pages/setlist/setlist_logic.h"
-#include "toolkit/container.h"
-#include "toolkit/form_controls.h"
+#include "toolkit/form_page.h"
 #include "toolkit/label.h"
 #include "toolkit/list_box.h"
 #include "toolkit/popup_menu.h"
@@ -27,7 +26,7 @@
 
 class QPainter;
 
-class Ctn_Ss : public toolkit::Container, public songs::SsState {
+class Ctn_Ss : public toolkit::FormPage, public songs::SsState {
 public:
     explicit Ctn_Ss(model::MainHub& hub, QWidget* parent = nullptr);
     ~Ctn_Ss() override;
@@ -46,10 +45,6 @@ public:
 #undef SS_POPUP
 #undef SS_FIELD
 #undef SS_TIMER
-
-    // A control by its name, nullptr for a name the page does not have (the timers are
-    // not widgets and are not listed).
-    QWidget* control(const QString& name) const;
 
     // --- page methods ---
     void DisplayInitial();
@@ -188,6 +183,4 @@ private:
     DragState m_dragPis;
     DragState m_dragSet;
     DragState m_dragSis;
-    toolkit::form::ControlMap m_controls;
-    QHash<const QWidget*, QString> m_help;
 };

@@ -26,7 +26,9 @@ FormEntry list(const char* name, Rect rect, const char* parent, int firstColumn,
     e.rect = rect;
     e.parent = parent;
     e.font = {kBraille, 14};
-    e.firstColumn = firstColumn;
+    e.columns = 2;
+    e.widths = {firstColumn};
+    e.background = kListBase;
     e.dragRows = drag;
     e.help = help;
     return e;
@@ -41,6 +43,7 @@ FormEntry field(const char* name, Rect rect, const char* parent, const char* hel
     e.font = {kBraille, 14};
     e.align = Align::Center;
     e.maxLength = 16;
+    e.colour = kFieldText;
     e.help = help;
     return e;
 }

@@ -12,21 +12,13 @@ namespace songs::form {
 
 using namespace toolkit::form;  // Rect, Align, Font, page size, faces
 
+// The page's entries: the page base's columns, in the page's own font unless set.
 struct FormEntry : EntryBase {
     FormEntry() { font = {kSystem, 15}; }
-
-    int firstColumn = 0;    // lists: width of column 0
-    bool dragRows = false;  // lists: rows can be dragged within the list
-    int period = 0;         // timers, ms
-    std::string help;       // the hint written into the help line while the pointer is over it
 };
 
-constexpr uint32_t kBoxFill = 0x000000;
-constexpr uint32_t kBoxBorder = 0xFFFFFF;
-constexpr int kBoxCorner = 16;
-constexpr uint32_t kLabelColour = 0xFFFFFF;
 constexpr uint32_t kFieldText = 0x000000;
-constexpr uint32_t kFieldBase = 0xFFFFFF;
+constexpr uint32_t kListBase = 0x000000;  // below the last row the list is as black
 
 // The form entry of a control by its name; nullptr for a name the page does not have.
 const FormEntry* entry(const std::string& name);

@@ -1,0 +1,167 @@
+#include "toolkit/form_page.h"
+
+#include <QStringList>
+
+#include "toolkit/fonts.h"
+
+namespace toolkit {
+
+namespace {
+
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+QString nameOf(const form::EntryBase& e) { return fromLatin1(e.name); }
+
+QFont fontOf(const form::EntryBase& e) { return form::qtFont(e.font); }
+
+}  // namespace
+
+FormPage::FormPage(QWidget* parent, const char* objectName)
+    : Container(parent, form::kPageWidth, form::kPageHeight)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    setFixedSize(form::kPageWidth, form::kPageHeight);
+    setBackgroundColor(rgb(kBlack));
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QWidget* FormPage::parentOf(const form::EntryBase& e) { return m_controls.parentOf(e.parent, this); }
+
+void FormPage::place(QWidget* widget, Control* control, const form::EntryBase& e)
+{
+    m_controls.place(widget, control, nameOf(e), e.rect);
+    if (!e.tooltip.empty())
+        widget->setToolTip(fromLatin1(e.tooltip));
+    if (!e.help.empty())
+        m_help.insert(widget, fromLatin1(e.help));
+}
+
+void FormPage::fitLabel(Label* label, const QString& text)
+{
+    // The form's pixel size rides on the label, set when the label was made.
+    form::fitLabel(label, text, label->property("formPixelSize").toInt());
+}
+
+RoundRect* FormPage::makeFrame(const form::EntryBase& e)
+{
+    auto* w = new RoundRect(parentOf(e));
+    place(w, w, e);
+    w->setCorner(e.corner, e.corner);
+    w->setBorderColor(rgb(e.border));
+    w->setBorderWidth(e.borderWidth);
+    w->setFillColor(rgb(kBlack));
+    w->setTabStop(false);
+    return w;
+}
+
+Oval* FormPage::makeOval(const form::EntryBase& e)
+{
+    auto* w = new Oval(parentOf(e));
+    place(w, w, e);
+    w->setBorderColor(rgb(e.border));
+    w->setBorderWidth(e.borderWidth);
+    w->setFillColor(rgb(kBlack));
+    w->setTabStop(false);
+    return w;
+}
+
+Label* FormPage::makeLabel(const form::EntryBase& e)
+{
+    auto* w = new Label(parentOf(e));
+    place(w, w, e);
+    w->setFont(fontOf(e));
+    w->setProperty("formPixelSize", e.font.size);
+    fitLabel(w, fromLatin1(e.text));
+    w->setTextColor(rgb(e.colour));
+    w->setHorizontalAlignment(form::qtAlignment(e.align));
+    if (e.background == form::kClear)
+        w->setTransparent();
+    else
+        w->setBackgroundColor(rgb(e.background));
+    w->setTextInteractionFlags(Qt::NoTextInteraction);
+    w->setTabStop(false);
+    return w;
+}
+
+PushButton* FormPage::makeButton(const form::EntryBase& e)
+{
+    auto* w = new PushButton(parentOf(e), fromLatin1(e.text));
+    place(w, w, e);
+    w->setFont(fontOf(e));
+    w->setDefaultButton(true);
+    w->setTabStop(false);
+    return w;
+}
+
+PopupMenu* FormPage::makePopup(const form::EntryBase& e)
+{
+    auto* w = new PopupMenu(parentOf(e));
+    place(w, w, e);
+    w->setFont(fontOf(e));
+    w->setTabStop(false);
+    if (!e.text.empty()) {
+        w->addRow(fromLatin1(e.text));
+        w->setSelectedRow(0);
+    }
+    return w;
+}
+
+TextField* FormPage::makeField(const form::EntryBase& e)
+{
+    auto* w = new TextField(parentOf(e));
+    place(w, w, e);
+    w->setFont(fontOf(e));
+    w->setMaximumLength(e.maxLength);
+    w->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    w->setTextColor(rgb(e.colour));
+    w->setBaseColor(rgb(e.background == form::kClear ? kWhite : e.background));
+    w->setFrame(e.framed);
+    w->setTabStop(false);
+    return w;
+}
+
+ListBox* FormPage::makeList(const form::EntryBase& e)
+{
+    auto* w = new ListBox(parentOf(e), e.columns);
+    place(w, w, e);
+    w->setListFont(fontOf(e));
+    QStringList widths;
+    for (int width : e.widths)
+        widths << QString::number(width);
+    w->setColumnWidths(widths.join(QLatin1Char(',')));
+    // No list scrolls sideways: the controls placed under a column stay under it.
+    w->setScrollsSideways(false);
+    w->setRowDragging(e.dragRows);
+    if (e.background != form::kClear) {
+        w->setBaseColor(rgb(e.background));
+        w->setTextColor(rgb(e.colour));
+    }
+    w->setTabStop(false);
+    return w;
+}
+
+Canvas* FormPage::makeCanvas(const form::EntryBase& e)
+{
+    auto* w = new Canvas(parentOf(e));
+    place(w, w, e);
+    w->setTakesFocus(false);
+    return w;
+}
+
+CheckBox* FormPage::makeCheck(const form::EntryBase& e)
+{
+    auto* w = new CheckBox(parentOf(e));
+    place(w, w, e);
+    w->setTabStop(true);
+    return w;
+}
+
+Timer* FormPage::makeTimer(const form::EntryBase& e)
+{
+    auto* t = new Timer(this, e.period, Timer::Repeating);
+    t->setObjectName(nameOf(e));
+    return t;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,65 @@
+// The skeleton every editing page stands on: the page area, its controls made from the
+// page's form table, placed and parented, and filed by their form names.
+//
+// A page gives its form table and asks for each control by name:
+//     Lbx_SsSng = makeList(entryOf("Lbx_SsSng"));
+// The maker creates the control inside the box the entry names (made before it), places
+// it at the entry's page coordinates, sets its font, text and colours from the entry's
+// columns and files it under its name, so `control(name)` finds it. Events are wired by
+// the page afterwards, each straight to its named handler.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include "toolkit/buttons.h"
+#include "toolkit/canvas.h"
+#include "toolkit/container.h"
+#include "toolkit/form_controls.h"
+#include "toolkit/form_table.h"
+#include "toolkit/label.h"
+#include "toolkit/list_box.h"
+#include "toolkit/popup_menu.h"
+#include "toolkit/shapes.h"
+#include "toolkit/text_field.h"
+#include "toolkit/timer.h"
+
+namespace toolkit {
+
+class FormPage : public Container {
+public:
+    // A control by its form name, nullptr for a name the page does not have.
+    QWidget* control(const QString& name) const { return m_controls.control(name); }
+    // The hint an entry gave its control, empty for none.
+    QString helpOf(const QWidget* control) const { return m_help.value(control); }
+
+protected:
+    // A black page of the form's size named `objectName`, which takes no focus itself.
+    FormPage(QWidget* parent, const char* objectName);
+
+    RoundRect* makeFrame(const form::EntryBase& e);
+    Oval* makeOval(const form::EntryBase& e);
+    Label* makeLabel(const form::EntryBase& e);
+    PushButton* makeButton(const form::EntryBase& e);
+    // A popup with the entry's text as its one selected row, or with no row for no text.
+    PopupMenu* makePopup(const form::EntryBase& e);
+    TextField* makeField(const form::EntryBase& e);
+    ListBox* makeList(const form::EntryBase& e);
+    Canvas* makeCanvas(const form::EntryBase& e);
+    CheckBox* makeCheck(const form::EntryBase& e);
+    // A repeating timer of the entry's period, named after the entry.
+    Timer* makeTimer(const form::EntryBase& e);
+
+    // Fits the label's text into its box at the form's size at most.
+    static void fitLabel(Label* label, const QString& text);
+
+private:
+    // The box an entry stands in (made before it), this page for none.
+    QWidget* parentOf(const form::EntryBase& e);
+    void place(QWidget* widget, Control* control, const form::EntryBase& e);
+
+    form::ControlMap m_controls;
+    QHash<const QWidget*, QString> m_help;
+};
+
+}  // namespace toolkit
