@@ -40,16 +40,6 @@ QString latin1(const char* text) { return QString::fromLatin1(text); }
 
 const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(preset::form::entry(name)); }
 
-QFont fontOf(const FormEntry& s) { return toolkit::form::qtFont(s.font); }
-
-Qt::Alignment alignmentOf(const FormEntry& s) { return toolkit::form::qtAlignment(s.align); }
-
-// The form's pixel size rides on the label, made when the label was.
-void fitLabel(toolkit::Label* label, const QString& text)
-{
-    toolkit::form::fitLabel(label, text, label->property("formPixelSize").toInt());
-}
-
 // Cell painting shared by both lists: the whole cell in the row's colour.
 bool fillCell(QPainter& g, const QRect& cell, uint32_t colour)
 {
@@ -59,10 +49,8 @@ bool fillCell(QPainter& g, const QRect& cell, uint32_t colour)
 
 }  // namespace
 
-Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent)
-    : toolkit::Container(parent, preset::form::kPageWidth, preset::form::kPageHeight), m_hub(hub)
+Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent, "Ctn_Pst"), m_hub(hub)
 {
-    Layout();
     CreateControls();
     bindEvents();
     m_routingView.attach(routingControls(), {});
@@ -71,140 +59,20 @@ Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent)
 
 Ctn_Pst::~Ctn_Pst() = default;
 
-QWidget* Ctn_Pst::control(const QString& name) const { return m_controls.control(name); }
-
-void Ctn_Pst::Layout()
-{
-    setObjectName(QStringLiteral("Ctn_Pst"));
-    setFixedSize(preset::form::kPageWidth, preset::form::kPageHeight);
-    setBackgroundColor(toolkit::rgb(kBlack));
-    setFocusPolicy(Qt::NoFocus);
-}
-
-QWidget* Ctn_Pst::parentOf(const char* name) const
-{
-    return m_controls.parentOf(entryOf(name).parent, const_cast<Ctn_Pst*>(this));
-}
-
-void Ctn_Pst::place(QWidget* widget, toolkit::Control* ctl, const char* name)
-{
-    const FormEntry& s = entryOf(name);
-    m_controls.place(widget, ctl, latin1(name), s.rect);
-    if (!s.tooltip.empty())
-        widget->setToolTip(latin1(s.tooltip));
-}
-
 void Ctn_Pst::CreateControls()
 {
     // Each control is finished before the next one is made; a frame comes before the
     // controls inside it, so their page coordinates convert through it.
-    auto frame = [this](const char* name) {
-        const FormEntry& s = entryOf(name);
-        auto* w = new toolkit::RoundRect(parentOf(name));
-        place(w, w, name);
-        w->setCorner(16, 16);
-        w->setBorderColor(toolkit::rgb(kWhite));
-        w->setFillColor(toolkit::rgb(kBlack));
-        w->setBorderWidth(s.border);
-        return w;
-    };
-    auto oval = [this](const char* name) {
-        auto* w = new toolkit::Oval(parentOf(name));
-        place(w, w, name);
-        w->setBorderColor(toolkit::rgb(kWhite));
-        w->setBorderWidth(entryOf(name).border);
-        w->setFillColor(toolkit::rgb(kBlack));
-        return w;
-    };
-    auto label = [this](const char* name) {
-        const FormEntry& s = entryOf(name);
-        auto* w = new toolkit::Label(parentOf(name));
-        place(w, w, name);
-        w->setFont(fontOf(s));
-        w->setProperty("formPixelSize", s.font.size);
-        fitLabel(w, latin1(s.text));
-        w->setTextColor(toolkit::rgb(s.colour));
-        w->setHorizontalAlignment(alignmentOf(s));
-        w->setTransparent();
-        return w;
-    };
-    auto button = [this](const char* name) {
-        const FormEntry& s = entryOf(name);
-        auto* w = new toolkit::PushButton(parentOf(name), latin1(s.text));
-        place(w, w, name);
-        w->setFont(fontOf(s));
-        w->setDefaultButton(true);
-        w->setCancelButton(false);
-        w->setTabStop(false);
-        return w;
-    };
-    auto popup = [this](const char* name) {
-        const FormEntry& s = entryOf(name);
-        auto* w = new toolkit::PopupMenu(parentOf(name));
-        place(w, w, name);
-        w->setFont(fontOf(s));
-        w->setTabStop(false);
-        if (!s.text.empty()) {
-            w->addRow(latin1(s.text));
-            w->setSelectedRow(0);
-        }
-        return w;
-    };
-    auto canvas = [this](const char* name) {
-        auto* w = new toolkit::Canvas(parentOf(name));
-        place(w, w, name);
-        w->setTakesFocus(false);
-        return w;
-    };
-    auto field = [this](const char* name) {
-        const FormEntry& s = entryOf(name);
-        auto* w = new toolkit::TextField(parentOf(name));
-        place(w, w, name);
-        w->setFont(fontOf(s));
-        w->setMaximumLength(s.maxLength);
-        w->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        w->setTextColor(toolkit::rgb(kBlack));
-        w->setBaseColor(toolkit::rgb(kWhite));
-        w->setTabStop(false);
-        return w;
-    };
-    auto list = [this](const char* name) {
-        const FormEntry& s = entryOf(name);
-        const bool presets = s.name == "Lbx_PstPst";
-        auto* w = new toolkit::ListBox(parentOf(name), presets ? 2 : 5);
-        place(w, w, name);
-        w->setListFont(fontOf(s));
-        w->setColumnWidths(presets ? QStringLiteral("70") : QStringLiteral("150,150,250,150,150"));
-        w->setHeaderVisible(false);
-        w->setShowGrid(false);
-        w->setScrollsSideways(false);  // no horizontal scroll bar; the popups stay under their columns
-        w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        w->setRowDragging(presets);
-        w->setTabStop(false);
-        return w;
-    };
-    auto check = [this](const char* name) {
-        auto* w = new toolkit::CheckBox(parentOf(name));
-        place(w, w, name);
-        w->setTabStop(true);
-        return w;
-    };
-    auto timer = [this](const char* name) {
-        auto* t = new toolkit::Timer(this, 50, toolkit::Timer::Repeating);
-        t->setObjectName(latin1(name));
-        return t;
-    };
-
-#define PST_FRAME(n) n = frame(#n);
-#define PST_OVAL(n) n = oval(#n);
-#define PST_LABEL(n) n = label(#n);
-#define PST_BUTTON(n) n = button(#n);
-#define PST_POPUP(n) n = popup(#n);
-#define PST_CANVAS(n) n = canvas(#n);
-#define PST_FIELD(n) n = field(#n);
-#define PST_LIST(n) n = list(#n);
-#define PST_CHECK(n) n = check(#n);
-#define PST_TIMER(n) n = timer(#n);
+#define PST_FRAME(n) n = makeFrame(entryOf(#n));
+#define PST_OVAL(n) n = makeOval(entryOf(#n));
+#define PST_LABEL(n) n = makeLabel(entryOf(#n));
+#define PST_BUTTON(n) n = makeButton(entryOf(#n));
+#define PST_POPUP(n) n = makePopup(entryOf(#n));
+#define PST_CANVAS(n) n = makeCanvas(entryOf(#n));
+#define PST_FIELD(n) n = makeField(entryOf(#n));
+#define PST_LIST(n) n = makeList(entryOf(#n));
+#define PST_CHECK(n) n = makeCheck(entryOf(#n));
+#define PST_TIMER(n) n = makeTimer(entryOf(#n));
 #include "pages/preset/ctn_pst_controls.def"
 #undef PST_FRAME
 #undef PST_OVAL

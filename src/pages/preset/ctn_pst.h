@@ -20,20 +20,11 @@
 #include "model/main_hub.h"
 #include "pages/preset/preset_logic.h"
 #include "pages/preset/routing_view.h"
-#include "toolkit/buttons.h"
-#include "toolkit/canvas.h"
-#include "toolkit/container.h"
-#include "toolkit/form_controls.h"
-#include "toolkit/label.h"
-#include "toolkit/list_box.h"
-#include "toolkit/popup_menu.h"
-#include "toolkit/shapes.h"
-#include "toolkit/text_field.h"
-#include "toolkit/timer.h"
+#include "toolkit/form_page.h"
 
 class QPainter;
 
-class Ctn_Pst : public toolkit::Container, public preset::PstState {
+class Ctn_Pst : public toolkit::FormPage, public preset::PstState {
 public:
     explicit Ctn_Pst(model::MainHub& hub, QWidget* parent = nullptr);
     ~Ctn_Pst() override;
@@ -61,8 +52,6 @@ public:
 #undef PST_CHECK
 #undef PST_TIMER
 
-    // A control by its name, nullptr for a name the page does not have.
-    QWidget* control(const QString& name) const;
     // The rows of controls by index: switch s at s, popups in the order of the
     // control-index arrays (Bpm, Vol1, Vol2, Xpdl1..6, Midi1..4).
     const std::array<toolkit::Oval*, 12>& switchOvals() const { return m_ovals; }
@@ -178,11 +167,8 @@ public:
     void Dcb_PstMidi4_SelectionChanged() { Dcb_PstMidi_SelectionChanged(4); }
 
 private:
-    void Layout();
     void CreateControls();
     void bindEvents();
-    void place(QWidget* widget, toolkit::Control* control, const char* name);
-    QWidget* parentOf(const char* name) const;
 
     // The shown preset's routing anew: selection row 0, column 1, grid and buttons.
     void routingReload();
@@ -210,7 +196,6 @@ private:
     std::optional<model::BusyGuard> m_dragBusy;
     routing::RoutingControls routingControls() const;
     routing::RoutingView m_routingView;
-    toolkit::form::ControlMap m_controls;
     std::unordered_map<const toolkit::PopupMenu*, int> m_realRows;
     std::array<toolkit::Oval*, 12> m_ovals{};
     std::array<toolkit::Label*, 12> m_swLabels{};

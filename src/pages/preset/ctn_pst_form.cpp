@@ -1,6 +1,8 @@
 // The preset page's form tables.
 #include "pages/preset/ctn_pst_form.h"
 
+#include <iterator>
+
 
 namespace preset::form {
 
@@ -29,7 +31,7 @@ void frames(std::vector<FormEntry>& out)
     };
     for (const Row& r : rows) {
         FormEntry s = make(r.name, r.rect, r.parent);
-        s.border = r.border;
+        s.borderWidth = r.border;
         out.push_back(s);
     }
 }
@@ -68,7 +70,7 @@ void combination(std::vector<FormEntry>& out)
             label = {1033, nn == 11 ? 576 : 486, 116, 20};
         }
         FormEntry o = make("Ovl_PstSw" + two(nn), oval, parent);
-        o.border = 1.5;
+        o.borderWidth = 1.5;
         out.push_back(o);
         out.push_back(make("Lbl_PstSw" + two(nn), label, parent, "None", swFont, Align::Center, 0xFFFFFF, "Value"));
     }
@@ -134,8 +136,15 @@ void routing(std::vector<FormEntry>& out)
 
 void listsAndMidi(std::vector<FormEntry>& out)
 {
-    out.push_back(make("Lbx_PstPst", {10, 35, 228, 194}, {}, {}, {kBraille, 14}));
-    out.push_back(make("Lbx_PstMidi", {280, 282, 850, 82}, "Rr_PstMidi", {}, {kBraille, 14}));
+    FormEntry presets = make("Lbx_PstPst", {10, 35, 228, 194}, {}, {}, {kBraille, 14});
+    presets.columns = 2;
+    presets.widths = {kPstListFirstColumn};
+    presets.dragRows = true;
+    out.push_back(presets);
+    FormEntry midi = make("Lbx_PstMidi", {280, 282, 850, 82}, "Rr_PstMidi", {}, {kBraille, 14});
+    midi.columns = 5;
+    midi.widths.assign(std::begin(kMidiColumns), std::end(kMidiColumns));
+    out.push_back(midi);
     const int lefts[] = {432, 579, 831, 979};
     const int widths[] = {100, 190, 100, 100};
     for (int n = 1; n <= 4; ++n) {

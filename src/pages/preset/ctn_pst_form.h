@@ -12,11 +12,8 @@ namespace preset::form {
 
 using namespace toolkit::form;  // Rect, Align, Font, page size, faces
 
-struct FormEntry : EntryBase {
-    uint32_t colour = 0xFFFFFF;  // text colour of labels
-    std::string tooltip;
-    double border = 1.0;         // frames and ovals
-};
+// The page's entries: the page base's columns.
+using FormEntry = EntryBase;
 
 // The form entry of a control by its name; nullptr for a name the page does not have.
 const FormEntry* entry(const std::string& name);
