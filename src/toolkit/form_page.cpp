@@ -51,7 +51,6 @@ RoundRect* FormPage::makeFrame(const form::EntryBase& e)
     w->setBorderColor(rgb(e.border));
     w->setBorderWidth(e.borderWidth);
     w->setFillColor(rgb(kBlack));
-    w->setTabStop(false);
     return w;
 }
 
@@ -62,7 +61,6 @@ Oval* FormPage::makeOval(const form::EntryBase& e)
     w->setBorderColor(rgb(e.border));
     w->setBorderWidth(e.borderWidth);
     w->setFillColor(rgb(kBlack));
-    w->setTabStop(false);
     return w;
 }
 
@@ -80,7 +78,6 @@ Label* FormPage::makeLabel(const form::EntryBase& e)
     else
         w->setBackgroundColor(rgb(e.background));
     w->setTextInteractionFlags(Qt::NoTextInteraction);
-    w->setTabStop(false);
     return w;
 }
 
@@ -138,6 +135,7 @@ ListBox* FormPage::makeList(const form::EntryBase& e)
         w->setTextColor(rgb(e.colour));
     }
     w->setTabStop(false);
+    w->setTakesFocus(e.takesFocus);
     return w;
 }
 

@@ -89,15 +89,11 @@ TEST(SwitchForm, SwitchColumnsAndMidiPopupsLineUp)
     const auto* midi = entry("Lbx_SwMidi");
     int left = midi->rect.x;
     std::vector<int> edges;
-    size_t from = 0;
-    while (from <= midi->columns.size()) {
-        const size_t comma = midi->columns.find(',', from);
+    for (const int width : midi->widths) {
         edges.push_back(left);
-        left += std::stoi(midi->columns.substr(from, comma - from));
-        if (comma == std::string::npos)
-            break;
-        from = comma + 1;
+        left += width;
     }
+    EXPECT_EQ(midi->columns, 6);
     EXPECT_EQ(left, midi->rect.x + midi->rect.w);
     ASSERT_EQ(edges.size(), 6u);
     for (int n = 1; n <= 5; ++n) {

@@ -23,20 +23,14 @@ namespace form = switchpage::form;
 constexpr uint32_t kBlack = 0x000000;
 
 QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
-QString latin1(const char* text) { return QString::fromLatin1(text); }
 
 const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(form::entry(name)); }
 
-QFont fontOf(const FormEntry& s) { return toolkit::form::qtFont(s.font); }
-
-Qt::Alignment alignmentOf(const FormEntry& s) { return toolkit::form::qtAlignment(s.align); }
 
 }  // namespace
 
-Ctn_Sw::Ctn_Sw(model::MainHub& hub, QWidget* parent)
-    : toolkit::Container(parent, form::kPageWidth, form::kPageHeight), m_hub(hub)
+Ctn_Sw::Ctn_Sw(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent, "Ctn_Sw"), m_hub(hub)
 {
-    Layout();
     CreateControls();
     bindEvents();
     bindActionEditor();
@@ -45,124 +39,18 @@ Ctn_Sw::Ctn_Sw(model::MainHub& hub, QWidget* parent)
 
 Ctn_Sw::~Ctn_Sw() = default;
 
-QWidget* Ctn_Sw::control(const QString& name) const { return m_controls.control(name); }
-
-void Ctn_Sw::Layout()
-{
-    setObjectName(QStringLiteral("Ctn_Sw"));
-    setFixedSize(form::kPageWidth, form::kPageHeight);
-    setBackgroundColor(toolkit::rgb(kBlack));
-    setFocusPolicy(Qt::NoFocus);
-}
-
-QWidget* Ctn_Sw::parentOf(const char* name) const
-{
-    return m_controls.parentOf(entryOf(name).parent, const_cast<Ctn_Sw*>(this));
-}
-
-void Ctn_Sw::place(QWidget* widget, toolkit::Control* ctl, const char* name)
-{
-    const FormEntry& s = entryOf(name);
-    m_controls.place(widget, ctl, latin1(name), s.rect);
-    if (!s.tooltip.empty())
-        widget->setToolTip(latin1(s.tooltip));
-}
-
 void Ctn_Sw::CreateControls()
 {
     // Each control is finished before the next one is made; a box or frame comes before
     // the controls inside it, so their page coordinates convert through it.
-    auto frame = [this](const char* name) {
-        const FormEntry& s = entryOf(name);
-        auto* w = new toolkit::RoundRect(parentOf(name));
-        place(w, w, name);
-        w->setCorner(s.corner, s.corner);
-        w->setBorderColor(toolkit::rgb(s.border));
-        w->setFillColor(toolkit::rgb(kBlack));
-        w->setBorderWidth(s.borderWidth);
-        return w;
-    };
-    auto oval = [this](const char* name) {
-        const FormEntry& s = entryOf(name);
-        auto* w = new toolkit::Oval(parentOf(name));
-        place(w, w, name);
-        w->setBorderColor(toolkit::rgb(s.border));
-        w->setBorderWidth(s.borderWidth);
-        w->setFillColor(toolkit::rgb(kBlack));
-        w->setPointingHandCursor(true);
-        return w;
-    };
-    auto label = [this](const char* name) {
-        const FormEntry& s = entryOf(name);
-        auto* w = new toolkit::Label(parentOf(name));
-        place(w, w, name);
-        w->setFont(fontOf(s));
-        toolkit::form::fitLabel(w, latin1(s.text), s.font.size);
-        w->setTextColor(toolkit::rgb(s.colour));
-        w->setHorizontalAlignment(alignmentOf(s));
-        w->setTransparent();
-        return w;
-    };
-    auto button = [this](const char* name) {
-        const FormEntry& s = entryOf(name);
-        auto* w = new toolkit::PushButton(parentOf(name), latin1(s.text));
-        place(w, w, name);
-        w->setFont(fontOf(s));
-        w->setDefaultButton(true);
-        w->setTabStop(false);
-        return w;
-    };
-    auto popup = [this](const char* name) {
-        const FormEntry& s = entryOf(name);
-        auto* w = new toolkit::PopupMenu(parentOf(name));
-        place(w, w, name);
-        w->setFont(fontOf(s));
-        w->setTabStop(false);
-        w->addRow(latin1(s.text));
-        w->setSelectedRow(0);
-        return w;
-    };
-    auto field = [this](const char* name) {
-        const FormEntry& s = entryOf(name);
-        auto* w = new toolkit::TextField(parentOf(name));
-        place(w, w, name);
-        w->setFont(fontOf(s));
-        w->setMaximumLength(s.maxLength);
-        w->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        w->setTextColor(toolkit::rgb(s.colour));
-        w->setBaseColor(toolkit::rgb(kBlack));
-        w->setFrame(false);
-        w->setTabStop(false);
-        return w;
-    };
-    auto list = [this](const char* name) {
-        const FormEntry& s = entryOf(name);
-        auto* w = new toolkit::ListBox(parentOf(name), s.columnCount);
-        place(w, w, name);
-        w->setListFont(fontOf(s));
-        w->setColumnWidths(latin1(s.columns));
-        w->setHeaderVisible(false);
-        w->setShowGrid(false);
-        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        w->setRowDragging(false);
-        w->setFocusPolicy(Qt::NoFocus);
-        return w;
-    };
-    auto timer = [this](const char* name) {
-        auto* t = new toolkit::Timer(this, 50, toolkit::Timer::Repeating);
-        t->setObjectName(latin1(name));
-        return t;
-    };
-
-#define SW_FRAME(n) n = frame(#n);
-#define SW_OVAL(n) n = oval(#n);
-#define SW_LABEL(n) n = label(#n);
-#define SW_BUTTON(n) n = button(#n);
-#define SW_POPUP(n) n = popup(#n);
-#define SW_FIELD(n) n = field(#n);
-#define SW_LIST(n) n = list(#n);
-#define SW_TIMER(n) n = timer(#n);
+#define SW_FRAME(n) n = makeFrame(entryOf(#n));
+#define SW_OVAL(n) n = makeOval(entryOf(#n));
+#define SW_LABEL(n) n = makeLabel(entryOf(#n));
+#define SW_BUTTON(n) n = makeButton(entryOf(#n));
+#define SW_POPUP(n) n = makePopup(entryOf(#n));
+#define SW_FIELD(n) n = makeField(entryOf(#n));
+#define SW_LIST(n) n = makeList(entryOf(#n));
+#define SW_TIMER(n) n = makeTimer(entryOf(#n));
 #include "pages/switch/ctn_sw_controls.def"
 #undef SW_FRAME
 #undef SW_OVAL
@@ -183,6 +71,8 @@ void Ctn_Sw::CreateControls()
     Dcb_SwAud = {Dcb_SwAud1, Dcb_SwAud2};
     Lbl_SwMidi = {Lbl_SwMidi1, Lbl_SwMidi2, Lbl_SwMidi3, Lbl_SwMidi4, Lbl_SwMidi5};
     Dcb_SwMidi = {Dcb_SwMidi1, Dcb_SwMidi2, Dcb_SwMidi3, Dcb_SwMidi4, Dcb_SwMidi5};
+    for (toolkit::Oval* oval : Ovl_SwSw)
+        oval->setPointingHandCursor(true);
 }
 
 void Ctn_Sw::bindEvents()

@@ -20,19 +20,11 @@
 #include "model/device_operation.h"
 #include "model/main_hub.h"
 #include "pages/switch/switch_logic.h"
-#include "toolkit/buttons.h"
-#include "toolkit/container.h"
-#include "toolkit/form_controls.h"
-#include "toolkit/label.h"
-#include "toolkit/list_box.h"
-#include "toolkit/popup_menu.h"
-#include "toolkit/shapes.h"
-#include "toolkit/text_field.h"
-#include "toolkit/timer.h"
+#include "toolkit/form_page.h"
 
 class QPainter;
 
-class Ctn_Sw : public toolkit::Container, public switchpage::SwState {
+class Ctn_Sw : public toolkit::FormPage, public switchpage::SwState {
 public:
     explicit Ctn_Sw(model::MainHub& hub, QWidget* parent = nullptr);
     ~Ctn_Sw() override;
@@ -67,8 +59,6 @@ public:
     std::array<toolkit::Label*, 5> Lbl_SwMidi{};     // Lbl_SwMidi1 .. Lbl_SwMidi5
     std::array<toolkit::PopupMenu*, 5> Dcb_SwMidi{}; // Dcb_SwMidi1 .. Dcb_SwMidi5
 
-    // A control by its name, nullptr for a name the page does not have.
-    QWidget* control(const QString& name) const;
 
     // Shows the copy dialog modally; tests replace it with a scripted answer.
     std::function<void()> showCopyDialog;
@@ -174,12 +164,9 @@ public:
     void Lbx_SwMidi_MouseExit();
 
 private:
-    void Layout();
     void CreateControls();
     void bindEvents();
     void bindActionEditor();
-    void place(QWidget* widget, toolkit::Control* control, const char* name);
-    QWidget* parentOf(const char* name) const;
 
     // The page label, the page title field and the twelve switch title fields of the
     // shown page from the title caches.
@@ -205,7 +192,6 @@ private:
     model::DeviceOperation m_device;
     // 1 while the page's own code sets the text of a title field.
     int64_t m_settingText = 0;
-    toolkit::form::ControlMap m_controls;
 
     // --- action editor state (switch action editor) ---
     // The selected row of a popup when it is the user's choice of a stored code: -1 while

@@ -55,6 +55,8 @@ void switchArea(std::vector<FormEntry>& out)
         FormEntry field = make("Txf_SwSw" + two(n), {o.left - 43, o.top - 32, 130, 22}, "Rr_Sw" + two(n), {},
                                {kBraille, 13}, Align::Center);
         field.maxLength = kTitleLength;
+        field.background = kFieldBase;
+        field.framed = false;
         out.push_back(field);
         out.push_back(make("Ladel" + two(n), {o.left - 38, o.top + 23, 32, 20}, parent, "# " + std::to_string(n),
                            {kSystem, 13}, Align::Right, kNumberGrey));
@@ -71,6 +73,8 @@ void switchArea(std::vector<FormEntry>& out)
     out.push_back(lcd);
     FormEntry title = make("TxF_SwPgTtl", {54, 91, 240, 35}, "Rr_SwLcd", {}, {kBraille, 25, true}, Align::Center);
     title.maxLength = kTitleLength;
+    title.background = kFieldBase;
+    title.framed = false;
     out.push_back(title);
 }
 
@@ -99,7 +103,9 @@ void actionArea(std::vector<FormEntry>& out)
     }
 
     FormEntry aud = make("Lbx_SwAud", {531, 317, 390, 98}, "Rr_SwAud", {}, popup);
-    aud.columnCount = 3;
+    aud.columns = 3;
+    aud.widths = {130, 130, 130};
+    aud.takesFocus = false;
     out.push_back(aud);
     const char* audLabels[2] = {"Assign", "Polarity"};
     const int audTops[2] = {339, 380};
@@ -111,8 +117,9 @@ void actionArea(std::vector<FormEntry>& out)
     }
 
     FormEntry midi = make("Lbx_SwMidi", {35, 495, 1090, 98}, "Rr_SwMidi", {}, popup);
-    midi.columnCount = 6;
-    midi.columns = "138,168,250,178,178,178";
+    midi.columns = 6;
+    midi.widths = {138, 168, 250, 178, 178, 178};
+    midi.takesFocus = false;
     out.push_back(midi);
     // Popup N starts at the left edge of list column N, its label 3 points further right.
     constexpr std::array<int, 5> kColumnLeft{173, 341, 591, 769, 947};

@@ -13,19 +13,13 @@ namespace switchpage::form {
 
 using namespace toolkit::form;  // Rect, Align, Font, page size, faces
 
-struct FormEntry : EntryBase {
-    uint32_t colour = 0xFFFFFF;  // text colour of labels and fields
-    std::string tooltip;
-    uint32_t border = 0xFFFFFF;  // frames and ovals: border colour
-    double borderWidth = 1.0;
-    int corner = 16;             // round rectangles: corner width and height
-    std::string columns;         // lists: column widths ("138,168,...", or "" to share)
-    int columnCount = 0;         // lists
-};
+// The page's entries: the page base's columns.
+using FormEntry = EntryBase;
 
 constexpr uint32_t kNumberGrey = 0x5F5F5F;  // the "# n" labels
 constexpr uint32_t kOvalBorder = 0x5A5A5A;
 constexpr int kTitleLength = 16;
+constexpr uint32_t kFieldBase = 0x000000;  // title fields: white on black, without a frame
 
 // The form entry of a control by its name; nullptr for a name the page does not have.
 const FormEntry* entry(const std::string& name);
