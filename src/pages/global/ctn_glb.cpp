@@ -36,16 +36,6 @@ QString latin1(const char* text) { return QString::fromLatin1(text); }
 
 const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(global::form::entry(name)); }
 
-QFont fontOf(const FormEntry& e) { return toolkit::form::qtFont(e.font); }
-
-Qt::Alignment alignmentOf(const FormEntry& e) { return toolkit::form::qtAlignment(e.align); }
-
-// The form's pixel size rides on the label, made when the label was.
-void fitLabel(toolkit::Label* label, const QString& text)
-{
-    toolkit::form::fitLabel(label, text, label->property("formPixelSize").toInt());
-}
-
 bool paintRow(QPainter& g, const toolkit::ListBox* list, int row, const QRect& cell)
 {
     g.fillRect(cell, toolkit::rgb(row == list->selectedRow() ? global::kRowSelected : global::kRowOther));
@@ -69,106 +59,23 @@ std::span<const Module1::Byte> image() { return Module1::DataGlb; }
 
 }  // namespace
 
-Ctn_Glb::Ctn_Glb(model::MainHub& hub, QWidget* parent)
-    : toolkit::Container(parent, global::form::kPageWidth, global::form::kPageHeight), m_hub(hub)
+Ctn_Glb::Ctn_Glb(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent, "Ctn_Glb"), m_hub(hub)
 {
-    Layout();
     CreateControls();
     bindEvents();
 }
 
 Ctn_Glb::~Ctn_Glb() = default;
 
-QWidget* Ctn_Glb::control(const QString& name) const { return m_controls.control(name); }
-
-void Ctn_Glb::Layout()
-{
-    setObjectName(QStringLiteral("Ctn_Glb"));
-    setBackgroundColor(toolkit::rgb(kBlack));
-    setFocusPolicy(Qt::NoFocus);
-}
-
-QWidget* Ctn_Glb::parentOf(const char* name) const
-{
-    return m_controls.parentOf(entryOf(name).parent, const_cast<Ctn_Glb*>(this));
-}
-
-void Ctn_Glb::place(QWidget* widget, toolkit::Control* ctl, const char* name)
-{
-    const FormEntry& e = entryOf(name);
-    m_controls.place(widget, ctl, latin1(name), e.rect);
-    ctl->setTabStop(false);
-}
-
 void Ctn_Glb::CreateControls()
 {
     // Each frame comes before the controls inside it, so their page coordinates convert
     // through it, and it lies beneath them.
-    auto frame = [this](const char* name) {
-        auto* w = new toolkit::RoundRect(parentOf(name));
-        place(w, w, name);
-        w->setCorner(16, 16);
-        w->setBorderColor(toolkit::rgb(kWhite));
-        w->setBorderWidth(1.0);
-        w->setFillColor(toolkit::rgb(kBlack));
-        return w;
-    };
-    auto label = [this](const char* name) {
-        const FormEntry& e = entryOf(name);
-        auto* w = new toolkit::Label(parentOf(name));
-        place(w, w, name);
-        w->setFont(fontOf(e));
-        w->setProperty("formPixelSize", e.font.size);
-        fitLabel(w, latin1(e.text));
-        w->setTextColor(toolkit::rgb(e.colour));
-        w->setHorizontalAlignment(alignmentOf(e));
-        if (e.opaque)
-            w->setBackgroundColor(toolkit::rgb(kBlack));
-        else
-            w->setTransparent();
-        return w;
-    };
-    auto list = [this](const char* name) {
-        const FormEntry& e = entryOf(name);
-        auto* w = new toolkit::ListBox(parentOf(name), e.columns);
-        place(w, w, name);
-        w->setListFont(fontOf(e));
-        QStringList widths;
-        for (int width : e.widths)
-            widths << QString::number(width);
-        w->setColumnWidths(widths.join(QLatin1Char(',')));
-        w->setHeaderVisible(false);
-        w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        w->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        w->setRowDragging(false);
-        w->setBaseColor(toolkit::rgb(kBlack));
-        w->setTextColor(toolkit::rgb(kWhite));
-        return w;
-    };
-    auto popup = [this](const char* name) {
-        const FormEntry& e = entryOf(name);
-        auto* w = new toolkit::PopupMenu(parentOf(name));
-        place(w, w, name);
-        w->setFont(fontOf(e));
-        return w;
-    };
-    auto field = [this](const char* name) {
-        const FormEntry& e = entryOf(name);
-        auto* w = new toolkit::TextField(parentOf(name));
-        place(w, w, name);
-        w->setFont(fontOf(e));
-        w->setMaximumLength(e.maxLength);
-        w->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        w->setTextColor(toolkit::rgb(e.colour));
-        w->setBaseColor(toolkit::rgb(kWhite));
-        return w;
-    };
-
-#define GLB_FRAME(n) n = frame(#n);
-#define GLB_LABEL(n) n = label(#n);
-#define GLB_LIST(n) n = list(#n);
-#define GLB_POPUP(n) n = popup(#n);
-#define GLB_FIELD(n) n = field(#n);
+#define GLB_FRAME(n) n = makeFrame(entryOf(#n));
+#define GLB_LABEL(n) n = makeLabel(entryOf(#n));
+#define GLB_LIST(n) n = makeList(entryOf(#n));
+#define GLB_POPUP(n) n = makePopup(entryOf(#n));
+#define GLB_FIELD(n) n = makeField(entryOf(#n));
 #include "pages/global/ctn_glb_controls.def"
 #undef GLB_FRAME
 #undef GLB_LABEL

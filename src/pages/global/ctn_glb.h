@@ -23,17 +23,11 @@
 #include "model/device_operation.h"
 #include "model/main_hub.h"
 #include "pages/global/global_logic.h"
-#include "toolkit/container.h"
-#include "toolkit/form_controls.h"
-#include "toolkit/label.h"
-#include "toolkit/list_box.h"
-#include "toolkit/popup_menu.h"
-#include "toolkit/shapes.h"
-#include "toolkit/text_field.h"
+#include "toolkit/form_page.h"
 
 class QPainter;
 
-class Ctn_Glb : public toolkit::Container {
+class Ctn_Glb : public toolkit::FormPage {
 public:
     explicit Ctn_Glb(model::MainHub& hub, QWidget* parent = nullptr);
     ~Ctn_Glb() override;
@@ -59,8 +53,6 @@ public:
     // The twelve popups in the order of Module1::SelDcb_GlbAll (MIDI 1..6, device 1..4,
     // AUDIO, OTHERS).
     const std::array<toolkit::PopupMenu*, 12>& allPopups() const { return m_popups; }
-    // A control by its name, nullptr for a name the page does not have.
-    QWidget* control(const QString& name) const;
 
     // --- page state ---
     int64_t RowSys = 0;
@@ -149,14 +141,11 @@ public:
     void Txf_GlbDevTtl_KeyUp(const QString& key);
 
 private:
-    void Layout();
     void CreateControls();
     void bindEvents();
     // Wires the MIDI grid, the device list, their popups and the title field
     // (ctn_glb_midi.cpp).
     void bindMidiEvents();
-    void place(QWidget* widget, toolkit::Control* control, const char* name);
-    QWidget* parentOf(const char* name) const;
 
     // Empties a popup and loads a fill into it: rows, stored rows, selected row.
     void apply(toolkit::PopupMenu* popup, const global::PopupFill& fill);
@@ -183,7 +172,6 @@ private:
     // meanwhile is shown after it.
     int64_t m_sendingGlb = 0;
     bool m_setTtlPending = false;
-    toolkit::form::ControlMap m_controls;
     std::unordered_map<const toolkit::PopupMenu*, int> m_realRows;
     std::array<toolkit::PopupMenu*, 12> m_popups{};
 

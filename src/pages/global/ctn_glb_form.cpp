@@ -35,7 +35,7 @@ void titles(std::vector<FormEntry>& out)
                           "Enter digits in hexadecimal from 00 to 7F, excluding F0 and F7",
                           {kSystem, 14, false, true});
     hint.align = Align::Right;
-    hint.opaque = true;
+    hint.background = kOpaque;
     out.push_back(hint);
 }
 
@@ -44,6 +44,7 @@ FormEntry list(const char* name, Rect rect, const char* parent, std::vector<int>
     FormEntry e = make(name, rect, parent, {}, {kBraille, 14});
     e.columns = static_cast<int>(widths.size());
     e.widths = std::move(widths);
+    e.background = kOpaque;
     return e;
 }
 
@@ -65,7 +66,7 @@ void editor(std::vector<FormEntry>& out, const char* popup, Rect rect, const cha
 {
     out.push_back(make(popup, rect, parent, {}, {kBraille, 14}));
     FormEntry caption = make(label, {rect.x + 3, rect.y - 21, labelWidth, 20}, parent, text, {kSystem, labelSize});
-    caption.opaque = true;
+    caption.background = kOpaque;
     out.push_back(caption);
 }
 

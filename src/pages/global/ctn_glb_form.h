@@ -13,12 +13,10 @@ namespace global::form {
 
 using namespace toolkit::form;  // Rect, Align, Font, page size, faces
 
-struct FormEntry : EntryBase {
-    uint32_t colour = 0xFFFFFF;   // text colour
-    bool opaque = false;          // labels: a black background
-    int columns = 0;              // lists
-    std::vector<int> widths;      // lists: every column's width
-};
+// The page's entries: the page base's columns.
+using FormEntry = EntryBase;
+
+constexpr uint32_t kOpaque = 0x000000;  // captions over a frame's border, and the lists' base
 
 // The entry of a control by its name; nullptr for a name the page does not have.
 const FormEntry* entry(const std::string& name);
