@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QString>
 
+#include <type_traits>
+
 #include "toolkit/buttons.h"
 #include "toolkit/canvas.h"
 #include "toolkit/container.h"
@@ -49,6 +51,33 @@ protected:
     CheckBox* makeCheck(const form::EntryBase& e);
     // A repeating timer of the entry's period, named after the entry.
     Timer* makeTimer(const form::EntryBase& e);
+
+    // The maker of a kind of control, for the pages' control lists:
+    //     #define FORM_CONTROL(Kind, name) name = make<toolkit::Kind>(entryOf(#name));
+    template <class Kind>
+    Kind* make(const form::EntryBase& e)
+    {
+        if constexpr (std::is_same_v<Kind, RoundRect>)
+            return makeFrame(e);
+        else if constexpr (std::is_same_v<Kind, Oval>)
+            return makeOval(e);
+        else if constexpr (std::is_same_v<Kind, Label>)
+            return makeLabel(e);
+        else if constexpr (std::is_same_v<Kind, PushButton>)
+            return makeButton(e);
+        else if constexpr (std::is_same_v<Kind, PopupMenu>)
+            return makePopup(e);
+        else if constexpr (std::is_same_v<Kind, TextField>)
+            return makeField(e);
+        else if constexpr (std::is_same_v<Kind, ListBox>)
+            return makeList(e);
+        else if constexpr (std::is_same_v<Kind, Canvas>)
+            return makeCanvas(e);
+        else if constexpr (std::is_same_v<Kind, CheckBox>)
+            return makeCheck(e);
+        else
+            return makeTimer(e);
+    }
 
     // Fits the label's text into its box at the form's size at most.
     static void fitLabel(Label* label, const QString& text);

@@ -15,19 +15,9 @@ namespace {
 std::vector<std::string> controlNames()
 {
     std::vector<std::string> names;
-#define GLB_ENTRY(name) names.emplace_back(#name);
-#define GLB_FRAME GLB_ENTRY
-#define GLB_LABEL GLB_ENTRY
-#define GLB_LIST GLB_ENTRY
-#define GLB_POPUP GLB_ENTRY
-#define GLB_FIELD GLB_ENTRY
+#define FORM_CONTROL(Kind, name) names.emplace_back(#name);
 #include "pages/global/ctn_glb_controls.def"
-#undef GLB_ENTRY
-#undef GLB_FRAME
-#undef GLB_LABEL
-#undef GLB_LIST
-#undef GLB_POPUP
-#undef GLB_FIELD
+#undef FORM_CONTROL
     return names;
 }
 

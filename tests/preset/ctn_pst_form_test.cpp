@@ -13,19 +13,9 @@ namespace {
 std::vector<std::string> controlNames()
 {
     std::vector<std::string> names;
-#define PST_ENTRY(name) names.emplace_back(#name);
-#define PST_FRAME PST_ENTRY
-#define PST_OVAL PST_ENTRY
-#define PST_LABEL PST_ENTRY
-#define PST_BUTTON PST_ENTRY
-#define PST_POPUP PST_ENTRY
-#define PST_CANVAS PST_ENTRY
-#define PST_FIELD PST_ENTRY
-#define PST_LIST PST_ENTRY
-#define PST_CHECK PST_ENTRY
-#define PST_TIMER PST_ENTRY
+#define FORM_CONTROL(Kind, name) names.emplace_back(#name);
 #include "pages/preset/ctn_pst_controls.def"
-#undef PST_ENTRY
+#undef FORM_CONTROL
     return names;
 }
 

@@ -12,21 +12,9 @@ namespace {
 std::vector<std::string> controlNames()
 {
     std::vector<std::string> names;
-#define SS_NAME(n) names.emplace_back(#n);
-#define SS_LABEL SS_NAME
-#define SS_FRAME SS_NAME
-#define SS_LIST SS_NAME
-#define SS_POPUP SS_NAME
-#define SS_FIELD SS_NAME
-#define SS_TIMER SS_NAME
+#define FORM_CONTROL(Kind, name) names.emplace_back(#name);
 #include "pages/setlist/ctn_ss_controls.def"
-#undef SS_LABEL
-#undef SS_FRAME
-#undef SS_LIST
-#undef SS_POPUP
-#undef SS_FIELD
-#undef SS_TIMER
-#undef SS_NAME
+#undef FORM_CONTROL
     return names;
 }
 

@@ -16,17 +16,9 @@ using switchpage::form::entry;
 std::vector<std::string> controlNames()
 {
     std::vector<std::string> names;
-#define SW_ENTRY(name) names.emplace_back(#name);
-#define SW_FRAME SW_ENTRY
-#define SW_OVAL SW_ENTRY
-#define SW_LABEL SW_ENTRY
-#define SW_BUTTON SW_ENTRY
-#define SW_POPUP SW_ENTRY
-#define SW_FIELD SW_ENTRY
-#define SW_LIST SW_ENTRY
-#define SW_TIMER SW_ENTRY
+#define FORM_CONTROL(Kind, name) names.emplace_back(#name);
 #include "pages/switch/ctn_sw_controls.def"
-#undef SW_ENTRY
+#undef FORM_CONTROL
     return names;
 }
 

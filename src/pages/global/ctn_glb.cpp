@@ -71,17 +71,9 @@ void Ctn_Glb::CreateControls()
 {
     // Each frame comes before the controls inside it, so their page coordinates convert
     // through it, and it lies beneath them.
-#define GLB_FRAME(n) n = makeFrame(entryOf(#n));
-#define GLB_LABEL(n) n = makeLabel(entryOf(#n));
-#define GLB_LIST(n) n = makeList(entryOf(#n));
-#define GLB_POPUP(n) n = makePopup(entryOf(#n));
-#define GLB_FIELD(n) n = makeField(entryOf(#n));
+#define FORM_CONTROL(Kind, name) name = make<toolkit::Kind>(entryOf(#name));
 #include "pages/global/ctn_glb_controls.def"
-#undef GLB_FRAME
-#undef GLB_LABEL
-#undef GLB_LIST
-#undef GLB_POPUP
-#undef GLB_FIELD
+#undef FORM_CONTROL
 
     Dcb_GlbMidi = {Dcb_GlbMidi1, Dcb_GlbMidi2, Dcb_GlbMidi3, Dcb_GlbMidi4, Dcb_GlbMidi5, Dcb_GlbMidi6};
     Lbl_GlbMidi = {Lbl_GlbMidi1, Lbl_GlbMidi2, Lbl_GlbMidi3, Lbl_GlbMidi4, Lbl_GlbMidi5, Lbl_GlbMidi6};

@@ -33,17 +33,9 @@ public:
     ~Ctn_Glb() override;
 
     // --- controls, in the order of creation ---
-#define GLB_FRAME(n) toolkit::RoundRect* n = nullptr;
-#define GLB_LABEL(n) toolkit::Label* n = nullptr;
-#define GLB_LIST(n) toolkit::ListBox* n = nullptr;
-#define GLB_POPUP(n) toolkit::PopupMenu* n = nullptr;
-#define GLB_FIELD(n) toolkit::TextField* n = nullptr;
+#define FORM_CONTROL(Kind, name) toolkit::Kind* name = nullptr;
 #include "pages/global/ctn_glb_controls.def"
-#undef GLB_FRAME
-#undef GLB_LABEL
-#undef GLB_LIST
-#undef GLB_POPUP
-#undef GLB_FIELD
+#undef FORM_CONTROL
 
     // The numbered rows of popups and captions, element i the control numbered i + 1.
     std::array<toolkit::PopupMenu*, 6> Dcb_GlbMidi{};  // Dcb_GlbMidi1 .. 6

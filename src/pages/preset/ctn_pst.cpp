@@ -63,27 +63,9 @@ void Ctn_Pst::CreateControls()
 {
     // Each control is finished before the next one is made; a frame comes before the
     // controls inside it, so their page coordinates convert through it.
-#define PST_FRAME(n) n = makeFrame(entryOf(#n));
-#define PST_OVAL(n) n = makeOval(entryOf(#n));
-#define PST_LABEL(n) n = makeLabel(entryOf(#n));
-#define PST_BUTTON(n) n = makeButton(entryOf(#n));
-#define PST_POPUP(n) n = makePopup(entryOf(#n));
-#define PST_CANVAS(n) n = makeCanvas(entryOf(#n));
-#define PST_FIELD(n) n = makeField(entryOf(#n));
-#define PST_LIST(n) n = makeList(entryOf(#n));
-#define PST_CHECK(n) n = makeCheck(entryOf(#n));
-#define PST_TIMER(n) n = makeTimer(entryOf(#n));
+#define FORM_CONTROL(Kind, name) name = make<toolkit::Kind>(entryOf(#name));
 #include "pages/preset/ctn_pst_controls.def"
-#undef PST_FRAME
-#undef PST_OVAL
-#undef PST_LABEL
-#undef PST_BUTTON
-#undef PST_POPUP
-#undef PST_CANVAS
-#undef PST_FIELD
-#undef PST_LIST
-#undef PST_CHECK
-#undef PST_TIMER
+#undef FORM_CONTROL
 
     m_ovals = {Ovl_PstSw01, Ovl_PstSw02, Ovl_PstSw03, Ovl_PstSw04, Ovl_PstSw05, Ovl_PstSw06,
                Ovl_PstSw07, Ovl_PstSw08, Ovl_PstSw09, Ovl_PstSw10, Ovl_PstSw11, Ovl_PstSw12};

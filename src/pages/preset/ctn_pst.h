@@ -30,27 +30,9 @@ public:
     ~Ctn_Pst() override;
 
     // --- controls, in the order of creation ---
-#define PST_FRAME(n) toolkit::RoundRect* n = nullptr;
-#define PST_OVAL(n) toolkit::Oval* n = nullptr;
-#define PST_LABEL(n) toolkit::Label* n = nullptr;
-#define PST_BUTTON(n) toolkit::PushButton* n = nullptr;
-#define PST_POPUP(n) toolkit::PopupMenu* n = nullptr;
-#define PST_CANVAS(n) toolkit::Canvas* n = nullptr;
-#define PST_FIELD(n) toolkit::TextField* n = nullptr;
-#define PST_LIST(n) toolkit::ListBox* n = nullptr;
-#define PST_CHECK(n) toolkit::CheckBox* n = nullptr;
-#define PST_TIMER(n) toolkit::Timer* n = nullptr;
+#define FORM_CONTROL(Kind, name) toolkit::Kind* name = nullptr;
 #include "pages/preset/ctn_pst_controls.def"
-#undef PST_FRAME
-#undef PST_OVAL
-#undef PST_LABEL
-#undef PST_BUTTON
-#undef PST_POPUP
-#undef PST_CANVAS
-#undef PST_FIELD
-#undef PST_LIST
-#undef PST_CHECK
-#undef PST_TIMER
+#undef FORM_CONTROL
 
     // The rows of controls by index: switch s at s, popups in the order of the
     // control-index arrays (Bpm, Vol1, Vol2, Xpdl1..6, Midi1..4).

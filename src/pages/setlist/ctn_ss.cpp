@@ -50,19 +50,9 @@ void Ctn_Ss::CreateControls()
 {
     // A box comes before the controls inside it, so their page coordinates convert
     // through it.
-#define SS_LABEL(n) n = makeLabel(entryOf(#n));
-#define SS_FRAME(n) n = makeFrame(entryOf(#n));
-#define SS_LIST(n) n = makeList(entryOf(#n));
-#define SS_POPUP(n) n = makePopup(entryOf(#n));
-#define SS_FIELD(n) n = makeField(entryOf(#n));
-#define SS_TIMER(n) n = makeTimer(entryOf(#n));
+#define FORM_CONTROL(Kind, name) name = make<toolkit::Kind>(entryOf(#name));
 #include "pages/setlist/ctn_ss_controls.def"
-#undef SS_LABEL
-#undef SS_FRAME
-#undef SS_LIST
-#undef SS_POPUP
-#undef SS_FIELD
-#undef SS_TIMER
+#undef FORM_CONTROL
 }
 
 void Ctn_Ss::bindEvents()

@@ -32,19 +32,9 @@ public:
     ~Ctn_Ss() override;
 
     // --- controls, in the order of creation ---
-#define SS_LABEL(n) toolkit::Label* n = nullptr;
-#define SS_FRAME(n) toolkit::RoundRect* n = nullptr;
-#define SS_LIST(n) toolkit::ListBox* n = nullptr;
-#define SS_POPUP(n) toolkit::PopupMenu* n = nullptr;
-#define SS_FIELD(n) toolkit::TextField* n = nullptr;
-#define SS_TIMER(n) toolkit::Timer* n = nullptr;
+#define FORM_CONTROL(Kind, name) toolkit::Kind* name = nullptr;
 #include "pages/setlist/ctn_ss_controls.def"
-#undef SS_LABEL
-#undef SS_FRAME
-#undef SS_LIST
-#undef SS_POPUP
-#undef SS_FIELD
-#undef SS_TIMER
+#undef FORM_CONTROL
 
     // --- page methods ---
     void DisplayInitial();

@@ -43,23 +43,9 @@ void Ctn_Sw::CreateControls()
 {
     // Each control is finished before the next one is made; a box or frame comes before
     // the controls inside it, so their page coordinates convert through it.
-#define SW_FRAME(n) n = makeFrame(entryOf(#n));
-#define SW_OVAL(n) n = makeOval(entryOf(#n));
-#define SW_LABEL(n) n = makeLabel(entryOf(#n));
-#define SW_BUTTON(n) n = makeButton(entryOf(#n));
-#define SW_POPUP(n) n = makePopup(entryOf(#n));
-#define SW_FIELD(n) n = makeField(entryOf(#n));
-#define SW_LIST(n) n = makeList(entryOf(#n));
-#define SW_TIMER(n) n = makeTimer(entryOf(#n));
+#define FORM_CONTROL(Kind, name) name = make<toolkit::Kind>(entryOf(#name));
 #include "pages/switch/ctn_sw_controls.def"
-#undef SW_FRAME
-#undef SW_OVAL
-#undef SW_LABEL
-#undef SW_BUTTON
-#undef SW_POPUP
-#undef SW_FIELD
-#undef SW_LIST
-#undef SW_TIMER
+#undef FORM_CONTROL
 
     Ovl_SwSw = {Ovl_SwSw01, Ovl_SwSw02, Ovl_SwSw03, Ovl_SwSw04, Ovl_SwSw05, Ovl_SwSw06,
                 Ovl_SwSw07, Ovl_SwSw08, Ovl_SwSw09, Ovl_SwSw10, Ovl_SwSw11, Ovl_SwSw12};

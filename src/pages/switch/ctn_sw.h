@@ -30,23 +30,9 @@ public:
     ~Ctn_Sw() override;
 
     // --- controls, in the order of creation ---
-#define SW_FRAME(n) toolkit::RoundRect* n = nullptr;
-#define SW_OVAL(n) toolkit::Oval* n = nullptr;
-#define SW_LABEL(n) toolkit::Label* n = nullptr;
-#define SW_BUTTON(n) toolkit::PushButton* n = nullptr;
-#define SW_POPUP(n) toolkit::PopupMenu* n = nullptr;
-#define SW_FIELD(n) toolkit::TextField* n = nullptr;
-#define SW_LIST(n) toolkit::ListBox* n = nullptr;
-#define SW_TIMER(n) toolkit::Timer* n = nullptr;
+#define FORM_CONTROL(Kind, name) toolkit::Kind* name = nullptr;
 #include "pages/switch/ctn_sw_controls.def"
-#undef SW_FRAME
-#undef SW_OVAL
-#undef SW_LABEL
-#undef SW_BUTTON
-#undef SW_POPUP
-#undef SW_FIELD
-#undef SW_LIST
-#undef SW_TIMER
+#undef FORM_CONTROL
 
     // The rows of like controls by index (element i is control number i + 1), the
     // order of the control-index arrays.
