@@ -98,22 +98,11 @@ void Ctn_Pst::bindEvents()
 {
     // Bound after every control exists and holds its creation rows, so that selecting a
     // creation row reaches no handler and writes nothing into the device image.
-    struct SwitchHandlers {
-        void (Ctn_Pst::*enter)();
-        bool (Ctn_Pst::*down)(int, int);
-        void (Ctn_Pst::*exit)();
-    };
-#define PST_SWITCH(nn) {&Ctn_Pst::Ovl_PstSw##nn##_MouseEnter, &Ctn_Pst::Ovl_PstSw##nn##_MouseDown, \
-                         &Ctn_Pst::Ovl_PstSw##nn##_MouseExit}
-    const SwitchHandlers switches[12] = {PST_SWITCH(01), PST_SWITCH(02), PST_SWITCH(03), PST_SWITCH(04),
-                                         PST_SWITCH(05), PST_SWITCH(06), PST_SWITCH(07), PST_SWITCH(08),
-                                         PST_SWITCH(09), PST_SWITCH(10), PST_SWITCH(11), PST_SWITCH(12)};
-#undef PST_SWITCH
-    for (size_t s = 0; s < 12; ++s) {
-        const SwitchHandlers h = switches[s];
-        m_ovals[s]->onMouseEnter = [this, h] { (this->*h.enter)(); };
-        m_ovals[s]->onMouseDown = [this, h](int x, int y) { return (this->*h.down)(x, y); };
-        m_ovals[s]->onMouseExit = [this, h] { (this->*h.exit)(); };
+    for (int s = 0; s < 12; ++s) {
+        toolkit::Oval* oval = m_ovals[static_cast<size_t>(s)];
+        oval->onMouseEnter = [this, s] { Ovl_PstSw_MouseEnter(s); };
+        oval->onMouseDown = [this, s](int, int) { return Ovl_PstSw_MouseDown(s); };
+        oval->onMouseExit = [this, s] { Ovl_PstSw_MouseExit(s); };
     }
     Btn_PstPgDw->onAction = [this] { Btn_PstPgDw_Action(); };
     Btn_PstPgDw->onMouseExit = [this] { Btn_PstPgDw_MouseExit(); };
@@ -122,11 +111,8 @@ void Ctn_Pst::bindEvents()
     Btn_PstPgUp->onMouseExit = [this] { Btn_PstPgUp_MouseExit(); };
     Btn_PstPgUp->onMouseEnter = [this] { Btn_PstPgUp_MouseEnter(); };
     Dcb_PstXpdl1->onSelectionChanged = [this] { Dcb_PstXpdl1_SelectionChanged(); };
-    Dcb_PstXpdl2->onSelectionChanged = [this] { Dcb_PstXpdl2_SelectionChanged(); };
-    Dcb_PstXpdl3->onSelectionChanged = [this] { Dcb_PstXpdl3_SelectionChanged(); };
-    Dcb_PstXpdl4->onSelectionChanged = [this] { Dcb_PstXpdl4_SelectionChanged(); };
-    Dcb_PstXpdl5->onSelectionChanged = [this] { Dcb_PstXpdl5_SelectionChanged(); };
-    Dcb_PstXpdl6->onSelectionChanged = [this] { Dcb_PstXpdl6_SelectionChanged(); };
+    for (int n = 2; n <= 6; ++n)
+        m_xpdlPopups[static_cast<size_t>(n - 1)]->onSelectionChanged = [this, n] { Dcb_PstXpdl_SelectionChanged(n); };
     Txf_PstPstTtl->onKeyUp = [this](const QString& key) { Txf_PstPstTtl_KeyUp(key); };
     // A paste, a drop or a cut changes the text without a key up; every edit is stored.
     Txf_PstPstTtl->onTextChanged = [this] { Txf_PstPstTtl_TextChanged(); };
@@ -146,9 +132,8 @@ void Ctn_Pst::bindEvents()
     Lbx_PstMidi->onMouseExit = [this] { Lbx_PstMidi_MouseExit(); };
     Lbx_PstMidi->onMouseEnter = [this] { Lbx_PstMidi_MouseEnter(); };
     Dcb_PstMidi1->onSelectionChanged = [this] { Dcb_PstMidi1_SelectionChanged(); };
-    Dcb_PstMidi2->onSelectionChanged = [this] { Dcb_PstMidi2_SelectionChanged(); };
-    Dcb_PstMidi3->onSelectionChanged = [this] { Dcb_PstMidi3_SelectionChanged(); };
-    Dcb_PstMidi4->onSelectionChanged = [this] { Dcb_PstMidi4_SelectionChanged(); };
+    for (int n = 2; n <= 4; ++n)
+        m_midiPopups[static_cast<size_t>(n - 1)]->onSelectionChanged = [this, n] { Dcb_PstMidi_SelectionChanged(n); };
     Lbx_PstPst->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
         return Lbx_PstPst_CellBackgroundPaint(g, row, column, cell);
     };

@@ -80,6 +80,8 @@ public:
     std::function<void()> showCopyDialog;
 
     // --- event handlers ---
+    // Each control's event reaches the handler named after it; the numbered controls of a
+    // row share one handler that takes the number (s: switch 0..11).
     void Ovl_PstSw_MouseEnter(int s);
     bool Ovl_PstSw_MouseDown(int s);
     void Ovl_PstSw_MouseExit(int s);
@@ -90,12 +92,12 @@ public:
     void Btn_PstPgUp_MouseEnter();
     void Btn_PstPgUp_MouseExit();
     void Dcb_PstXpdl1_SelectionChanged();
-    void Dcb_PstXpdl_SelectionChanged(int n);  // Dcb_PstXpdl2 .. Dcb_PstXpdl6
+    void Dcb_PstXpdl_SelectionChanged(int n);  // Dcb_PstXpdl2 .. Dcb_PstXpdl6, n = 2..6
     void Dcb_PstVol1_SelectionChanged();
     void Dcb_PstVol2_SelectionChanged();
     void Dcb_PstBpm_SelectionChanged();
     void Dcb_PstMidi1_SelectionChanged();
-    void Dcb_PstMidi_SelectionChanged(int n);  // Dcb_PstMidi2 .. Dcb_PstMidi4
+    void Dcb_PstMidi_SelectionChanged(int n);  // Dcb_PstMidi2 .. Dcb_PstMidi4, n = 2..4
     void Txf_PstPstTtl_KeyUp(const QString& key);
     void Txf_PstPstTtl_TextChanged();
     void Txf_PstPstTtl_MouseEnter();
@@ -121,32 +123,6 @@ public:
     void Lbx_PstPst_MouseEnter();
     void Tmr_CopyPst_Action();
     void Cbx_PstHldSw_Action();
-    // The handlers of numbered controls pass their number on.
-#define PST_SWITCH_HANDLERS(nn, s)                                                     \
-    void Ovl_PstSw##nn##_MouseEnter() { Ovl_PstSw_MouseEnter(s); }                   \
-    bool Ovl_PstSw##nn##_MouseDown(int, int) { return Ovl_PstSw_MouseDown(s); }      \
-    void Ovl_PstSw##nn##_MouseExit() { Ovl_PstSw_MouseExit(s); }
-    PST_SWITCH_HANDLERS(01, 0)
-    PST_SWITCH_HANDLERS(02, 1)
-    PST_SWITCH_HANDLERS(03, 2)
-    PST_SWITCH_HANDLERS(04, 3)
-    PST_SWITCH_HANDLERS(05, 4)
-    PST_SWITCH_HANDLERS(06, 5)
-    PST_SWITCH_HANDLERS(07, 6)
-    PST_SWITCH_HANDLERS(08, 7)
-    PST_SWITCH_HANDLERS(09, 8)
-    PST_SWITCH_HANDLERS(10, 9)
-    PST_SWITCH_HANDLERS(11, 10)
-    PST_SWITCH_HANDLERS(12, 11)
-#undef PST_SWITCH_HANDLERS
-    void Dcb_PstXpdl2_SelectionChanged() { Dcb_PstXpdl_SelectionChanged(2); }
-    void Dcb_PstXpdl3_SelectionChanged() { Dcb_PstXpdl_SelectionChanged(3); }
-    void Dcb_PstXpdl4_SelectionChanged() { Dcb_PstXpdl_SelectionChanged(4); }
-    void Dcb_PstXpdl5_SelectionChanged() { Dcb_PstXpdl_SelectionChanged(5); }
-    void Dcb_PstXpdl6_SelectionChanged() { Dcb_PstXpdl_SelectionChanged(6); }
-    void Dcb_PstMidi2_SelectionChanged() { Dcb_PstMidi_SelectionChanged(2); }
-    void Dcb_PstMidi3_SelectionChanged() { Dcb_PstMidi_SelectionChanged(3); }
-    void Dcb_PstMidi4_SelectionChanged() { Dcb_PstMidi_SelectionChanged(4); }
 
 private:
     void CreateControls();
