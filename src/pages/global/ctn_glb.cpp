@@ -87,38 +87,44 @@ void Ctn_Glb::CreateControls()
 
 void Ctn_Glb::bindEvents()
 {
-    auto bindList = [](toolkit::ListBox* list, Ctn_Glb* page,
-                       bool (Ctn_Glb::*background)(QPainter&, int, int, const QRect&),
-                       bool (Ctn_Glb::*text)(QPainter&, int, int, const QRect&), void (Ctn_Glb::*open)(),
-                       bool (Ctn_Glb::*click)(int, int, int, int), void (Ctn_Glb::*change)(),
-                       bool (Ctn_Glb::*construct)(toolkit::MenuItem&, int, int),
-                       bool (Ctn_Glb::*action)(const QString&)) {
-        list->onCellBackgroundPaint = [page, background](QPainter& g, int row, int column, const QRect& cell) {
-            return (page->*background)(g, row, column, cell);
-        };
-        list->onCellTextPaint = [page, text](QPainter& g, int row, int column, const QRect& cell) {
-            return (page->*text)(g, row, column, cell);
-        };
-        list->onOpen = [page, open] { (page->*open)(); };
-        list->onCellClick = [page, click](int row, int column, int x, int y) {
-            return (page->*click)(row, column, x, y);
-        };
-        if (change)
-            list->onChange = [page, change] { (page->*change)(); };
-        list->onConstructContextualMenu = [page, construct](toolkit::MenuItem& root, int x, int y) {
-            return (page->*construct)(root, x, y);
-        };
-        list->onContextualMenuAction = [page, action](const QString& entry) { return (page->*action)(entry); };
+    Lbx_GlbAud->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_GlbAud_CellBackgroundPaint(g, row, column, cell);
     };
-    bindList(Lbx_GlbAud, this, &Ctn_Glb::Lbx_GlbAud_CellBackgroundPaint, &Ctn_Glb::Lbx_GlbAud_CellTextPaint,
-             &Ctn_Glb::Lbx_GlbAud_Open, &Ctn_Glb::Lbx_GlbAud_CellClick, &Ctn_Glb::Lbx_GlbAud_Change,
-             &Ctn_Glb::Lbx_GlbAud_ConstructContextualMenu, &Ctn_Glb::Lbx_GlbAud_ContextualMenuAction);
-    bindList(Lbx_GlbOth, this, &Ctn_Glb::Lbx_GlbOth_CellBackgroundPaint, &Ctn_Glb::Lbx_GlbOth_CellTextPaint,
-             &Ctn_Glb::Lbx_GlbOth_Open, &Ctn_Glb::Lbx_GlbOth_CellClick, &Ctn_Glb::Lbx_GlbOth_Change,
-             &Ctn_Glb::Lbx_GlbOth_ConstructContextualMenu, &Ctn_Glb::Lbx_GlbOth_ContextualMenuAction);
-    bindList(Lbx_GlbSys, this, &Ctn_Glb::Lbx_GlbSys_CellBackgroundPaint, &Ctn_Glb::Lbx_GlbSys_CellTextPaint,
-             &Ctn_Glb::Lbx_GlbSys_Open, &Ctn_Glb::Lbx_GlbSys_CellClick, nullptr,
-             &Ctn_Glb::Lbx_GlbSys_ConstructContextualMenu, &Ctn_Glb::Lbx_GlbSys_ContextualMenuAction);
+    Lbx_GlbAud->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_GlbAud_CellTextPaint(g, row, column, cell);
+    };
+    Lbx_GlbAud->onOpen = [this] { Lbx_GlbAud_Open(); };
+    Lbx_GlbAud->onCellClick = [this](int row, int column, int x, int y) { return Lbx_GlbAud_CellClick(row, column, x, y); };
+    Lbx_GlbAud->onChange = [this] { Lbx_GlbAud_Change(); };
+    Lbx_GlbAud->onConstructContextualMenu = [this](toolkit::MenuItem& root, int x, int y) {
+        return Lbx_GlbAud_ConstructContextualMenu(root, x, y);
+    };
+    Lbx_GlbAud->onContextualMenuAction = [this](const QString& text) { return Lbx_GlbAud_ContextualMenuAction(text); };
+    Lbx_GlbOth->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_GlbOth_CellBackgroundPaint(g, row, column, cell);
+    };
+    Lbx_GlbOth->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_GlbOth_CellTextPaint(g, row, column, cell);
+    };
+    Lbx_GlbOth->onOpen = [this] { Lbx_GlbOth_Open(); };
+    Lbx_GlbOth->onCellClick = [this](int row, int column, int x, int y) { return Lbx_GlbOth_CellClick(row, column, x, y); };
+    Lbx_GlbOth->onChange = [this] { Lbx_GlbOth_Change(); };
+    Lbx_GlbOth->onConstructContextualMenu = [this](toolkit::MenuItem& root, int x, int y) {
+        return Lbx_GlbOth_ConstructContextualMenu(root, x, y);
+    };
+    Lbx_GlbOth->onContextualMenuAction = [this](const QString& text) { return Lbx_GlbOth_ContextualMenuAction(text); };
+    Lbx_GlbSys->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_GlbSys_CellBackgroundPaint(g, row, column, cell);
+    };
+    Lbx_GlbSys->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+        return Lbx_GlbSys_CellTextPaint(g, row, column, cell);
+    };
+    Lbx_GlbSys->onOpen = [this] { Lbx_GlbSys_Open(); };
+    Lbx_GlbSys->onCellClick = [this](int row, int column, int x, int y) { return Lbx_GlbSys_CellClick(row, column, x, y); };
+    Lbx_GlbSys->onConstructContextualMenu = [this](toolkit::MenuItem& root, int x, int y) {
+        return Lbx_GlbSys_ConstructContextualMenu(root, x, y);
+    };
+    Lbx_GlbSys->onContextualMenuAction = [this](const QString& text) { return Lbx_GlbSys_ContextualMenuAction(text); };
     Lbx_GlbSys->onCellAction = [this](int row, int column) { Lbx_GlbSys_CellAction(row, column); };
     Dcb_GlbAud->onSelectionChanged = [this] { Dcb_GlbAud_SelectionChanged(); };
     Dcb_GlbOth->onSelectionChanged = [this] { Dcb_GlbOth_SelectionChanged(); };

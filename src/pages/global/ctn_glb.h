@@ -113,12 +113,9 @@ public:
     void Lbx_GlbMidi_Change();
     bool Lbx_GlbMidi_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y);
     bool Lbx_GlbMidi_ContextualMenuAction(const QString& text);
-    void Dcb_GlbMidi1_SelectionChanged();
-    void Dcb_GlbMidi2_SelectionChanged();
-    void Dcb_GlbMidi3_SelectionChanged();
-    void Dcb_GlbMidi4_SelectionChanged();
-    void Dcb_GlbMidi5_SelectionChanged();
-    void Dcb_GlbMidi6_SelectionChanged();
+    // The numbered popups share one handler each, with the popup's index k (0 for
+    // Dcb_GlbMidi1, Dcb_GlbDev1).
+    void Dcb_GlbMidi_SelectionChanged(int k);
     bool Lbx_GlbDev_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
     bool Lbx_GlbDev_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
     void Lbx_GlbDev_Open();
@@ -126,10 +123,7 @@ public:
     void Lbx_GlbDev_Change();
     bool Lbx_GlbDev_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y);
     bool Lbx_GlbDev_ContextualMenuAction(const QString& text);
-    void Dcb_GlbDev1_SelectionChanged();
-    void Dcb_GlbDev2_SelectionChanged();
-    void Dcb_GlbDev3_SelectionChanged();
-    void Dcb_GlbDev4_SelectionChanged();
+    void Dcb_GlbDev_SelectionChanged(int k);
     void Txf_GlbDevTtl_KeyUp(const QString& key);
 
 private:
@@ -168,9 +162,6 @@ private:
     std::array<toolkit::PopupMenu*, 12> m_popups{};
 
     // --- MIDI box state (general MIDI settings and devices) ---
-    // The handlers of the numbered popups, with the popup's index (0 for Dcb_GlbMidi1).
-    void Dcb_GlbMidi_SelectionChanged(int k);
-    void Dcb_GlbDev_SelectionChanged(int k);
     // Every edit of the title field: typed, pasted, dropped or cut.
     void Txf_GlbDevTtl_TextChanged();
     // The pedal source rule: the five pedal details shown from their bytes, or greyed.

@@ -68,12 +68,8 @@ void Ctn_Glb::bindMidiEvents()
         return Lbx_GlbMidi_ConstructContextualMenu(root, x, y);
     };
     Lbx_GlbMidi->onContextualMenuAction = [this](const QString& text) { return Lbx_GlbMidi_ContextualMenuAction(text); };
-    Dcb_GlbMidi1->onSelectionChanged = [this] { Dcb_GlbMidi1_SelectionChanged(); };
-    Dcb_GlbMidi2->onSelectionChanged = [this] { Dcb_GlbMidi2_SelectionChanged(); };
-    Dcb_GlbMidi3->onSelectionChanged = [this] { Dcb_GlbMidi3_SelectionChanged(); };
-    Dcb_GlbMidi4->onSelectionChanged = [this] { Dcb_GlbMidi4_SelectionChanged(); };
-    Dcb_GlbMidi5->onSelectionChanged = [this] { Dcb_GlbMidi5_SelectionChanged(); };
-    Dcb_GlbMidi6->onSelectionChanged = [this] { Dcb_GlbMidi6_SelectionChanged(); };
+    for (int k = 0; k < static_cast<int>(Dcb_GlbMidi.size()); ++k)
+        Dcb_GlbMidi[static_cast<size_t>(k)]->onSelectionChanged = [this, k] { Dcb_GlbMidi_SelectionChanged(k); };
 
     Lbx_GlbDev->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
         return Lbx_GlbDev_CellBackgroundPaint(g, row, column, cell);
@@ -88,10 +84,8 @@ void Ctn_Glb::bindMidiEvents()
         return Lbx_GlbDev_ConstructContextualMenu(root, x, y);
     };
     Lbx_GlbDev->onContextualMenuAction = [this](const QString& text) { return Lbx_GlbDev_ContextualMenuAction(text); };
-    Dcb_GlbDev1->onSelectionChanged = [this] { Dcb_GlbDev1_SelectionChanged(); };
-    Dcb_GlbDev2->onSelectionChanged = [this] { Dcb_GlbDev2_SelectionChanged(); };
-    Dcb_GlbDev3->onSelectionChanged = [this] { Dcb_GlbDev3_SelectionChanged(); };
-    Dcb_GlbDev4->onSelectionChanged = [this] { Dcb_GlbDev4_SelectionChanged(); };
+    for (int k = 0; k < static_cast<int>(Dcb_GlbDev.size()); ++k)
+        Dcb_GlbDev[static_cast<size_t>(k)]->onSelectionChanged = [this, k] { Dcb_GlbDev_SelectionChanged(k); };
     Txf_GlbDevTtl->onKeyUp = [this](const QString& key) { Txf_GlbDevTtl_KeyUp(key); };
     // A paste, a drop or a cut changes the text without a key up; every edit is stored.
     Txf_GlbDevTtl->onTextChanged = [this] { Txf_GlbDevTtl_TextChanged(); };
@@ -174,12 +168,6 @@ bool Ctn_Glb::Lbx_GlbMidi_ContextualMenuAction(const QString& text)
     return true;
 }
 
-void Ctn_Glb::Dcb_GlbMidi1_SelectionChanged() { Dcb_GlbMidi_SelectionChanged(0); }
-void Ctn_Glb::Dcb_GlbMidi2_SelectionChanged() { Dcb_GlbMidi_SelectionChanged(1); }
-void Ctn_Glb::Dcb_GlbMidi3_SelectionChanged() { Dcb_GlbMidi_SelectionChanged(2); }
-void Ctn_Glb::Dcb_GlbMidi4_SelectionChanged() { Dcb_GlbMidi_SelectionChanged(3); }
-void Ctn_Glb::Dcb_GlbMidi5_SelectionChanged() { Dcb_GlbMidi_SelectionChanged(4); }
-void Ctn_Glb::Dcb_GlbMidi6_SelectionChanged() { Dcb_GlbMidi_SelectionChanged(5); }
 
 void Ctn_Glb::Dcb_GlbMidi_SelectionChanged(int k)
 {
@@ -280,10 +268,6 @@ bool Ctn_Glb::Lbx_GlbDev_CellClick(int, int, int, int)
 
 void Ctn_Glb::Lbx_GlbDev_Change() { selectRow(Lbx_GlbDev, RowDev, &Ctn_Glb::FillDevDcb, glbmidi::kDevices); }
 
-void Ctn_Glb::Dcb_GlbDev1_SelectionChanged() { Dcb_GlbDev_SelectionChanged(0); }
-void Ctn_Glb::Dcb_GlbDev2_SelectionChanged() { Dcb_GlbDev_SelectionChanged(1); }
-void Ctn_Glb::Dcb_GlbDev3_SelectionChanged() { Dcb_GlbDev_SelectionChanged(2); }
-void Ctn_Glb::Dcb_GlbDev4_SelectionChanged() { Dcb_GlbDev_SelectionChanged(3); }
 
 void Ctn_Glb::Dcb_GlbDev_SelectionChanged(int k)
 {

@@ -63,43 +63,22 @@ void Ctn_Sw::CreateControls()
 
 void Ctn_Sw::bindEvents()
 {
-    struct SwitchHandlers {
-        bool (Ctn_Sw::*ovalDown)(int, int);
-        bool (Ctn_Sw::*menu)(toolkit::MenuItem&, int, int);
-        bool (Ctn_Sw::*menuAction)(const QString&);
-        void (Ctn_Sw::*ovalEnter)();
-        void (Ctn_Sw::*ovalExit)();
-        void (Ctn_Sw::*keyUp)(const QString&);
-        bool (Ctn_Sw::*fieldDown)(int, int);
-        void (Ctn_Sw::*fieldEnter)();
-        void (Ctn_Sw::*fieldExit)();
-    };
-#define SW_SWITCH(nn)                                                                                      \
-    {&Ctn_Sw::Ovl_SwSw##nn##_MouseDown, &Ctn_Sw::Ovl_SwSw##nn##_ConstructContextualMenu,                    \
-     &Ctn_Sw::Ovl_SwSw##nn##_ContextualMenuAction, &Ctn_Sw::Ovl_SwSw##nn##_MouseEnter,                     \
-     &Ctn_Sw::Ovl_SwSw##nn##_MouseExit, &Ctn_Sw::Txf_SwSw##nn##_KeyUp, &Ctn_Sw::Txf_SwSw##nn##_MouseDown,   \
-     &Ctn_Sw::Txf_SwSw##nn##_MouseEnter, &Ctn_Sw::Txf_SwSw##nn##_MouseExit}
-    const SwitchHandlers switches[12] = {SW_SWITCH(01), SW_SWITCH(02), SW_SWITCH(03), SW_SWITCH(04),
-                                         SW_SWITCH(05), SW_SWITCH(06), SW_SWITCH(07), SW_SWITCH(08),
-                                         SW_SWITCH(09), SW_SWITCH(10), SW_SWITCH(11), SW_SWITCH(12)};
-#undef SW_SWITCH
-    for (size_t s = 0; s < 12; ++s) {
-        const SwitchHandlers h = switches[s];
-        toolkit::Oval* oval = Ovl_SwSw[s];
-        oval->onMouseDown = [this, h](int x, int y) { return (this->*h.ovalDown)(x, y); };
-        oval->onConstructContextualMenu = [this, h](toolkit::MenuItem& root, int x, int y) {
-            return (this->*h.menu)(root, x, y);
+    for (int n = 0; n < switchpage::kPerPage; ++n) {
+        toolkit::Oval* oval = Ovl_SwSw[static_cast<size_t>(n)];
+        oval->onMouseDown = [this, n](int, int) { return Ovl_SwSw_MouseDown(n); };
+        oval->onConstructContextualMenu = [this](toolkit::MenuItem& root, int x, int y) {
+            return Ovl_SwSw_ConstructContextualMenu(root, x, y);
         };
-        oval->onContextualMenuAction = [this, h](const QString& text) { return (this->*h.menuAction)(text); };
-        oval->onMouseEnter = [this, h] { (this->*h.ovalEnter)(); };
-        oval->onMouseExit = [this, h] { (this->*h.ovalExit)(); };
-        toolkit::TextField* field = Txf_SwSw[s];
-        field->onKeyUp = [this, h](const QString& key) { (this->*h.keyUp)(key); };
+        oval->onContextualMenuAction = [this](const QString& text) { return Ovl_SwSw_ContextualMenuAction(text); };
+        oval->onMouseEnter = [this, n] { Ovl_SwSw_MouseEnter(n); };
+        oval->onMouseExit = [this, n] { Ovl_SwSw_MouseExit(n); };
+        toolkit::TextField* field = Txf_SwSw[static_cast<size_t>(n)];
+        field->onKeyUp = [this, n](const QString& key) { Txf_SwSw_KeyUp(n, key); };
         // A paste, a drop or a cut changes the text without a key up; every edit is stored.
-        field->onTextChanged = [this, s] { Txf_SwSw_TextChanged(static_cast<int>(s)); };
-        field->onMouseDown = [this, h](int x, int y) { return (this->*h.fieldDown)(x, y); };
-        field->onMouseEnter = [this, h] { (this->*h.fieldEnter)(); };
-        field->onMouseExit = [this, h] { (this->*h.fieldExit)(); };
+        field->onTextChanged = [this, n] { Txf_SwSw_TextChanged(n); };
+        field->onMouseDown = [this, n](int, int) { return Txf_SwSw_MouseDown(n); };
+        field->onMouseEnter = [this, n] { Txf_SwSw_MouseEnter(n); };
+        field->onMouseExit = [this, n] { Txf_SwSw_MouseExit(n); };
     }
     TxF_SwPgTtl->onKeyUp = [this](const QString& key) { TxF_SwPgTtl_KeyUp(key); };
     TxF_SwPgTtl->onTextChanged = [this] { TxF_SwPgTtl_TextChanged(); };

@@ -74,6 +74,9 @@ public:
     void PartMidiLbx(int64_t row);
 
     // --- event handlers of the switch area ---
+    // Each control's event reaches the handler named after it; the twelve ovals and the
+    // twelve title fields share one handler each, which takes the switch n (0..11). The
+    // contextual menu acts on the selected switch.
     bool Ovl_SwSw_MouseDown(int n);
     bool Ovl_SwSw_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y);
     bool Ovl_SwSw_ContextualMenuAction(const QString& text);
@@ -96,33 +99,6 @@ public:
     void Btn_SwPgUp_MouseExit();
     void Tmr_CopySw_Action();
 
-    // The handlers of numbered controls pass their number on.
-#define SW_SWITCH_HANDLERS(nn, s)                                                                   \
-    bool Ovl_SwSw##nn##_MouseDown(int, int) { return Ovl_SwSw_MouseDown(s); }                     \
-    bool Ovl_SwSw##nn##_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y)            \
-    {                                                                                              \
-        return Ovl_SwSw_ConstructContextualMenu(root, x, y);                                       \
-    }                                                                                              \
-    bool Ovl_SwSw##nn##_ContextualMenuAction(const QString& t) { return Ovl_SwSw_ContextualMenuAction(t); } \
-    void Ovl_SwSw##nn##_MouseEnter() { Ovl_SwSw_MouseEnter(s); }                                  \
-    void Ovl_SwSw##nn##_MouseExit() { Ovl_SwSw_MouseExit(s); }                                    \
-    void Txf_SwSw##nn##_KeyUp(const QString& key) { Txf_SwSw_KeyUp(s, key); }                     \
-    bool Txf_SwSw##nn##_MouseDown(int, int) { return Txf_SwSw_MouseDown(s); }                     \
-    void Txf_SwSw##nn##_MouseEnter() { Txf_SwSw_MouseEnter(s); }                                  \
-    void Txf_SwSw##nn##_MouseExit() { Txf_SwSw_MouseExit(s); }
-    SW_SWITCH_HANDLERS(01, 0)
-    SW_SWITCH_HANDLERS(02, 1)
-    SW_SWITCH_HANDLERS(03, 2)
-    SW_SWITCH_HANDLERS(04, 3)
-    SW_SWITCH_HANDLERS(05, 4)
-    SW_SWITCH_HANDLERS(06, 5)
-    SW_SWITCH_HANDLERS(07, 6)
-    SW_SWITCH_HANDLERS(08, 7)
-    SW_SWITCH_HANDLERS(09, 8)
-    SW_SWITCH_HANDLERS(10, 9)
-    SW_SWITCH_HANDLERS(11, 10)
-    SW_SWITCH_HANDLERS(12, 11)
-#undef SW_SWITCH_HANDLERS
 
     // --- event handlers of the action editor area (ctn_sw_action.cpp) ---
     void Dcb_SwProp1_SelectionChanged();
