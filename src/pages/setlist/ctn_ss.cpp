@@ -55,62 +55,6 @@ void Ctn_Ss::CreateControls()
 #undef FORM_CONTROL
 }
 
-void Ctn_Ss::bindEvents()
-{
-    // Bound after every control exists, so the popup's creation row reaches no handler.
-#define SS_BIND_LIST(L)                                                                           \
-    L->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {      \
-        return L##_CellBackgroundPaint(g, row, column, cell);                                     \
-    };                                                                                            \
-    L->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {            \
-        return L##_CellTextPaint(g, row, column, cell);                                           \
-    };                                                                                            \
-    L->onMouseEnter = [this] { L##_MouseEnter(); };                                               \
-    L->onMouseExit = [this] { L##_MouseExit(); };
-#define SS_BIND_DRAG(L)                                                                           \
-    L->onChange = [this] { L##_Change(); };                                                       \
-    L->onOpen = [this] { L##_Open(); };                                                           \
-    L->onDragRow = [this](int row) { return L##_DragRow(row); };                                  \
-    L->onDragEnter = [this] { L##_DragEnter(); };                                                 \
-    L->onDragExit = [this] { L##_DragExit(); };                                                   \
-    L->onDragReorderRows = [this](int position) { return L##_DragReorderRows(position); };        \
-    L->onDropObjectOnRow = [this](const toolkit::RowDrop&) { L##_DropObjectOnRow(); };
-    SS_BIND_LIST(Lbx_SsSng)
-    SS_BIND_DRAG(Lbx_SsSng)
-    SS_BIND_LIST(Lbx_SsPstInSng)
-    SS_BIND_DRAG(Lbx_SsPstInSng)
-    SS_BIND_LIST(Lbx_SsAvPst)
-    SS_BIND_LIST(Lbx_SsSet)
-    SS_BIND_DRAG(Lbx_SsSet)
-    SS_BIND_LIST(Lbx_SsSngInSet)
-    SS_BIND_DRAG(Lbx_SsSngInSet)
-    SS_BIND_LIST(Lbx_SsAvSng)
-#undef SS_BIND_LIST
-#undef SS_BIND_DRAG
-    Lbx_SsSng->onConstructContextualMenu = [this](toolkit::MenuItem& root, int x, int y) {
-        return Lbx_SsSng_ConstructContextualMenu(root, x, y);
-    };
-    Lbx_SsSng->onContextualMenuAction = [this](const QString& text) { return Lbx_SsSng_ContextualMenuAction(text); };
-    Lbx_SsSet->onConstructContextualMenu = [this](toolkit::MenuItem& root, int x, int y) {
-        return Lbx_SsSet_ConstructContextualMenu(root, x, y);
-    };
-    Lbx_SsSet->onContextualMenuAction = [this](const QString& text) { return Lbx_SsSet_ContextualMenuAction(text); };
-    Lbx_SsAvPst->onDoubleClick = [this] { Lbx_SsAvPst_DoubleClick(); };
-    Lbx_SsAvSng->onDoubleClick = [this] { Lbx_SsAvSng_DoubleClick(); };
-    Dcb_SngBpm->onSelectionChanged = [this] { Dcb_SngBpm_SelectionChanged(); };
-    Txf_SsSngTtl->onKeyUp = [this](const QString& key) { Txf_SsSngTtl_KeyUp(key); };
-    Txf_SsSetTtl->onKeyUp = [this](const QString& key) { Txf_SsSetTtl_KeyUp(key); };
-    // A paste, a drop or a cut changes the text without a key up; every edit is stored.
-    Txf_SsSngTtl->onTextChanged = [this] { Txf_SsSngTtl_TextChanged(); };
-    Txf_SsSetTtl->onTextChanged = [this] { Txf_SsSetTtl_TextChanged(); };
-    Txf_SsSngTtl->onMouseEnter = [this] { Txf_SsSngTtl_MouseEnter(); };
-    Txf_SsSngTtl->onMouseExit = [this] { Txf_SsSngTtl_MouseExit(); };
-    Txf_SsSetTtl->onMouseEnter = [this] { Txf_SsSetTtl_MouseEnter(); };
-    Txf_SsSetTtl->onMouseExit = [this] { Txf_SsSetTtl_MouseExit(); };
-    Tmr_CopySet->onAction = [this] { Tmr_CopySet_Action(); };
-    Tmr_CopySng->onAction = [this] { Tmr_CopySng_Action(); };
-}
-
 // ---------------------------------------------------------------------------------------
 // Fills
 

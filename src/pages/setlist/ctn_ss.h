@@ -77,41 +77,56 @@ public:
     void Tmr_CopySet_Action();
     void Tmr_CopySng_Action();
 
-    // The drag and paint handlers of the lists share one body each; the named handlers
-    // pass their list on.
-#define SS_DRAG_HANDLERS(L)                                                                       \
-    bool L##_DragRow(int row) { return dragRow(L, row); }                                         \
-    void L##_DragEnter() { dragEnter(L); }                                                        \
-    void L##_DragExit() { dragExit(L); }                                                          \
-    bool L##_DragReorderRows(int newPosition) { return dragReorderRows(L, newPosition); }        \
-    void L##_Open() { L->setRequiresSelection(true); }
-    SS_DRAG_HANDLERS(Lbx_SsSng)
-    SS_DRAG_HANDLERS(Lbx_SsPstInSng)
-    SS_DRAG_HANDLERS(Lbx_SsSet)
-    SS_DRAG_HANDLERS(Lbx_SsSngInSet)
-#undef SS_DRAG_HANDLERS
-#define SS_PAINT_HANDLERS(L)                                                                      \
-    bool L##_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell)             \
-    {                                                                                             \
-        return paintBackground(L, g, row, column, cell);                                          \
-    }                                                                                             \
-    bool L##_CellTextPaint(QPainter& g, int row, int column, const QRect& cell)                   \
-    {                                                                                             \
-        return paintText(L, g, row, column, cell);                                                \
-    }                                                                                             \
-    void L##_MouseEnter() { showHelp(L); }                                                        \
-    void L##_MouseExit() { clearHelp(); }
-    SS_PAINT_HANDLERS(Lbx_SsSng)
-    SS_PAINT_HANDLERS(Lbx_SsPstInSng)
-    SS_PAINT_HANDLERS(Lbx_SsAvPst)
-    SS_PAINT_HANDLERS(Lbx_SsSet)
-    SS_PAINT_HANDLERS(Lbx_SsSngInSet)
-    SS_PAINT_HANDLERS(Lbx_SsAvSng)
-#undef SS_PAINT_HANDLERS
-    void Txf_SsSngTtl_MouseEnter() { showHelp(Txf_SsSngTtl); }
-    void Txf_SsSngTtl_MouseExit() { clearHelp(); }
-    void Txf_SsSetTtl_MouseEnter() { showHelp(Txf_SsSetTtl); }
-    void Txf_SsSetTtl_MouseExit() { clearHelp(); }
+    // The drag, paint and hover handlers of the lists (ctn_ss_events.cpp) pass their list
+    // to one body each.
+    bool Lbx_SsSng_DragRow(int row);
+    void Lbx_SsSng_DragEnter();
+    void Lbx_SsSng_DragExit();
+    bool Lbx_SsSng_DragReorderRows(int newPosition);
+    void Lbx_SsSng_Open();
+    bool Lbx_SsPstInSng_DragRow(int row);
+    void Lbx_SsPstInSng_DragEnter();
+    void Lbx_SsPstInSng_DragExit();
+    bool Lbx_SsPstInSng_DragReorderRows(int newPosition);
+    void Lbx_SsPstInSng_Open();
+    bool Lbx_SsSet_DragRow(int row);
+    void Lbx_SsSet_DragEnter();
+    void Lbx_SsSet_DragExit();
+    bool Lbx_SsSet_DragReorderRows(int newPosition);
+    void Lbx_SsSet_Open();
+    bool Lbx_SsSngInSet_DragRow(int row);
+    void Lbx_SsSngInSet_DragEnter();
+    void Lbx_SsSngInSet_DragExit();
+    bool Lbx_SsSngInSet_DragReorderRows(int newPosition);
+    void Lbx_SsSngInSet_Open();
+    bool Lbx_SsSng_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_SsSng_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_SsSng_MouseEnter();
+    void Lbx_SsSng_MouseExit();
+    bool Lbx_SsPstInSng_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_SsPstInSng_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_SsPstInSng_MouseEnter();
+    void Lbx_SsPstInSng_MouseExit();
+    bool Lbx_SsAvPst_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_SsAvPst_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_SsAvPst_MouseEnter();
+    void Lbx_SsAvPst_MouseExit();
+    bool Lbx_SsSet_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_SsSet_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_SsSet_MouseEnter();
+    void Lbx_SsSet_MouseExit();
+    bool Lbx_SsSngInSet_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_SsSngInSet_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_SsSngInSet_MouseEnter();
+    void Lbx_SsSngInSet_MouseExit();
+    bool Lbx_SsAvSng_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    bool Lbx_SsAvSng_CellTextPaint(QPainter& g, int row, int column, const QRect& cell);
+    void Lbx_SsAvSng_MouseEnter();
+    void Lbx_SsAvSng_MouseExit();
+    void Txf_SsSngTtl_MouseEnter();
+    void Txf_SsSngTtl_MouseExit();
+    void Txf_SsSetTtl_MouseEnter();
+    void Txf_SsSetTtl_MouseExit();
 
 private:
     // The drag state of one of the four editable lists.
