@@ -20,8 +20,10 @@ constexpr int kAudioRows = 8;
 constexpr int kMidiRows = 8;
 constexpr int kMidiFields = 5;
 
-// Half offset of the shown half: 0 while Normal (NorHld 0) is shown, 56 otherwise.
-constexpr int halfStart(int64_t norHld) { return norHld == 0 ? 0 : 56; }
+// The one rule for the shown half: Normal (0) while NorHld is 0, Hold (1) otherwise.
+constexpr int halfOf(int64_t norHld) { return norHld == 0 ? 0 : 1; }
+// Offset of the shown half in the switch record: 0 Normal, 56 Hold.
+constexpr int halfStart(int64_t norHld) { return halfOf(norHld) * 56; }
 
 // One audio assignment as the editor holds it: target code (bits 0..6) and polarity
 // (bit 7: 0 Normal, 1 Reverse).

@@ -5,15 +5,18 @@
 
 #include "model/defaults.h"
 #include "model/titles.h"
+#include "pages/switch/action_logic.h"
 
 namespace switchpage {
+
+using namespace model::record_menu;  // kMenuRead, kMenuWrite, kMenuDefault, kMenuCopy
 
 namespace rec = model::sw;
 
 int SwState::page() const { return static_cast<int>(std::clamp<int64_t>(NrPgOnSw, 0, kPages - 1)); }
 int SwState::pressed() const { return static_cast<int>(std::clamp<int64_t>(PressSw, 0, kPerPage - 1)); }
 int SwState::address() const { return static_cast<int>(std::clamp<int64_t>(AddSw, 0, kSwitches - 1)); }
-int SwState::half() const { return NorHld == 1 ? 1 : 0; }
+int SwState::half() const { return swaction::halfOf(NorHld); }
 
 void unpackHalf(SwState& st, int half)
 {

@@ -108,7 +108,6 @@ bool makeDefault(int address);
 bool copySwitch(int source, int64_t target);
 
 // --- menu and hover help ---
-using namespace model::record_menu;  // kMenuRead, kMenuWrite, kMenuDefault, kMenuCopy
 // The entries of a switch button's menu for a connection state: the two device entries
 // only in normal mode (2).
 std::vector<std::string> menuEntries(int64_t connectDevice);
