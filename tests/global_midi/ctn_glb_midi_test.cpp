@@ -436,6 +436,24 @@ TEST_F(MidiBox, GeneralSettingWriteSendsTheControllersBytesWithTheEditedGroup)
     EXPECT_EQ(hub.emulator.record(8, 0), controllerGlobal());
     EXPECT_NE(hub.display.status(), "Writing complete.");
 
+    // The same, and a write whose block gets no reply, with a controller whose record
+    // differs from the image in every byte: the image stays exactly as it was.
+    for (const int withheld : {3, 7}) {  // the silent read; the written block
+        SCOPED_TRACE(withheld);
+        auto& onDevice = hub.emulator.record(8, 0);
+        for (size_t i = 0; i < onDevice.size(); ++i)
+            onDevice[i] = static_cast<uint8_t>(image[i] ^ 0x01);
+        const auto before = model::ImageSnapshot::capture();
+        hub.emulator.clearFaults();
+        hub.emulator.clearTranscript();
+        hub.emulator.withholdReply(withheld);
+        EXPECT_TRUE(menu(page->Lbx_GlbMidi, "Write General Setting to TRISOR X6"));
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+        EXPECT_EQ(framesStarting({0xF3}).size(), withheld == 3 ? 0u : 1u);
+        EXPECT_EQ(hub.display.status(), withheld == 3 ? "Reading failed." : "Writing failed.");
+    }
+    hub.emulator.record(8, 0) = controllerGlobal();
+
     hub.emulator.clearFaults();
     hub.emulator.clearTranscript();
     EXPECT_TRUE(menu(page->Lbx_GlbMidi, "Write General Setting to TRISOR X6"));
@@ -583,6 +601,26 @@ TEST_F(MidiBox, DeviceListWriteSendsBothTablesOrStopsAfterTheFirst)
     EXPECT_EQ(hub.emulator.resets(), resets + 1);  // once, after both tables
     EXPECT_FALSE(hub.emulator.onHold());
     EXPECT_EQ(hub.display.status(), "Writing complete.");
+
+    // A write that loses a reply in either table leaves the image exactly as it was, with
+    // a controller whose tables differ from the image's in every byte; the title field
+    // shows the stored title afterwards.
+    for (size_t i = 0; i < 256; ++i) {
+        hub.emulator.record(6, 0)[i] = static_cast<uint8_t>(Module1::DataDevTtl[i] ^ 0x01);
+        hub.emulator.record(7, 0)[i] = static_cast<uint8_t>(Module1::DataDevInfo[i] ^ 0x01);
+    }
+    const auto before = model::ImageSnapshot::capture();
+    for (const int withheld : {4, 10}) {  // a title block; an info block
+        SCOPED_TRACE(withheld);
+        hub.emulator.clearTranscript();
+        hub.emulator.withholdReply(withheld);
+        EXPECT_TRUE(menu(page->Lbx_GlbDev, "Write Device List to TRISOR X6"));
+        hub.emulator.clearFaults();
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+        EXPECT_EQ(hub.display.status(), "Writing failed.");
+        EXPECT_EQ(page->Txf_GlbDevTtl->text(), q("Xevice.01"));
+        EXPECT_EQ(hub.changeDev, 0);
+    }
 }
 
 TEST_F(MidiBox, EditsWhileADeviceOperationRunsChangeNothingThatIsSent)

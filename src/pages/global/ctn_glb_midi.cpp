@@ -346,9 +346,11 @@ void Ctn_Glb::readDeviceList()
         const auto device = m_device.begin();
         if (!m_hub.DeviceRead(Module1::AreaDevTtl, 0))
             return;
+        // The titles are back before the operation ends, so every control of the MIDI box
+        // shows the stored titles again, also one refilled while the settings were waited
+        // for.
         if (!m_hub.DeviceRead(Module1::AreaDevInfo, 0)) {
             Module1::DataDevTtl = titlesBefore;
-            restoreDev();
             return;
         }
     }
