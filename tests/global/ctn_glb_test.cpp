@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <algorithm>
 
@@ -409,6 +411,40 @@ TEST_F(GlobalPage, SysExCellsStoreAcceptedBytesAndEmptyARefusedOne)
     EXPECT_EQ(p.Lbx_GlbSys->cell(0, 1), q("--"));
 }
 
+// Ending the first edit after a display selects SysEx.64; the table stays where the user
+// was editing.
+TEST_F(GlobalPage, TheFirstSysExEditAfterADisplayLeavesTheTableWhereItWas)
+{
+    auto& p = *page;
+    p.show();
+    QApplication::processEvents();
+    auto* list = p.Lbx_GlbSys;
+    struct Case { int top; int row; int column; const char* typed; int record; int offset; Byte stored; };
+    const Case cases[] = {{0, 0, 1, "7F", 0, 0, 0x7F}, {20, 22, 5, "3C", 1, 100, 0x3C}, {5, 9, 16, "--", 0, 159, 0x80}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Module1::DataSys[static_cast<size_t>(c.record)][static_cast<size_t>(c.offset)] = 0x11;
+        p.DisplayInitial();
+        ASSERT_EQ(list->selectedRow(), -1);
+        list->scrollToRow(c.top);
+        QApplication::processEvents();
+        ASSERT_EQ(list->topRow(), c.top);
+        ASSERT_LT(list->rowAt(list->viewport()->height() - 1), 63);  // SysEx.64 is out of view
+        ASSERT_TRUE(list->onCellClick(c.row, c.column, 1, 1));
+        auto* editor = list->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, q(c.typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Module1::DataSys[static_cast<size_t>(c.record)][static_cast<size_t>(c.offset)], c.stored);
+        EXPECT_EQ(list->selectedRow(), 63);
+        EXPECT_EQ(list->topRow(), c.top);
+        EXPECT_TRUE(hub.prompt.boxes.empty());
+    }
+}
+
 TEST_F(GlobalPage, SysExReadAndWriteMoveTheWholeMemory)
 {
     auto& p = *page;
@@ -432,15 +468,29 @@ TEST_F(GlobalPage, SysExReadAndWriteMoveTheWholeMemory)
     EXPECT_EQ(p.Lbx_GlbSys->cell(8, 1), q("--"));  // 0x80 from the controller
     EXPECT_EQ(hub.display.status(), device::kReadingComplete);
 
-    // A read that loses a block changes nothing.
+    // A read that loses a block changes nothing, nor does a write that loses a reply: the
+    // controller's memory differs from the image in every byte, so a failure that took
+    // any of its bytes shows.
     Module1::DataSys[3][7] = 0x01;
+    for (int r = 0; r < 4; ++r)
+        for (int i = 0; i < 256; ++i)
+            hub.emulator.record(5, r)[static_cast<size_t>(i)] =
+                static_cast<uint8_t>(Module1::DataSys[static_cast<size_t>(r)][static_cast<size_t>(i)] ^ 0x01);
     const auto before = model::ImageSnapshot::capture();
-    hub.emulator.clearTranscript();
-    hub.emulator.withholdReply(6);
-    p.Lbx_GlbSys->onContextualMenuAction(q("Read MIDI SysEx from TRISOR X6"));
-    EXPECT_TRUE(changes(before).empty());
-    EXPECT_EQ(hub.display.status(), device::kReadingFailed);
-    hub.emulator.clearFaults();
+    struct Failure { const char* entry; int withheld; const char* status; };
+    const Failure failures[] = {{"Read MIDI SysEx from TRISOR X6", 6, device::kReadingFailed},
+                                {"Read MIDI SysEx from TRISOR X6", 12, device::kReadingFailed},
+                                {"Write MIDI SysEx to TRISOR X6", 4, device::kWritingFailed}};
+    for (const Failure& f : failures) {
+        SCOPED_TRACE(testing::Message() << f.entry << ", reply " << f.withheld << " withheld");
+        hub.emulator.clearTranscript();
+        hub.emulator.withholdReply(f.withheld);
+        p.Lbx_GlbSys->onContextualMenuAction(q(f.entry));
+        hub.emulator.clearFaults();
+        EXPECT_TRUE(changes(before).empty());
+        EXPECT_EQ(hub.display.status(), f.status);
+        EXPECT_EQ(p.Lbx_GlbSys->cell(0, 1), q("00"));
+    }
 
     p.Lbx_GlbSys->onContextualMenuAction(q("Write MIDI SysEx to TRISOR X6"));
     for (int r = 0; r < 4; ++r)

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -533,8 +534,12 @@ bool Ctn_Glb::Lbx_GlbSys_CellClick(int row, int column, int, int)
 
 void Ctn_Glb::Lbx_GlbSys_CellAction(int row, int column)
 {
-    if (Lbx_GlbSys->selectedRow() < 0)
+    if (Lbx_GlbSys->selectedRow() < 0) {
+        // SysEx.64 is marked as selected; the table stays where the user is editing.
+        const int shown = Lbx_GlbSys->verticalScrollBar()->value();
         Lbx_GlbSys->setSelectedRow(global::kSysRows - 1);
+        Lbx_GlbSys->verticalScrollBar()->setValue(shown);
+    }
     if (!global::sysExCell(row, column))
         return;
     // The cell just edited is the one stored, however its editor was opened.
