@@ -193,6 +193,8 @@ private:
     void Dcb_GlbDev_SelectionChanged(int k);
     // Every edit of the title field: typed, pasted, dropped or cut.
     void Txf_GlbDevTtl_TextChanged();
+    // The title field shows device RowDev's title as stored (when it loses the focus).
+    void showDevTitleField();
     // The pedal source rule: the five pedal details shown from their bytes, or greyed.
     void showPedalDetails(bool shown);
     void writeMidiCells();

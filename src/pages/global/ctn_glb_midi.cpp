@@ -93,8 +93,9 @@ void Ctn_Glb::bindMidiEvents()
     Dcb_GlbDev3->onSelectionChanged = [this] { Dcb_GlbDev3_SelectionChanged(); };
     Dcb_GlbDev4->onSelectionChanged = [this] { Dcb_GlbDev4_SelectionChanged(); };
     Txf_GlbDevTtl->onKeyUp = [this](const QString& key) { Txf_GlbDevTtl_KeyUp(key); };
-    // A paste, a drop or a cut changes the text without a key up; every edit is stored.
+    // Every edit, typed, pasted, dropped or cut, is stored once, when it changes the text.
     Txf_GlbDevTtl->onTextChanged = [this] { Txf_GlbDevTtl_TextChanged(); };
+    Txf_GlbDevTtl->onFocusLost = [this] { showDevTitleField(); };
 }
 
 // ---------------------------------------------------------------------------------------
@@ -379,10 +380,9 @@ void Ctn_Glb::writeDeviceList()
 
 void Ctn_Glb::Txf_GlbDevTtl_KeyUp(const QString&)
 {
-    // A key that changed nothing (an arrow, Shift) stores nothing: the field shows the
-    // title trimmed and with bytes the title rule would store as '*'.
-    if (Txf_GlbDevTtl->takeUserEdit())
-        storeDevTitle();
+    // A key's edit was stored when it changed the text, so the release stores nothing
+    // again; a key that changed nothing (an arrow, Shift) stores nothing at all, since the
+    // field shows the title trimmed and with bytes the title rule would store as '*'.
 }
 
 void Ctn_Glb::Txf_GlbDevTtl_TextChanged()
@@ -391,6 +391,14 @@ void Ctn_Glb::Txf_GlbDevTtl_TextChanged()
     // stored.
     if (GlbDisplaying == 0)
         storeDevTitle();
+}
+
+void Ctn_Glb::showDevTitleField()
+{
+    if (RowDev < 0 || RowDev >= glbmidi::kDevices)
+        return;
+    const BusyGuard busy(GlbDisplaying);
+    Txf_GlbDevTtl->setText(latin1(glbmidi::devTitle(devTtl(), static_cast<int>(RowDev))));
 }
 
 void Ctn_Glb::storeDevTitle()
