@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <algorithm>
 
@@ -73,6 +75,19 @@ protected:
         auto& r = hub.emulator.record(8, 0);
         for (size_t i = 0; i < r.size(); ++i)
             r[i] = static_cast<uint8_t>(i % 2);
+        return r;
+    }
+
+    // Editor and controller global areas that differ in every byte, in each group and in
+    // the bytes of no group; the page shows the editor's.
+    std::vector<uint8_t>& apartFromTheEditor()
+    {
+        auto& r = hub.emulator.record(8, 0);
+        for (size_t i = 0; i < r.size(); ++i) {
+            Module1::DataGlb[i] = static_cast<Byte>(2 + i % 3);
+            r[i] = static_cast<uint8_t>(i % 2);
+        }
+        page->DisplayInitial();
         return r;
     }
 
@@ -396,6 +411,40 @@ TEST_F(GlobalPage, SysExCellsStoreAcceptedBytesAndEmptyARefusedOne)
     EXPECT_EQ(p.Lbx_GlbSys->cell(0, 1), q("--"));
 }
 
+// Ending the first edit after a display selects SysEx.64; the table stays where the user
+// was editing.
+TEST_F(GlobalPage, TheFirstSysExEditAfterADisplayLeavesTheTableWhereItWas)
+{
+    auto& p = *page;
+    p.show();
+    QApplication::processEvents();
+    auto* list = p.Lbx_GlbSys;
+    struct Case { int top; int row; int column; const char* typed; int record; int offset; Byte stored; };
+    const Case cases[] = {{0, 0, 1, "7F", 0, 0, 0x7F}, {20, 22, 5, "3C", 1, 100, 0x3C}, {5, 9, 16, "--", 0, 159, 0x80}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Module1::DataSys[static_cast<size_t>(c.record)][static_cast<size_t>(c.offset)] = 0x11;
+        p.DisplayInitial();
+        ASSERT_EQ(list->selectedRow(), -1);
+        list->scrollToRow(c.top);
+        QApplication::processEvents();
+        ASSERT_EQ(list->topRow(), c.top);
+        ASSERT_LT(list->rowAt(list->viewport()->height() - 1), 63);  // SysEx.64 is out of view
+        ASSERT_TRUE(list->onCellClick(c.row, c.column, 1, 1));
+        auto* editor = list->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, q(c.typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Module1::DataSys[static_cast<size_t>(c.record)][static_cast<size_t>(c.offset)], c.stored);
+        EXPECT_EQ(list->selectedRow(), 63);
+        EXPECT_EQ(list->topRow(), c.top);
+        EXPECT_TRUE(hub.prompt.boxes.empty());
+    }
+}
+
 TEST_F(GlobalPage, SysExReadAndWriteMoveTheWholeMemory)
 {
     auto& p = *page;
@@ -419,15 +468,29 @@ TEST_F(GlobalPage, SysExReadAndWriteMoveTheWholeMemory)
     EXPECT_EQ(p.Lbx_GlbSys->cell(8, 1), q("--"));  // 0x80 from the controller
     EXPECT_EQ(hub.display.status(), device::kReadingComplete);
 
-    // A read that loses a block changes nothing.
+    // A read that loses a block changes nothing, nor does a write that loses a reply: the
+    // controller's memory differs from the image in every byte, so a failure that took
+    // any of its bytes shows.
     Module1::DataSys[3][7] = 0x01;
+    for (int r = 0; r < 4; ++r)
+        for (int i = 0; i < 256; ++i)
+            hub.emulator.record(5, r)[static_cast<size_t>(i)] =
+                static_cast<uint8_t>(Module1::DataSys[static_cast<size_t>(r)][static_cast<size_t>(i)] ^ 0x01);
     const auto before = model::ImageSnapshot::capture();
-    hub.emulator.clearTranscript();
-    hub.emulator.withholdReply(6);
-    p.Lbx_GlbSys->onContextualMenuAction(q("Read MIDI SysEx from TRISOR X6"));
-    EXPECT_TRUE(changes(before).empty());
-    EXPECT_EQ(hub.display.status(), device::kReadingFailed);
-    hub.emulator.clearFaults();
+    struct Failure { const char* entry; int withheld; const char* status; };
+    const Failure failures[] = {{"Read MIDI SysEx from TRISOR X6", 6, device::kReadingFailed},
+                                {"Read MIDI SysEx from TRISOR X6", 12, device::kReadingFailed},
+                                {"Write MIDI SysEx to TRISOR X6", 4, device::kWritingFailed}};
+    for (const Failure& f : failures) {
+        SCOPED_TRACE(testing::Message() << f.entry << ", reply " << f.withheld << " withheld");
+        hub.emulator.clearTranscript();
+        hub.emulator.withholdReply(f.withheld);
+        p.Lbx_GlbSys->onContextualMenuAction(q(f.entry));
+        hub.emulator.clearFaults();
+        EXPECT_TRUE(changes(before).empty());
+        EXPECT_EQ(hub.display.status(), f.status);
+        EXPECT_EQ(p.Lbx_GlbSys->cell(0, 1), q("00"));
+    }
 
     p.Lbx_GlbSys->onContextualMenuAction(q("Write MIDI SysEx to TRISOR X6"));
     for (int r = 0; r < 4; ++r)
@@ -562,9 +625,13 @@ TEST_F(GlobalPage, GroupWriteMergesIntoTheControllersRecordAndKeepsOtherEdits)
     EXPECT_EQ(p.Lbx_GlbOth->cell(1, 1), othersCell);
     EXPECT_EQ(Module1::DataGlb[40], 0x55);
 
-    // The silent read loses its second block: nothing is written, nothing changes.
+    // The silent read loses its second block: nothing is written, nothing changes. The
+    // controller's record differs from the image in every byte now, so a failure that
+    // took any of its bytes shows.
     Module1::DataGlb[19] = 3;
-    onDevice = controllerBefore;
+    for (size_t i = 0; i < onDevice.size(); ++i)
+        onDevice[i] = static_cast<uint8_t>(Module1::DataGlb[i] ^ 0x01);
+    const std::vector<uint8_t> controllerApart = onDevice;
     const auto before = model::ImageSnapshot::capture();
     std::fill(Module1::BufferData.begin(), Module1::BufferData.end(), Byte{0xEE});
     hub.emulator.clearTranscript();
@@ -572,7 +639,7 @@ TEST_F(GlobalPage, GroupWriteMergesIntoTheControllersRecordAndKeepsOtherEdits)
     p.Lbx_GlbAud->onContextualMenuAction(q("Write AUDIO to TRISOR X6"));
     EXPECT_TRUE(changes(before).empty());
     EXPECT_EQ(writeHeaders(), 0u);
-    EXPECT_EQ(onDevice, controllerBefore);
+    EXPECT_EQ(onDevice, controllerApart);
     EXPECT_EQ(hub.display.status(), device::kReadingFailed);
 
     // The write loses the reply to its block: the image is as before, no success shown.
@@ -583,6 +650,82 @@ TEST_F(GlobalPage, GroupWriteMergesIntoTheControllersRecordAndKeepsOtherEdits)
     EXPECT_TRUE(changes(before).empty());
     EXPECT_EQ(writeHeaders(), 1u);
     EXPECT_EQ(hub.display.status(), device::kWritingFailed);
+}
+
+// A group write sends the merged record from its own buffer: while it waits for the
+// controller the image holds the editor's bytes (the songs page still counts the editor's
+// presets per song), and it takes the controller's bytes of no group only after a write
+// that went through. A failed write leaves the image exactly as it was.
+TEST_F(GlobalPage, GroupWriteKeepsTheEditorsRecordInTheImageUntilItHasGoneThrough)
+{
+    auto& p = *page;
+    Module1::ConnectDevice = 2;
+    struct Case { toolkit::ListBox* list; const char* entry; int group; };
+    const Case cases[] = {{p.Lbx_GlbMidi, "Write General Setting to TRISOR X6", model::glb::GroupMidi},
+                          {p.Lbx_GlbAud, "Write AUDIO to TRISOR X6", model::glb::GroupAudio},
+                          {p.Lbx_GlbOth, "Write OTHERS to TRISOR X6", model::glb::GroupOthers}};
+    auto inGroup = [](int group, int i) {
+        const auto r = model::glb::groupRange(group);
+        return i >= r.first && i <= r.last;
+    };
+    // Counts the waits of a transfer, and those during which the image was not `held`.
+    int waits = 0;
+    int apart = 0;
+    auto watch = [&](const std::array<Byte, 64>& held) {
+        waits = 0;
+        apart = 0;
+        hub.pump.onEvents = [&waits, &apart, held] {
+            ++waits;
+            if (Module1::DataGlb != held)
+                ++apart;
+        };
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        auto& onDevice = apartFromTheEditor();
+        Module1::DataGlb[29] = 5;  // presets per song; 9 on the controller
+        onDevice[29] = 9;
+        const std::vector<uint8_t> controllerBefore = onDevice;
+        const auto edited = model::ImageSnapshot::capture();
+        hub.emulator.clearTranscript();
+        watch(edited.glb);
+        EXPECT_TRUE(c.list->onContextualMenuAction(q(c.entry)));
+        hub.pump.onEvents = nullptr;
+        EXPECT_GT(waits, 0);
+        EXPECT_EQ(apart, 0);
+        EXPECT_EQ(writeHeaders(), 1u);
+        EXPECT_EQ(hub.display.status(), device::kWritingComplete);
+        auto expected = edited;
+        for (int i = 0; i < 64; ++i) {
+            const auto b = static_cast<size_t>(i);
+            const bool anyGroup = inGroup(0, i) || inGroup(1, i) || inGroup(2, i);
+            EXPECT_EQ(onDevice[b], inGroup(c.group, i) ? edited.glb[b] : controllerBefore[b]) << i;
+            expected.glb[b] = anyGroup ? edited.glb[b] : controllerBefore[b];
+        }
+        EXPECT_TRUE(changes(expected).empty());
+    }
+
+    struct Failure { int withheld; size_t headers; const char* status; };
+    const Failure failures[] = {{3, 0u, device::kReadingFailed},   // the silent read
+                                {7, 1u, device::kWritingFailed}};  // the written block
+    for (const Case& c : cases) {
+        for (const Failure& f : failures) {
+            SCOPED_TRACE(testing::Message() << c.entry << ", reply " << f.withheld << " withheld");
+            apartFromTheEditor();
+            const auto before = model::ImageSnapshot::capture();
+            hub.emulator.clearTranscript();
+            hub.emulator.withholdReply(f.withheld);
+            watch(before.glb);
+            EXPECT_TRUE(c.list->onContextualMenuAction(q(c.entry)));
+            hub.pump.onEvents = nullptr;
+            hub.emulator.clearFaults();
+            EXPECT_EQ(apart, 0);
+            EXPECT_TRUE(changes(before).empty());
+            EXPECT_EQ(writeHeaders(), f.headers);
+            EXPECT_EQ(hub.display.status(), f.status);
+        }
+    }
 }
 
 TEST_F(GlobalPage, InputDuringAGroupWriteChangesNothingThatIsSent)

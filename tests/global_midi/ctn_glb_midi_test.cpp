@@ -436,6 +436,24 @@ TEST_F(MidiBox, GeneralSettingWriteSendsTheControllersBytesWithTheEditedGroup)
     EXPECT_EQ(hub.emulator.record(8, 0), controllerGlobal());
     EXPECT_NE(hub.display.status(), "Writing complete.");
 
+    // The same, and a write whose block gets no reply, with a controller whose record
+    // differs from the image in every byte: the image stays exactly as it was.
+    for (const int withheld : {3, 7}) {  // the silent read; the written block
+        SCOPED_TRACE(withheld);
+        auto& onDevice = hub.emulator.record(8, 0);
+        for (size_t i = 0; i < onDevice.size(); ++i)
+            onDevice[i] = static_cast<uint8_t>(image[i] ^ 0x01);
+        const auto before = model::ImageSnapshot::capture();
+        hub.emulator.clearFaults();
+        hub.emulator.clearTranscript();
+        hub.emulator.withholdReply(withheld);
+        EXPECT_TRUE(menu(page->Lbx_GlbMidi, "Write General Setting to TRISOR X6"));
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+        EXPECT_EQ(framesStarting({0xF3}).size(), withheld == 3 ? 0u : 1u);
+        EXPECT_EQ(hub.display.status(), withheld == 3 ? "Reading failed." : "Writing failed.");
+    }
+    hub.emulator.record(8, 0) = controllerGlobal();
+
     hub.emulator.clearFaults();
     hub.emulator.clearTranscript();
     EXPECT_TRUE(menu(page->Lbx_GlbMidi, "Write General Setting to TRISOR X6"));
@@ -560,6 +578,129 @@ TEST_F(MidiBox, ChoicesMadeWhileAGroupReadWaitsArePutBackWhateverTheGroup)
     }
 }
 
+// A device list read that fails in either half leaves every control of the MIDI box
+// showing the stored titles and settings, also where input refused while it waited had a
+// popup refilled from the titles that had arrived.
+TEST_F(MidiBox, AFailedDeviceListReadLeavesTheMidiBoxShowingTheStoredValues)
+{
+    auto& titles = hub.emulator.record(6, 0);
+    auto& info = hub.emulator.record(7, 0);
+    for (int d = 0; d < 16; ++d) {
+        std::string t = "Ctl " + std::to_string(d);
+        t.resize(16, '#');  // every byte other than the image's "Device.nn" and blanks
+        std::copy(t.begin(), t.end(), titles.begin() + d * 16);
+    }
+    for (size_t i = 0; i < 256; ++i)
+        info[i] = static_cast<uint8_t>(Module1::DataDevInfo[i] ^ 0x01);
+    Module1::DataGlb[6] = 0;   // the pedal and the tempo on device 0
+    Module1::DataGlb[7] = 0;
+    Module1::DataGlb[12] = 0;
+    page->DisplayInitial();
+    selectMidiRow(3);  // Tempo CC: the first popup lists the devices
+    selectDev(4);
+    const auto before = model::ImageSnapshot::capture();
+
+    for (const int withheld : {3, 6 + 3}) {  // a block of the titles; of the settings
+        SCOPED_TRACE(withheld);
+        hub.emulator.clearFaults();
+        hub.emulator.clearTranscript();
+        hub.emulator.withholdReply(withheld);
+        int tries = 0;
+        hub.pump.onEvents = [&] {
+            ++tries;
+            page->Lbx_GlbMidi->setSelectedRow(2);
+            page->Dcb_GlbMidi[0]->setSelectedRow(6);
+            page->Lbx_GlbDev->setSelectedRow(9);
+            page->Dcb_GlbDev[0]->setSelectedRow(1);
+        };
+        EXPECT_TRUE(menu(page->Lbx_GlbDev, "Read Device List from TRISOR X6"));
+        hub.pump.onEvents = nullptr;
+        EXPECT_GT(tries, 0);
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+        EXPECT_EQ(hub.display.status(), "Reading failed.");
+        EXPECT_EQ(hub.changeDev, 0);
+
+        EXPECT_EQ(page->RowMidi, 3);
+        EXPECT_EQ(page->Lbx_GlbMidi->selectedRow(), 3);
+        ASSERT_EQ(page->Dcb_GlbMidi[0]->rowCount(), 16);
+        EXPECT_EQ(page->Dcb_GlbMidi[0]->selectedRow(), 0);
+        for (int d = 0; d < 16; ++d) {
+            const QString stored = QString::fromLatin1(Module1::TtlDev[static_cast<size_t>(d)].c_str());
+            EXPECT_EQ(page->Dcb_GlbMidi[0]->text(d).toStdString(), stored.toStdString()) << d;
+            EXPECT_EQ(page->Lbx_GlbDev->cell(d, 1).toStdString(), stored.toStdString()) << d;
+        }
+        EXPECT_EQ(page->Dcb_GlbMidi[0]->text(0), q("Device.01"));
+        EXPECT_EQ(page->Lbx_GlbMidi->cell(3, 1), q("Device (Device.01)"));
+        EXPECT_EQ(page->Lbx_GlbMidi->cell(2, 2), q("Device (Device.01)"));
+        EXPECT_EQ(page->RowDev, 4);
+        EXPECT_EQ(page->Lbx_GlbDev->selectedRow(), 4);
+        EXPECT_EQ(page->Txf_GlbDevTtl->text(), q("Device.05"));
+        EXPECT_EQ(page->Dcb_GlbDev[0]->selectedText(), q("MIDI OUT"));
+        EXPECT_EQ(page->Lbx_GlbDev->cell(4, 2), q("MIDI OUT"));
+        EXPECT_EQ(page->GlbDisplaying, 0);
+    }
+}
+
+// Each key that changes a device title stores it once and tells the other pages once; the
+// field shows the stored title when it loses the focus and whenever its device is shown
+// again.
+TEST_F(MidiBox, EachTitleKeyStoresOnceAndTheFieldComesBackToTheStoredTitle)
+{
+    page->show();
+    page->activateWindow();
+    QApplication::setActiveWindow(page.get());
+    selectDev(5);
+    auto* field = page->Txf_GlbDevTtl;
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_End);
+    const auto others = [] {
+        auto t = Module1::DataDevTtl;
+        std::fill(t.begin() + 80, t.begin() + 96, Module1::Byte{0});
+        return t;
+    };
+    const auto otherTitles = others();
+    auto stored = [] { return std::string(Module1::DataDevTtl.begin() + 80, Module1::DataDevTtl.begin() + 96); };
+
+    struct Key { Qt::Key key; const char* typed; const char* stored; };
+    const Key keys[] = {{Qt::Key_unknown, "x", "Device.06x      "},
+                        {Qt::Key_unknown, "{", "Device.06x*     "},
+                        {Qt::Key_Backspace, "", "Device.06x      "},
+                        {Qt::Key_unknown, "|", "Device.06x*     "}};
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.stored);
+        const int before = hub.changeDev;
+        if (k.key == Qt::Key_unknown)
+            QTest::keyClicks(field, q(k.typed));
+        else
+            QTest::keyClick(field, k.key);
+        EXPECT_EQ(hub.changeDev, before + 1);
+        EXPECT_EQ(stored(), k.stored);
+        EXPECT_EQ(Module1::TtlDev[5], model::decodeTitle(std::span(Module1::DataDevTtl).subspan(80, 16)));
+        EXPECT_EQ(page->Lbx_GlbDev->cell(5, 1), QString::fromLatin1(Module1::TtlDev[5].c_str()));
+    }
+    EXPECT_EQ(others(), otherTitles);
+
+    // Leaving the field shows what was stored; that stores nothing again.
+    const int changes = hub.changeDev;
+    field->clearFocus();
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(field->text(), q("Device.06x*"));
+    EXPECT_EQ(stored(), "Device.06x*     ");
+    EXPECT_EQ(hub.changeDev, changes);
+
+    // Showing the device again shows its stored title, the field still focused.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, q("~"));
+    EXPECT_EQ(stored(), "Device.06x**    ");
+    selectDev(6);
+    EXPECT_EQ(field->text(), q("Device.07"));
+    selectDev(5);
+    EXPECT_EQ(field->text(), q("Device.06x**"));
+    EXPECT_EQ(hub.changeDev, changes + 1);
+}
+
 TEST_F(MidiBox, DeviceListWriteSendsBothTablesOrStopsAfterTheFirst)
 {
     Module1::DataDevTtl[0] = 'X';
@@ -583,6 +724,26 @@ TEST_F(MidiBox, DeviceListWriteSendsBothTablesOrStopsAfterTheFirst)
     EXPECT_EQ(hub.emulator.resets(), resets + 1);  // once, after both tables
     EXPECT_FALSE(hub.emulator.onHold());
     EXPECT_EQ(hub.display.status(), "Writing complete.");
+
+    // A write that loses a reply in either table leaves the image exactly as it was, with
+    // a controller whose tables differ from the image's in every byte; the title field
+    // shows the stored title afterwards.
+    for (size_t i = 0; i < 256; ++i) {
+        hub.emulator.record(6, 0)[i] = static_cast<uint8_t>(Module1::DataDevTtl[i] ^ 0x01);
+        hub.emulator.record(7, 0)[i] = static_cast<uint8_t>(Module1::DataDevInfo[i] ^ 0x01);
+    }
+    const auto before = model::ImageSnapshot::capture();
+    for (const int withheld : {4, 10}) {  // a title block; an info block
+        SCOPED_TRACE(withheld);
+        hub.emulator.clearTranscript();
+        hub.emulator.withholdReply(withheld);
+        EXPECT_TRUE(menu(page->Lbx_GlbDev, "Write Device List to TRISOR X6"));
+        hub.emulator.clearFaults();
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+        EXPECT_EQ(hub.display.status(), "Writing failed.");
+        EXPECT_EQ(page->Txf_GlbDevTtl->text(), q("Xevice.01"));
+        EXPECT_EQ(hub.changeDev, 0);
+    }
 }
 
 TEST_F(MidiBox, EditsWhileADeviceOperationRunsChangeNothingThatIsSent)

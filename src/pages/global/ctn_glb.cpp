@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -63,6 +64,7 @@ Ctn_Glb::Ctn_Glb(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(paren
 {
     CreateControls();
     bindEvents();
+    m_device.setShowStored([this] { showStored(); });
 }
 
 Ctn_Glb::~Ctn_Glb() = default;
@@ -239,6 +241,17 @@ void Ctn_Glb::selectRow(toolkit::ListBox* list, int64_t& row, void (Ctn_Glb::*fi
 
 void Ctn_Glb::restoreAud() { restoreRow(Lbx_GlbAud, RowAud, &Ctn_Glb::FillAudDcb); }
 
+void Ctn_Glb::showStored()
+{
+    // A selection, choice or title refused while the controller was waited for was not
+    // taken: every box shows its row's stored values again, whatever the operation and
+    // whether it went through.
+    restoreAud();
+    restoreOth();
+    restoreMidi();
+    restoreDev();
+}
+
 bool Ctn_Glb::Lbx_GlbAud_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
 {
     return paintRow(g, Lbx_GlbAud, row, cell);
@@ -377,12 +390,6 @@ void Ctn_Glb::ChangeSetTtl(int64_t setlist)
 {
     if (setlist < 0 || setlist >= Module1::kSetlistCount || !Lbx_GlbOth->isRow(global::kOperationModeRow))
         return;
-    // While a group write holds the record it sends in the image, byte 27 may be the
-    // controller's: the write shows the title when the image holds its own bytes again.
-    if (m_sendingGlb) {
-        m_setTtlPending = true;
-        return;
-    }
     if (Module1::DataGlb[model::glb::kOperationMode] == setlist + 1)
         Lbx_GlbOth->setCell(global::kOperationModeRow, 1,
                             latin1(Module1::TtlSet[static_cast<size_t>(setlist)]));
@@ -432,8 +439,12 @@ bool Ctn_Glb::Lbx_GlbSys_CellClick(int row, int column, int, int)
 
 void Ctn_Glb::Lbx_GlbSys_CellAction(int row, int column)
 {
-    if (Lbx_GlbSys->selectedRow() < 0)
+    if (Lbx_GlbSys->selectedRow() < 0) {
+        // SysEx.64 is marked as selected; the table stays where the user is editing.
+        const int shown = Lbx_GlbSys->verticalScrollBar()->value();
         Lbx_GlbSys->setSelectedRow(global::kSysRows - 1);
+        Lbx_GlbSys->verticalScrollBar()->setValue(shown);
+    }
     if (!global::sysExCell(row, column))
         return;
     // The cell just edited is the one stored, however its editor was opened.
@@ -521,13 +532,6 @@ void Ctn_Glb::ActReadGlb(int64_t group)
             break;
         }
     }
-    // A selection, choice or title typed while the controller was waited for was not
-    // taken: every box shows its rows' stored values again, whatever the group and
-    // whether the read went through.
-    restoreAud();
-    restoreOth();
-    restoreMidi();
-    restoreDev();
 }
 
 void Ctn_Glb::ActWriteGlb(int64_t group)
@@ -538,29 +542,13 @@ void Ctn_Glb::ActWriteGlb(int64_t group)
     const auto device = m_device.begin();
     if (!m_hub.DeviceRead(Module1::AreaGlb, 1))
         return;  // nothing arrived to merge into; nothing is written
-    auto& buffer = Module1::BufferData;
-    const auto plan = global::mergeGroupWrite(std::span(buffer).first(model::glb::kSize), Module1::DataGlb, g);
-    const global::GlobalRecord edited = Module1::DataGlb;
-    std::copy(plan.outgoing.begin(), plan.outgoing.end(), buffer.begin());
-    // The link sends the image's global area: the record to send stands there for the
-    // length of the write (the page takes no input meanwhile). Afterwards the image holds
-    // its own groups again, and the controller's bytes of no group after a write that
-    // went through.
-    std::copy(plan.outgoing.begin(), plan.outgoing.end(), Module1::DataGlb.begin());
-    m_setTtlPending = false;
-    bool written = false;
-    {
-        const BusyGuard sending(m_sendingGlb);
-        written = m_hub.DeviceWrite(Module1::AreaGlb, 0);
-    }
-    const global::GlobalRecord& after = written ? plan.image : edited;
-    std::copy(after.begin(), after.end(), Module1::DataGlb.begin());
-    if (m_setTtlPending) {
-        m_setTtlPending = false;
-        writeOthCells();
-        if (RowOth == global::kOperationModeRow && Dcb_GlbOth->isEnabled()) {
-            const BusyGuard busy(GlbDisplaying);
-            FillOthDcb(global::kOperationModeRow);
-        }
-    }
+    // The record goes out from its own buffer: while the write waits, the image holds the
+    // editor's bytes, which the other pages read.
+    const auto plan = global::mergeGroupWrite(std::span(Module1::BufferData).first(model::glb::kSize),
+                                              Module1::DataGlb, g);
+    if (!m_hub.DeviceWriteFrom(Module1::AreaGlb, 0, plan.outgoing))
+        return;  // reported; the image is as it was
+    // The controller holds what was sent: the image keeps its own groups, edited or not,
+    // and takes the controller's bytes of no group.
+    std::copy(plan.image.begin(), plan.image.end(), Module1::DataGlb.begin());
 }

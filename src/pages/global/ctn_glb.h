@@ -143,6 +143,9 @@ private:
     // Puts back what a refused input changed on the screen (a device operation runs).
     void restoreAud();
     void restoreOth();
+    // After every transfer of the page: the AUDIO, OTHERS, MIDI and device boxes show their
+    // rows' stored values.
+    void showStored();
     // A list's row anew from the image, with its selection, as the page stored it.
     void restoreRow(toolkit::ListBox* list, int64_t row, void (Ctn_Glb::*fill)(int64_t));
     // A list's selection became row r: below `rows`, it is stored in `row` and its
@@ -152,18 +155,17 @@ private:
 
     model::MainHub& m_hub;
     // Running while a read or write of this page waits for the controller: the page's menus,
-    // popups, list selections, cell and title edits then change nothing.
+    // popups, list selections, cell and title edits then change nothing, and showStored()
+    // runs when it ends.
     model::DeviceOperation m_device;
-    // 1 while a group write's record stands in the image; a setlist title that changes
-    // meanwhile is shown after it.
-    int64_t m_sendingGlb = 0;
-    bool m_setTtlPending = false;
     std::unordered_map<const toolkit::PopupMenu*, int> m_realRows;
     std::array<toolkit::PopupMenu*, 12> m_popups{};
 
     // --- MIDI box state (general MIDI settings and devices) ---
     // Every edit of the title field: typed, pasted, dropped or cut.
     void Txf_GlbDevTtl_TextChanged();
+    // The title field shows device RowDev's title as stored (when it loses the focus).
+    void showDevTitleField();
     // The pedal source rule: the five pedal details shown from their bytes, or greyed.
     void showPedalDetails(bool shown);
     void writeMidiCells();

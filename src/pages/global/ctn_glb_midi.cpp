@@ -87,8 +87,9 @@ void Ctn_Glb::bindMidiEvents()
     for (int k = 0; k < static_cast<int>(Dcb_GlbDev.size()); ++k)
         Dcb_GlbDev[static_cast<size_t>(k)]->onSelectionChanged = [this, k] { Dcb_GlbDev_SelectionChanged(k); };
     Txf_GlbDevTtl->onKeyUp = [this](const QString& key) { Txf_GlbDevTtl_KeyUp(key); };
-    // A paste, a drop or a cut changes the text without a key up; every edit is stored.
+    // Every edit, typed, pasted, dropped or cut, is stored once, when it changes the text.
     Txf_GlbDevTtl->onTextChanged = [this] { Txf_GlbDevTtl_TextChanged(); };
+    Txf_GlbDevTtl->onFocusLost = [this] { showDevTitleField(); };
 }
 
 // ---------------------------------------------------------------------------------------
@@ -330,9 +331,11 @@ void Ctn_Glb::readDeviceList()
         const auto device = m_device.begin();
         if (!m_hub.DeviceRead(Module1::AreaDevTtl, 0))
             return;
+        // The titles are back before the operation ends, so every control of the MIDI box
+        // shows the stored titles again, also one refilled while the settings were waited
+        // for.
         if (!m_hub.DeviceRead(Module1::AreaDevInfo, 0)) {
             Module1::DataDevTtl = titlesBefore;
-            restoreDev();
             return;
         }
     }
@@ -361,10 +364,9 @@ void Ctn_Glb::writeDeviceList()
 
 void Ctn_Glb::Txf_GlbDevTtl_KeyUp(const QString&)
 {
-    // A key that changed nothing (an arrow, Shift) stores nothing: the field shows the
-    // title trimmed and with bytes the title rule would store as '*'.
-    if (Txf_GlbDevTtl->takeUserEdit())
-        storeDevTitle();
+    // A key's edit was stored when it changed the text, so the release stores nothing
+    // again; a key that changed nothing (an arrow, Shift) stores nothing at all, since the
+    // field shows the title trimmed and with bytes the title rule would store as '*'.
 }
 
 void Ctn_Glb::Txf_GlbDevTtl_TextChanged()
@@ -373,6 +375,14 @@ void Ctn_Glb::Txf_GlbDevTtl_TextChanged()
     // stored.
     if (GlbDisplaying == 0)
         storeDevTitle();
+}
+
+void Ctn_Glb::showDevTitleField()
+{
+    if (RowDev < 0 || RowDev >= glbmidi::kDevices)
+        return;
+    const BusyGuard busy(GlbDisplaying);
+    Txf_GlbDevTtl->setText(latin1(glbmidi::devTitle(devTtl(), static_cast<int>(RowDev))));
 }
 
 void Ctn_Glb::storeDevTitle()
