@@ -497,12 +497,12 @@ TEST_F(PresetPage, StoredBytesOfAnyValueDisplayWithoutChangingAByte)
             page->Lbx_PstMidi->setSelectedRow(m);
         page->Cbx_PstHldSw->setChecked(true);
         page->Btn_PstPgUp_Action();
-        // The rows that show an unknown value store nothing when chosen.
+        // A selection event while the row of an unknown value is selected stores nothing.
         for (auto* popup : page->allPopups()) {
-            if (popup->rowCount() > page->storedRows(popup)) {
+            if (popup->rowCount() > popup->valueRows()) {
                 ++extraRows;
-                popup->setSelectedRow(-1);
-                popup->setSelectedRow(popup->rowCount() - 1);
+                ASSERT_EQ(popup->selectedRow(), popup->rowCount() - 1);
+                popup->onSelectionChanged();
             }
         }
         EXPECT_EQ(model::ImageSnapshot::capture(), before);

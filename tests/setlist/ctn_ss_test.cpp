@@ -803,8 +803,8 @@ TEST_F(SongsPage, StoredBytesOfAnyValueDisplayAndEditSafely)
     p.Lbx_SsSng->setSelectedRow(0);
     p.Lbx_SsPstInSng->setSelectedRow(1);
     EXPECT_EQ(p.Dcb_SngBpm->selectedText(), q("255"));
-    p.Dcb_SngBpm->setSelectedRow(-1);
-    p.Dcb_SngBpm->setSelectedRow(p.Dcb_SngBpm->rowCount() - 1);
+    ASSERT_EQ(p.Dcb_SngBpm->selectedRow(), p.Dcb_SngBpm->rowCount() - 1);
+    p.Dcb_SngBpm->onSelectionChanged();  // an event while the extra row is selected
     p.Lbx_SsPstInSng->setSelectedRow(8);
     p.Lbx_SsSet->setSelectedRow(1);
     p.Lbx_SsSet->setSelectedRow(0);
