@@ -97,10 +97,9 @@ PopupMenu* FormPage::makePopup(const form::EntryBase& e)
     place(w, w, e);
     w->setFont(fontOf(e));
     w->setTabStop(false);
-    if (!e.text.empty()) {
-        w->addRow(fromLatin1(e.text));
-        w->setSelectedRow(0);
-    }
+    // The form's creation row stands for no stored value.
+    if (!e.text.empty())
+        w->selectExtraRow(fromLatin1(e.text));
     return w;
 }
 

@@ -43,7 +43,7 @@ protected:
     Oval* makeOval(const form::EntryBase& e);
     Label* makeLabel(const form::EntryBase& e);
     PushButton* makeButton(const form::EntryBase& e);
-    // A popup with the entry's text as its one selected row, or with no row for no text.
+    // A popup showing the entry's text as its extra row (no stored value), or no row.
     PopupMenu* makePopup(const form::EntryBase& e);
     TextField* makeField(const form::EntryBase& e);
     ListBox* makeList(const form::EntryBase& e);

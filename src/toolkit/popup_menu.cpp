@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "toolkit/fonts.h"
+
 namespace toolkit {
 
 PopupMenu::PopupMenu(QWidget* parent) : Widget<QComboBox>(parent)
@@ -14,9 +16,22 @@ PopupMenu::PopupMenu(QWidget* parent) : Widget<QComboBox>(parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
-        if (m_internal == 0)
-            report();
+        if (m_internal != 0)
+            return;
+        {
+            const ScopedChange internal(m_internal);
+            dropUnselectedExtraRow();
+        }
+        report();
     });
+}
+
+void PopupMenu::dropUnselectedExtraRow()
+{
+    if (currentIndex() >= m_valueRows)
+        return;
+    while (count() > m_valueRows)
+        removeItem(count() - 1);
 }
 
 void PopupMenu::report()
@@ -36,11 +51,12 @@ void PopupMenu::addRow(const QString& text)
 
 void PopupMenu::insertRow(int row, const QString& text)
 {
-    row = std::clamp(row, 0, count());
+    row = std::clamp(row, 0, m_valueRows);
     {
         const ScopedChange internal(m_internal);
         const int before = currentIndex();
         insertItem(row, text);
+        ++m_valueRows;
         if (before < 0)
             setCurrentIndex(-1);  // QComboBox selects the first row added to an empty box
     }
@@ -55,10 +71,13 @@ void PopupMenu::removeRow(int row)
         const ScopedChange internal(m_internal);
         const int before = currentIndex();
         removeItem(row);
+        if (row < m_valueRows)
+            --m_valueRows;
         if (before == row)
             setCurrentIndex(-1);  // the selected row is gone: no row is selected
         else if (before > row)
             setCurrentIndex(before - 1);
+        dropUnselectedExtraRow();
     }
     report();
 }
@@ -68,8 +87,30 @@ void PopupMenu::removeAll()
     {
         const ScopedChange internal(m_internal);
         clear();
+        m_valueRows = 0;
     }
     report();
+}
+
+void PopupMenu::selectExtraRow(const QString& text)
+{
+    {
+        const ScopedChange internal(m_internal);
+        while (count() > m_valueRows + 1)
+            removeItem(count() - 1);
+        if (count() > m_valueRows)
+            setItemText(m_valueRows, text);
+        else
+            insertItem(m_valueRows, text);
+        setCurrentIndex(m_valueRows);
+    }
+    report();
+}
+
+int PopupMenu::selectedValueRow() const
+{
+    const int row = currentIndex();
+    return row >= 0 && row < m_valueRows ? row : -1;
 }
 
 void PopupMenu::setRowText(int row, const QString& text)
@@ -94,6 +135,7 @@ void PopupMenu::setSelectedRow(int row)
     {
         const ScopedChange internal(m_internal);
         setCurrentIndex(isRow(row) ? row : -1);
+        dropUnselectedExtraRow();
     }
     report();
 }
@@ -106,6 +148,23 @@ void PopupMenu::wheelEvent(QWheelEvent* event)
 void PopupMenu::setTextColor(const QColor& color)
 {
     toolkit::setTextColor(this, color);
+}
+
+void showFill(PopupMenu& popup, const model::PopupFill& fill)
+{
+    const int own = std::clamp(fill.realRows, 0, static_cast<int>(fill.rows.size()));
+    bool same = popup.valueRows() == own;
+    for (int r = 0; same && r < own; ++r)
+        same = popup.text(r) == fromLatin1(fill.rows[static_cast<size_t>(r)]);
+    if (!same) {
+        popup.removeAll();
+        for (int r = 0; r < own; ++r)
+            popup.addRow(fromLatin1(fill.rows[static_cast<size_t>(r)]));
+    }
+    if (fill.selected >= own && fill.selected < static_cast<int>(fill.rows.size()))
+        popup.selectExtraRow(fromLatin1(fill.rows[static_cast<size_t>(fill.selected)]));
+    else
+        popup.setSelectedRow(fill.selected);
 }
 
 }  // namespace toolkit

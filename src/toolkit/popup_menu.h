@@ -6,8 +6,14 @@
 // removeRow) or after the user's choice, and reads selectedRow() itself.
 // The mouse wheel does not change the row (it goes to the parent): turning the wheel over a
 // page must not edit a value unseen.
+//
+// Rows that stand for values come first. After them the popup may show one row that stands
+// for none: the extra row of a stored value without a row of its own (or a form's creation
+// row). That row lives only while it is selected: selecting any other row or none, by the
+// user or by code, removes it, so a popup never offers a value that is no longer stored.
 #pragma once
 
+#include "model/popup_fill.h"
 #include "toolkit/control.h"
 
 #include <QComboBox>
@@ -20,13 +26,21 @@ class PopupMenu : public Widget<QComboBox> {
 public:
     explicit PopupMenu(QWidget* parent = nullptr);
 
-    // Adding rows never selects one; a popup without a selection shows no text.
+    // Adding rows never selects one; a popup without a selection shows no text. Added rows
+    // stand for values: they go before the extra row.
     void addRow(const QString& text);
     void insertRow(int row, const QString& text);
     // Removing rows reports the change when the selected row changes or goes (-1).
     void removeRow(int row);
     void removeAll();
     void setRowText(int row, const QString& text);  // renames in place, selection unchanged
+
+    // Shows `text` in the extra row after the value rows, in place of one shown before, and
+    // selects it.
+    void selectExtraRow(const QString& text);
+    int valueRows() const { return m_valueRows; }
+    // The selected row when it stands for a value; -1 for no row and for the extra row.
+    int selectedValueRow() const;
 
     int rowCount() const { return count(); }
     bool isRow(int row) const { return row >= 0 && row < count(); }
@@ -45,9 +59,17 @@ protected:
 
 private:
     void report();
+    // Removes the extra row unless it is the selected one.
+    void dropUnselectedExtraRow();
 
+    int m_valueRows = 0;
     int m_reported = -1;
     int m_internal = 0;  // > 0 while this class changes rows itself
 };
+
+// Shows a stored value from its fill: the fill's rows below `realRows` become the value rows
+// (left as they are when the popup holds them already), and the fill's selected row is
+// selected; a selected row past them becomes the extra row. Texts are Latin-1 bytes.
+void showFill(PopupMenu& popup, const model::PopupFill& fill);
 
 }  // namespace toolkit

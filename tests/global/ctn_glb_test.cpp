@@ -267,6 +267,66 @@ TEST_F(GlobalPage, EachPopupChoiceWritesExactlyItsByteAndItsCell)
     }
 }
 
+// A choice from a popup whose stored code had no row: the byte takes the chosen row, and the
+// code's extra row goes with it, so choosing where it stood never shows a value the byte
+// does not hold.
+TEST_F(GlobalPage, AfterAChoiceThePopupShowsTheStoredByteOnly)
+{
+    struct Case {
+        bool audio;
+        int row;
+        int byte;
+        int stored;
+        const char* shown;
+        int popupRow;
+        const char* chosen;  // the row's text, which the list cell takes
+        int value;
+    };
+    const Case cases[] = {
+        {true, 0, 17, 9, "9", 2, "Any Change", 2},
+        {true, 1, 18, 5, "5", 1, "Stereo", 1},
+        {true, 4, 21, 50, "50", 3, "Tempo Sync", 3},
+        {true, 6, 23, 99, "99", 10, "Loop12 Snd", 10},
+        {false, 0, 27, 70, "70", 3, "Tour", 3},
+        {false, 1, 28, 9, "9", 1, "Global Preset", 1},
+        {false, 2, 29, 50, "50", 4, "7", 7},
+        {false, 3, 30, 255, "256", 99, "100", 99},
+        {false, 4, 31, 40, "40", 7, "8", 7},
+        {false, 7, 35, 200, "200", 15, "2500 msec", 15},
+        {false, 9, 34, 99, "99", 3, "3", 3},
+    };
+    Module1::TtlSet[2] = "Tour";
+    // As the user chooses: only a row the popup lists.
+    const auto choose = [](toolkit::PopupMenu* p, int row) {
+        if (p->isRow(row))
+            p->setCurrentIndex(row);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.audio ? "AUDIO" : "OTHERS") << " row " << c.row);
+        model::DataDefault();
+        Module1::DataGlb[27] = 0;
+        Module1::DataGlb[30] = 10;
+        Module1::DataGlb[static_cast<size_t>(c.byte)] = static_cast<Byte>(c.stored);
+        page->DisplayInitial();
+        toolkit::ListBox* list = c.audio ? page->Lbx_GlbAud : page->Lbx_GlbOth;
+        toolkit::PopupMenu* popup = c.audio ? page->Dcb_GlbAud : page->Dcb_GlbOth;
+        list->setSelectedRow(c.row);
+        const int extra = popup->rowCount() - 1;
+        ASSERT_EQ(popup->selectedRow(), extra);
+        ASSERT_EQ(popup->selectedText(), q(c.shown));
+        const auto before = model::ImageSnapshot::capture();
+        for (int row : {c.popupRow, extra}) {
+            SCOPED_TRACE(row == extra ? "then where the extra row stood" : "a real row");
+            choose(popup, row);
+            EXPECT_EQ(changes(before), (std::vector<std::pair<int, int>>{{8, c.byte}}));
+            EXPECT_EQ(Module1::DataGlb[static_cast<size_t>(c.byte)], c.value);
+            EXPECT_EQ(popup->selectedText(), q(c.chosen));
+            EXPECT_EQ(popup->rowCount(), extra);
+            EXPECT_EQ(list->cell(c.row, 1), q(c.chosen));
+        }
+    }
+}
+
 TEST_F(GlobalPage, ChoosingASetlistModeLimitsMaxBankSong)
 {
     auto& p = *page;

@@ -174,14 +174,87 @@ TEST_F(MidiBox, ARowWithoutAStoredValueStoresNothingAndFillsWriteNothing)
     EXPECT_EQ(model::ImageSnapshot::capture(), before);
     EXPECT_EQ(page->Lbx_GlbMidi->cell(0, 1), q("In Port (9)"));
     EXPECT_EQ(page->Dcb_GlbMidi[0]->selectedText(), q("9"));
-    // Choosing the numbered row again, or a selection while the page refills, stores nothing.
-    page->Dcb_GlbMidi[0]->setSelectedRow(-1);
-    page->Dcb_GlbMidi[0]->setSelectedRow(2);
+    // An event while the numbered row is selected, or a selection while the page refills,
+    // stores nothing.
+    page->Dcb_GlbMidi[0]->onSelectionChanged();
     page->GlbDisplaying = 1;
     page->Dcb_GlbMidi[0]->setSelectedRow(1);
     page->GlbDisplaying = 0;
     EXPECT_EQ(model::ImageSnapshot::capture(), before);
     EXPECT_EQ(page->Dcb_GlbDev[3]->selectedText(), q("1"));  // 0 shown with the offset
+}
+
+// A choice from a popup whose stored value had no row: the byte takes the chosen row, and
+// the value's extra row goes with it, so choosing where it stood never shows a value the
+// byte does not hold.
+TEST_F(MidiBox, AfterAChoiceThePopupShowsTheStoredByteOnly)
+{
+    struct Case {
+        const char* name;
+        bool device;   // a popup of the device list (device 6), else of the grid
+        int row;       // grid row
+        int popup;
+        int offset;    // the byte in the global area or device 6's info record
+        int stored;
+        const char* shown;
+        int choice;
+        const char* chosen;
+        int value;     // what the choice writes
+        const char* cell;  // a choice writes the popup's text ("10", where a refill writes "010")
+    };
+    const Case cases[] = {
+        {"In Port", false, 0, 0, 0, 9, "9", 1, "USB", 1, "In Port (USB)"},
+        {"In Channel", false, 0, 1, 1, 40, "40", 5, "06", 5, "In Channel (06)"},
+        {"Send", false, 1, 0, 4, 7, "7", 2, "USB", 2, "Send (USB)"},
+        {"pedal device", false, 2, 1, 7, 40, "40", 3, "Device.04", 3, "Device (Device.04)"},
+        {"pedal Min.Value", false, 2, 4, 10, 200, "200", 7, "007", 7, "Min.Value (007)"},
+        {"pedal Rate", false, 2, 5, 11, 250, "250", 12, "12ms", 12, "Rate (12ms)"},
+        {"tempo device", false, 3, 0, 12, 30, "30", 2, "Device.03", 2, "Device (Device.03)"},
+        {"tempo Off.Value", false, 3, 3, 15, 200, "200", 64, "064", 64, "Off.Value (064)"},
+        {"device port", true, 0, 0, 0, 9, "9", 1, "USB", 1, "USB"},
+        {"device channel", true, 0, 1, 1, 40, "40", 3, "04", 3, "04"},
+        {"Max. Scroll PC#", true, 0, 3, 3, 0, "0", 9, "10", 10, "10"},
+        {"Max. Scroll PC# above 127", true, 0, 3, 3, 200, "200", 40, "41", 41, "41"},
+    };
+    constexpr int kDevice = 6;
+    // As the user chooses: only a row the popup lists.
+    const auto choose = [](toolkit::PopupMenu* p, int row) {
+        if (p->isRow(row))
+            p->setCurrentIndex(row);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::freshFactoryImage();
+        Module1::DataGlb[6] = 0;  // the pedal details in use
+        Module1::DataDevInfo[kDevice * 16 + 2] = 0;  // no program number offset
+        auto& byte = c.device ? Module1::DataDevInfo[static_cast<size_t>(kDevice * 16 + c.offset)]
+                              : Module1::DataGlb[static_cast<size_t>(c.offset)];
+        byte = static_cast<Module1::Byte>(c.stored);
+        page->DisplayInitial();
+        if (c.device)
+            selectDev(kDevice);
+        else
+            selectMidiRow(c.row);
+        toolkit::PopupMenu* p = c.device ? page->Dcb_GlbDev[static_cast<size_t>(c.popup)]
+                                         : page->Dcb_GlbMidi[static_cast<size_t>(c.popup)];
+        ASSERT_TRUE(p->isEnabled());
+        const int extra = p->rowCount() - 1;
+        ASSERT_EQ(p->selectedRow(), extra);
+        ASSERT_EQ(p->selectedText(), q(c.shown));
+        const auto before = model::ImageSnapshot::capture();
+        auto expected = before;
+        (c.device ? expected.devInfo[static_cast<size_t>(kDevice * 16 + c.offset)]
+                  : expected.glb[static_cast<size_t>(c.offset)]) = static_cast<uint8_t>(c.value);
+        for (int row : {c.choice, extra}) {
+            SCOPED_TRACE(row == extra ? "then where the extra row stood" : "a real row");
+            choose(p, row);
+            EXPECT_EQ(model::ImageSnapshot::capture(), expected);
+            EXPECT_EQ(p->selectedText(), q(c.chosen));
+            EXPECT_EQ(p->rowCount(), extra);
+            EXPECT_EQ(c.device ? page->Lbx_GlbDev->cell(kDevice, c.popup + 2) : page->Lbx_GlbMidi->cell(c.row, c.popup + 1),
+                      q(c.cell));
+        }
+    }
 }
 
 TEST_F(MidiBox, SwitchingThePedalSourceBackKeepsItsDetails)

@@ -497,12 +497,12 @@ TEST_F(PresetPage, StoredBytesOfAnyValueDisplayWithoutChangingAByte)
             page->Lbx_PstMidi->setSelectedRow(m);
         page->Cbx_PstHldSw->setChecked(true);
         page->Btn_PstPgUp_Action();
-        // The rows that show an unknown value store nothing when chosen.
+        // A selection event while the row of an unknown value is selected stores nothing.
         for (auto* popup : page->allPopups()) {
-            if (popup->rowCount() > page->storedRows(popup)) {
+            if (popup->rowCount() > popup->valueRows()) {
                 ++extraRows;
-                popup->setSelectedRow(-1);
-                popup->setSelectedRow(popup->rowCount() - 1);
+                ASSERT_EQ(popup->selectedRow(), popup->rowCount() - 1);
+                popup->onSelectionChanged();
             }
         }
         EXPECT_EQ(model::ImageSnapshot::capture(), before);
@@ -517,6 +517,77 @@ TEST_F(PresetPage, StoredBytesOfAnyValueDisplayWithoutChangingAByte)
     EXPECT_EQ(page->Dcb_PstMidi1->selectedText(), q("9"));
     EXPECT_FALSE(page->Dcb_PstMidi2->isEnabled());
     EXPECT_EQ(model::ImageSnapshot::capture(), before);
+}
+
+// A choice from a popup whose stored value had no row: the byte takes the chosen row, and
+// the value's extra row goes with it, so choosing where it stood never shows a value the
+// record does not hold.
+TEST_F(PresetPage, AfterAChoiceThePopupShowsTheStoredByteOnly)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> stored;   // offset, value in preset 7
+        int message;                                // MIDI row selected first (-1: none)
+        const char* popup;
+        const char* shown;
+        int row;
+        std::vector<std::pair<int, int>> written;  // offset, value after the choice
+        int column;                                 // MIDI list cell of the message (0: none)
+        const char* cell;
+    };
+    const Case cases[] = {
+        {"tempo", {{111, 0}}, -1, "Dcb_PstBpm", "0", 81, {{111, 120}}, 0, ""},
+        {"tempo above", {{111, 250}}, -1, "Dcb_PstBpm", "250", 171, {{111, 210}}, 0, ""},
+        {"volume A", {{32, 200}}, -1, "Dcb_PstVol1", "200", 120, {{32, 120}}, 0, ""},
+        {"volume B", {{33, 128}}, -1, "Dcb_PstVol2", "128", 50, {{33, 50}}, 0, ""},
+        {"pedal mode", {{104, 5}, {105, 3}}, -1, "Dcb_PstXpdl1", "5", 1,
+         {{104, 1}, {105, 0}, {106, 128}, {107, 127}, {108, 0}, {109, 128}}, 0, ""},
+        {"pedal device", {{104, 1}, {105, 40}}, -1, "Dcb_PstXpdl2", "40", 3, {{105, 3}}, 0, ""},
+        {"pedal maximum", {{104, 1}, {107, 200}}, -1, "Dcb_PstXpdl4", "200", 64, {{107, 64}}, 0, ""},
+        {"pedal begin", {{104, 1}, {109, 200}}, -1, "Dcb_PstXpdl6", "200", 10, {{109, 10}}, 0, ""},
+        {"message type", {{124, 9}, {125, 4}}, 3, "Dcb_PstMidi1", "9", 2, {{124, 2}, {125, 0}}, 1, "Msg (CC)"},
+        {"device", {{132, 1}, {133, 40}}, 5, "Dcb_PstMidi2", "40", 4, {{133, 4}}, 2, "Device (Device.05)"},
+        {"CC#", {{136, 2}, {138, 200}}, 6, "Dcb_PstMidi3", "200", 10, {{138, 10}}, 3, "CC# (010)"},
+        {"CC value", {{136, 2}, {139, 200}}, 6, "Dcb_PstMidi4", "200", 64, {{139, 64}}, 4, "Value (064)"},
+    };
+    constexpr int kPreset = 7;
+    // As the user chooses: only a row the popup lists.
+    const auto choose = [](toolkit::PopupMenu* p, int row) {
+        if (p->isRow(row))
+            p->setCurrentIndex(row);
+    };
+    auto& p = *page;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::freshFactoryImage();
+        auto& rec = Module1::DataPst[kPreset];
+        for (const auto& [offset, value] : c.stored)
+            rec[static_cast<size_t>(offset)] = static_cast<Module1::Byte>(value);
+        p.DisplayInitial(0);
+        select(kPreset);
+        if (c.message >= 0)
+            p.Lbx_PstMidi->setSelectedRow(c.message);
+        auto* popup = dynamic_cast<toolkit::PopupMenu*>(p.control(q(c.popup)));
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->isEnabled());
+        const int extra = popup->rowCount() - 1;
+        ASSERT_EQ(popup->selectedRow(), extra);
+        ASSERT_EQ(popup->selectedText(), q(c.shown));
+        const QString chosen = popup->text(c.row);
+        auto expected = model::ImageSnapshot::capture();
+        for (const auto& [offset, value] : c.written)
+            expected.pst[kPreset][static_cast<size_t>(offset)] = static_cast<uint8_t>(value);
+        for (int row : {c.row, extra}) {
+            SCOPED_TRACE(row == extra ? "then where the extra row stood" : "a real row");
+            choose(popup, row);
+            EXPECT_EQ(model::ImageSnapshot::capture(), expected);
+            EXPECT_EQ(popup->selectedText(), chosen);
+            EXPECT_EQ(popup->rowCount(), extra);
+            if (c.column > 0) {
+                EXPECT_EQ(p.Lbx_PstMidi->cell(c.message, c.column).toStdString(), c.cell);
+            }
+        }
+    }
 }
 
 TEST_F(PresetPage, EditsWriteTheRecordAtOnce)

@@ -770,6 +770,58 @@ TEST_F(SongsPage, HoverHelp)
     EXPECT_FALSE(static_cast<bool>(p.Dcb_SngBpm->onMouseEnter));
 }
 
+// A tempo chosen for a slot whose stored code had no row: the code takes the chosen row,
+// and the code's extra row goes with it, so choosing where it stood never shows a tempo
+// the slot does not hold.
+TEST_F(SongsPage, AfterATempoChoiceThePopupShowsTheStoredCodeOnly)
+{
+    struct Case {
+        int song;
+        int slot;   // the tempo code is byte 4 * slot + 2 of the song record
+        int stored;
+        const char* shown;
+        int row;
+        const char* chosen;
+        int code;
+    };
+    const Case cases[] = {
+        {3, 2, 0, "0", 81, "120", 120},
+        {3, 1, 250, "250", 171, "Same", 210},
+        {7, 4, 38, "38", 1, "040", 40},
+    };
+    // As the user chooses: only a row the popup lists.
+    const auto choose = [](toolkit::PopupMenu* p, int row) {
+        if (p->isRow(row))
+            p->setCurrentIndex(row);
+    };
+    auto& p = *page;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        auto& song = Module1::DataSng[static_cast<size_t>(c.song)];
+        const size_t byte = static_cast<size_t>(4 * c.slot + 2);
+        song[byte] = static_cast<Module1::Byte>(c.stored);
+        p.Lbx_SsSng->setSelectedRow(c.song);
+        p.Lbx_SsPstInSng->setSelectedRow(c.slot);
+        const int extra = p.Dcb_SngBpm->rowCount() - 1;
+        ASSERT_EQ(extra, 173);
+        ASSERT_EQ(p.Dcb_SngBpm->selectedRow(), extra);
+        ASSERT_EQ(p.Dcb_SngBpm->selectedText(), q(c.shown));
+        auto expected = model::ImageSnapshot::capture();
+        expected.sng[static_cast<size_t>(c.song)][byte] = static_cast<uint8_t>(c.code);
+        for (int row : {c.row, extra}) {
+            SCOPED_TRACE(row == extra ? "then where the extra row stood" : "a real row");
+            choose(p.Dcb_SngBpm, row);
+            EXPECT_EQ(model::ImageSnapshot::capture(), expected);
+            EXPECT_EQ(p.Dcb_SngBpm->selectedText(), q(c.chosen));
+            EXPECT_EQ(p.Dcb_SngBpm->rowCount(), extra);
+        }
+        // Shown again, the slot shows the same.
+        p.Lbx_SsPstInSng->setSelectedRow(0);
+        p.Lbx_SsPstInSng->setSelectedRow(c.slot);
+        EXPECT_EQ(p.Dcb_SngBpm->selectedText(), q(c.chosen));
+    }
+}
+
 // Any stored byte: 255 slots per song, preset and song numbers past their tables, tempo
 // codes without a row. The page shows them by number, edits only the record it names,
 // and never reads or writes outside it (checked in the sanitizer build).
@@ -803,8 +855,8 @@ TEST_F(SongsPage, StoredBytesOfAnyValueDisplayAndEditSafely)
     p.Lbx_SsSng->setSelectedRow(0);
     p.Lbx_SsPstInSng->setSelectedRow(1);
     EXPECT_EQ(p.Dcb_SngBpm->selectedText(), q("255"));
-    p.Dcb_SngBpm->setSelectedRow(-1);
-    p.Dcb_SngBpm->setSelectedRow(p.Dcb_SngBpm->rowCount() - 1);
+    ASSERT_EQ(p.Dcb_SngBpm->selectedRow(), p.Dcb_SngBpm->rowCount() - 1);
+    p.Dcb_SngBpm->onSelectionChanged();  // an event while the extra row is selected
     p.Lbx_SsPstInSng->setSelectedRow(8);
     p.Lbx_SsSet->setSelectedRow(1);
     p.Lbx_SsSet->setSelectedRow(0);

@@ -253,15 +253,121 @@ TEST_F(SwAction, ChoosingTheRowOfAValueWithoutARowWritesNothing)
         const int extra = p->rowCount() - 1;
         ASSERT_EQ(p->selectedRow(), extra);
         EXPECT_EQ(p->selectedText(), c.shown ? q(c.shown) : q("18"));
-        // Away and back as the user would: the real row writes, the extra row does not.
+        // A selection event while the extra row is selected writes nothing.
         const SwTable before = Module1::DataSw;
-        page->SwDisplaying = 1;
-        p->setSelectedRow(0);
-        page->SwDisplaying = 0;
-        p->setSelectedRow(extra);
+        p->onSelectionChanged();
         EXPECT_EQ(Module1::DataSw, before);
     }
     EXPECT_TRUE(hub.swTtl.empty());
+}
+
+// A choice from a popup whose stored value had no row: the byte takes the chosen row,
+// and the value's extra row goes with it, so choosing where it stood never shows a value
+// the byte does not hold.
+TEST_F(SwAction, AfterAChoiceThePopupShowsTheStoredByteOnly)
+{
+    struct Case {
+        const char* name;
+        int half;
+        std::vector<std::pair<int, int>> bytes;  // offset, value of the record (else 0)
+        int listRow;                              // audio or MIDI row selected first (-1: none)
+        const char* popup;
+        const char* shown;                        // the extra row's text
+        int row;                                  // the row chosen
+        const char* chosen;                       // its text
+        int offset;                               // the byte the choice writes
+        int value;                                // and what it writes there
+        int column;                               // the list cell of the chosen row (0: none)
+        const char* cell;
+    };
+    // Types: 1 Preset, 2 IA, 5 Goto Page; a MIDI message m of half h starts at h + 16 + 5m.
+    const Case cases[] = {
+        {"LED", 0, {{0, 1}, {3, 9}}, -1, "Dcb_SwProp3", "9", 2, "Red", 3, 2, 0, ""},
+        {"LED Hold", 1, {{0, 1}, {56, 5}, {59, 9}}, -1, "Dcb_SwProp3", "9", 1, "Blue", 59, 1, 0, ""},
+        {"Preset#", 0, {{0, 1}, {1, 50}}, -1, "Dcb_SwProp4", "51", 4, "5", 1, 4, 0, ""},
+        {"Preset# Hold", 1, {{56, 1}, {57, 9}}, -1, "Dcb_SwProp4", "10", 3, "4", 57, 3, 0, ""},
+        {"Page#", 0, {{0, 5}, {1, 8}}, -1, "Dcb_SwProp4", "9", 2, "3", 1, 2, 0, ""},
+        {"Page# Hold", 1, {{56, 5}, {57, 20}}, -1, "Dcb_SwProp4", "21", 6, "7", 57, 6, 0, ""},
+        {"Assign", 0, {{0, 2}, {11, 99}}, 3, "Dcb_SwAud1", "99", 5, "Loop.5", 11, 5, 1, "Loop.5"},
+        {"Assign Hold", 1, {{56, 2}, {69, 128 + 30}}, 5, "Dcb_SwAud1", "30", 12, "Loop.12", 69, 140, 1, "Loop.12"},
+        {"Device", 0, {{0, 2}, {26, 2}, {27, 200}, {28, 7}}, 2, "Dcb_SwMidi2", "200", 3, "Device.04", 27, 3, 2,
+         "Device (Device.04)"},
+        {"Device Hold", 1, {{56, 1}, {77, 1}, {78, 200}}, 1, "Dcb_SwMidi2", "200", 5, "Device.06", 78, 5, 2,
+         "Device (Device.06)"},
+        {"CC#", 0, {{0, 2}, {36, 2}, {38, 200}}, 4, "Dcb_SwMidi3", "200", 9, "009", 38, 9, 3, "CC# (009)"},
+        {"CC# Hold", 1, {{56, 3}, {92, 2}, {94, 250}}, 4, "Dcb_SwMidi3", "250", 90, "090", 94, 90, 3, "CC# (090)"},
+        {"CC On", 0, {{0, 2}, {26, 2}, {29, 200}}, 2, "Dcb_SwMidi4", "200", 50, "050", 29, 50, 4,
+         "On.Value (050)"},
+        {"CC On Hold", 1, {{56, 2}, {102, 2}, {105, 200}}, 6, "Dcb_SwMidi4", "200", 50, "050", 105, 50, 4,
+         "On.Value (050)"},
+        {"CC Off", 0, {{0, 2}, {46, 2}, {50, 250}}, 6, "Dcb_SwMidi5", "250", 64, "064", 50, 64, 5,
+         "Off.Value (064)"},
+        {"CC Off Hold", 1, {{56, 3}, {82, 2}, {86, 129}}, 2, "Dcb_SwMidi5", "129", 7, "007", 86, 7, 5,
+         "Off.Value (007)"},
+    };
+    // As the user chooses: only a row the popup lists.
+    const auto choose = [](toolkit::PopupMenu* p, int row) {
+        if (p->isRow(row))
+            p->setCurrentIndex(row);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rec rec{};
+        for (const auto& [offset, value] : c.bytes)
+            rec[static_cast<size_t>(offset)] = static_cast<Module1::Byte>(value);
+        Module1::DataSw[kAddress] = rec;
+        show(kAddress, c.half);
+        const bool audio = std::string(c.popup).rfind("Dcb_SwAud", 0) == 0;
+        toolkit::ListBox* list = audio ? page->Lbx_SwAud : page->Lbx_SwMidi;
+        if (c.listRow >= 0)
+            list->setSelectedRow(c.listRow);
+        toolkit::PopupMenu* p = popup(c.popup);
+        ASSERT_TRUE(p->isEnabled());
+        const int extra = p->rowCount() - 1;
+        ASSERT_EQ(p->selectedRow(), extra);
+        ASSERT_EQ(p->selectedText(), q(c.shown));
+        ASSERT_NE(c.row, extra);
+        ASSERT_NE(c.row, 0);
+        Rec expected = rec;
+        expected[static_cast<size_t>(c.offset)] = static_cast<Module1::Byte>(c.value);
+        for (int row : {c.row, extra}) {
+            SCOPED_TRACE(row == extra ? "then where the extra row stood" : "a real row");
+            choose(p, row);
+            EXPECT_EQ(record(), expected);
+            EXPECT_EQ(p->selectedText(), q(c.chosen));
+            EXPECT_EQ(p->rowCount(), extra);
+            if (c.column > 0) {
+                EXPECT_EQ(list->cell(c.listRow, c.column), q(c.cell));
+            }
+        }
+    }
+}
+
+// An audio edit goes into the shown half's byte of the selected audio row and nowhere else.
+TEST_F(SwAction, AudioEditsWriteTheShownHalfOnly)
+{
+    Rec rec{};
+    rec[0] = 2;
+    rec[56] = 2;
+    for (int r = 0; r < 8; ++r) {
+        rec[static_cast<size_t>(8 + r)] = static_cast<Module1::Byte>(1 + r);         // Loop.1 .. Loop.8
+        rec[static_cast<size_t>(64 + r)] = static_cast<Module1::Byte>(128 + 13 + r);  // Vol.A .. Reverse
+    }
+    for (int half : {1, 0}) {
+        SCOPED_TRACE(half == 0 ? "Normal" : "Hold");
+        Module1::DataSw[kAddress] = rec;
+        show(kAddress, half);
+        page->Lbx_SwAud->setSelectedRow(5);
+        page->Dcb_SwAud1->setCurrentIndex(20);
+        page->Dcb_SwAud2->setCurrentIndex(half == 0 ? 1 : 0);
+        Rec expected = rec;
+        expected[static_cast<size_t>((half == 0 ? 0 : 56) + 8 + 5)] = static_cast<Module1::Byte>(half == 0 ? 128 + 20 : 20);
+        EXPECT_EQ(record(), expected);
+        EXPECT_EQ(page->Lbx_SwAud->cell(5, 1), q("Func.2"));
+        EXPECT_EQ(page->Lbx_SwAud->cell(5, 2), half == 0 ? q("Reverse") : q("Normal"));
+        EXPECT_EQ(page->DataSwAud[5][0], 20);
+        EXPECT_EQ(page->DataSwAud[5][1], half == 0 ? 1 : 0);
+    }
 }
 
 TEST_F(SwAction, ValuesWithoutARowShowTheirNumbers)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -103,6 +105,108 @@ TEST_F(ToolkitPopupMenuTest, MouseWheelLeavesTheRowAlone)
         EXPECT_EQ(popup.selectedRow(), 1);
     }
     EXPECT_TRUE(reported.empty());
+}
+
+// ---- The extra row of a stored value without a row of its own ----
+
+TEST_F(ToolkitPopupMenuTest, ExtraRowFollowsTheValueRowsAndStandsForNone)
+{
+    fill(4);
+    popup.selectExtraRow(QStringLiteral("9"));
+    EXPECT_EQ(reported, std::vector<int>{4});
+    EXPECT_EQ(popup.valueRows(), 4);
+    EXPECT_EQ(popup.rowCount(), 5);
+    EXPECT_EQ(popup.selectedText(), QStringLiteral("9"));
+    EXPECT_EQ(popup.selectedValueRow(), -1);
+    // Another stored value without a row takes the same extra row.
+    reported.clear();
+    popup.selectExtraRow(QStringLiteral("200"));
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(popup.rowCount(), 5);
+    EXPECT_EQ(popup.selectedText(), QStringLiteral("200"));
+    // Rows added meanwhile stand for values and go before it.
+    popup.addRow(QStringLiteral("4"));
+    popup.insertRow(99, QStringLiteral("5"));
+    EXPECT_EQ(popup.valueRows(), 6);
+    EXPECT_EQ(popup.text(5), QStringLiteral("5"));
+    EXPECT_EQ(popup.selectedRow(), 6);
+    EXPECT_EQ(popup.selectedText(), QStringLiteral("200"));
+    EXPECT_EQ(popup.selectedValueRow(), -1);
+    // Removing a value row keeps the extra row selected and counts one value row less.
+    popup.removeRow(1);
+    EXPECT_EQ(popup.valueRows(), 5);
+    EXPECT_EQ(popup.selectedText(), QStringLiteral("200"));
+    popup.removeAll();
+    EXPECT_EQ(popup.valueRows(), 0);
+    EXPECT_EQ(popup.selectedValueRow(), -1);
+}
+
+TEST_F(ToolkitPopupMenuTest, SelectingAnyOtherRowRemovesTheExtraRow)
+{
+    struct Case {
+        const char* how;
+        std::function<void(toolkit::PopupMenu&)> act;
+        int selected;  // afterwards; -1 none
+    };
+    const std::vector<Case> cases = {
+        {"the user picks row 2", [](auto& p) { p.setCurrentIndex(2); }, 2},
+        {"the user steps up", [](auto& p) { QTest::keyClick(&p, Qt::Key_Up); }, 4},
+        {"code selects row 1", [](auto& p) { p.setSelectedRow(1); }, 1},
+        {"code clears the selection", [](auto& p) { p.setSelectedRow(-1); }, -1},
+    };
+    popup.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        popup.removeAll();
+        fill(5);
+        popup.selectExtraRow(QStringLiteral("9"));
+        ASSERT_EQ(popup.rowCount(), 6);
+        popup.setFocus();
+        reported.clear();
+        c.act(popup);
+        // One report, and the handler already sees the popup without the extra row.
+        EXPECT_EQ(reported, std::vector<int>{c.selected});
+        EXPECT_EQ(popup.rowCount(), 5);
+        EXPECT_EQ(popup.valueRows(), 5);
+        EXPECT_EQ(popup.selectedRow(), c.selected);
+        EXPECT_EQ(popup.selectedValueRow(), c.selected);
+        EXPECT_EQ(popup.findText(QStringLiteral("9")), -1);
+    }
+}
+
+TEST_F(ToolkitPopupMenuTest, ShowFillKeepsRowsItHoldsAndShowsAValueWithoutARow)
+{
+    const std::vector<std::string> rows = {"None", "Blue", "Red", "Purple"};
+    // Every report sees an extra row only while it is the selected one.
+    bool extraOnlyWhileSelected = true;
+    popup.onSelectionChanged = [&] {
+        reported.push_back(popup.selectedRow());
+        const bool extraSelected = popup.selectedRow() >= popup.valueRows();
+        extraOnlyWhileSelected &= popup.rowCount() == popup.valueRows() + (extraSelected ? 1 : 0);
+    };
+    toolkit::showFill(popup, model::fillFor(rows, 9));
+    EXPECT_EQ(popup.rowCount(), 5);
+    EXPECT_EQ(popup.valueRows(), 4);
+    EXPECT_EQ(popup.selectedText(), QStringLiteral("9"));
+    // The same rows stay (no report of their removal), the extra row goes.
+    reported.clear();
+    toolkit::showFill(popup, model::fillFor(rows, 2));
+    EXPECT_EQ(reported, std::vector<int>{2});
+    EXPECT_EQ(popup.rowCount(), 4);
+    EXPECT_EQ(popup.selectedText(), QStringLiteral("Red"));
+    // Other rows replace them; a shown number other than the stored byte goes into the row.
+    toolkit::showFill(popup, model::fillFor({"1", "2", "3"}, 7, 8));
+    EXPECT_EQ(popup.valueRows(), 3);
+    EXPECT_EQ(popup.text(0), QStringLiteral("1"));
+    EXPECT_EQ(popup.selectedText(), QStringLiteral("8"));
+    // Latin-1 bytes stay the characters they are.
+    toolkit::showFill(popup, model::fillFor({"\xB5s", "x"}, 0));
+    EXPECT_EQ(popup.selectedText(), QString(QChar(0xB5)) + QLatin1Char('s'));
+    // An empty fill leaves an empty popup.
+    toolkit::showFill(popup, model::PopupFill{});
+    EXPECT_EQ(popup.rowCount(), 0);
+    EXPECT_EQ(popup.selectedRow(), -1);
+    EXPECT_TRUE(extraOnlyWhileSelected);
 }
 
 }  // namespace

@@ -145,10 +145,8 @@ void Ctn_Glb::DisplayInitial()
     RowMidi = 0;
     // Emptying a popup leaves it without a selected row, which its handler does not take,
     // so this writes nothing.
-    for (toolkit::PopupMenu* p : m_popups) {
+    for (toolkit::PopupMenu* p : m_popups)
         p->removeAll();
-        m_realRows[p] = 0;
-    }
     for (size_t k = 0; k < Dcb_GlbMidi.size(); ++k) {
         Dcb_GlbMidi[k]->setEnabled(false);
         Lbl_GlbMidi[k]->setTextColor(toolkit::rgb(global::kCaptionIdle));
@@ -173,25 +171,12 @@ void Ctn_Glb::DisplayInitial()
 
 void Ctn_Glb::apply(toolkit::PopupMenu* popup, const global::PopupFill& fill)
 {
-    popup->removeAll();
-    for (const auto& row : fill.rows)
-        popup->addRow(latin1(row));
-    m_realRows[popup] = fill.realRows;
-    popup->setSelectedRow(fill.selected);
-}
-
-int Ctn_Glb::storedRows(const toolkit::PopupMenu* popup) const
-{
-    const auto it = m_realRows.find(popup);
-    return it == m_realRows.end() ? 0 : it->second;
+    toolkit::showFill(*popup, fill);
 }
 
 int Ctn_Glb::actingRow(const toolkit::PopupMenu* popup) const
 {
-    const int r = popup->selectedRow();
-    if (r < 0 || r >= storedRows(popup) || GlbDisplaying != 0)
-        return -1;
-    return r;
+    return GlbDisplaying != 0 ? -1 : popup->selectedValueRow();
 }
 
 // ---------------------------------------------------------------------------------------

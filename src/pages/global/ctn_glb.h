@@ -18,7 +18,6 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 
 #include "model/device_operation.h"
 #include "model/main_hub.h"
@@ -55,9 +54,6 @@ public:
     int64_t RowMidi = 0;
     int64_t GlbDisplaying = 0;
 
-    // The rows of a popup that stand for stored codes; a row past them only shows a stored
-    // code that has no row of its own, and choosing it stores nothing.
-    int storedRows(const toolkit::PopupMenu* popup) const;
     // Running while a read or write of this page waits for the controller.
     bool deviceBusy() const { return m_device.running(); }
 
@@ -133,7 +129,7 @@ private:
     // (ctn_glb_midi.cpp).
     void bindMidiEvents();
 
-    // Empties a popup and loads a fill into it: rows, stored rows, selected row.
+    // Loads a fill into a popup: its rows and the row of the stored code.
     void apply(toolkit::PopupMenu* popup, const global::PopupFill& fill);
     // The popup row a choice stands for, or -1 when the handler must not act.
     int actingRow(const toolkit::PopupMenu* popup) const;
@@ -158,7 +154,6 @@ private:
     // popups, list selections, cell and title edits then change nothing, and showStored()
     // runs when it ends.
     model::DeviceOperation m_device;
-    std::unordered_map<const toolkit::PopupMenu*, int> m_realRows;
     std::array<toolkit::PopupMenu*, 12> m_popups{};
 
     // --- MIDI box state (general MIDI settings and devices) ---

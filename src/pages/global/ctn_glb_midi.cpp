@@ -414,8 +414,8 @@ void Ctn_Glb::showDevTitle(int d)
         Lbx_GlbMidi->setCell(glbmidi::kRowXpdl, 2, latin1(glbmidi::midiCellText(model::glb::kPedalDevice, d, devTtl())));
     if (shownIn.tempo)
         Lbx_GlbMidi->setCell(glbmidi::kRowTempo, 1, latin1(glbmidi::midiCellText(model::glb::kTempoDevice, d, devTtl())));
-    if (RowMidi == glbmidi::kRowXpdl && Module1::DataGlb[model::glb::kPedalSource] == 0 && d < storedRows(Dcb_GlbMidi[1]))
+    if (RowMidi == glbmidi::kRowXpdl && Module1::DataGlb[model::glb::kPedalSource] == 0 && d < Dcb_GlbMidi[1]->valueRows())
         Dcb_GlbMidi[1]->setRowText(d, title);
-    if (RowMidi == glbmidi::kRowTempo && d < storedRows(Dcb_GlbMidi[0]))
+    if (RowMidi == glbmidi::kRowTempo && d < Dcb_GlbMidi[0]->valueRows())
         Dcb_GlbMidi[0]->setRowText(d, title);
 }

@@ -15,6 +15,7 @@
 
 #include "model/global_area.h"
 #include "model/module1.h"
+#include "model/popup_fill.h"
 
 namespace global {
 
@@ -48,11 +49,8 @@ const std::vector<std::string>& othersRowNames();
 // What a popup holds for one row: its caption, its rows, how many of them stand for
 // stored codes, and the row to select. A stored code without a row gets one extra row
 // showing its number, selected; choosing that row stores nothing.
-struct PopupFill {
+struct PopupFill : model::PopupFill {
     std::string label;
-    std::vector<std::string> rows;
-    int realRows = 0;
-    int selected = -1;
 };
 
 // --- AUDIO: row r shows global byte 17 + r ---

@@ -123,14 +123,7 @@ bool midiPopupInUse(int row, int popup, std::span<const Byte> glb)
 PopupFill fillFor(std::vector<std::string> rows, int stored)
 {
     PopupFill fill;
-    fill.realRows = static_cast<int>(rows.size());
-    fill.rows = std::move(rows);
-    if (stored >= 0 && stored < fill.realRows) {
-        fill.selected = stored;
-    } else {
-        fill.rows.push_back(model::numberText(stored));
-        fill.selected = fill.realRows;
-    }
+    static_cast<model::PopupFill&>(fill) = model::fillFor(std::move(rows), stored);
     return fill;
 }
 
@@ -167,17 +160,12 @@ std::array<std::string, 5> devListCells(std::span<const Byte> info, int device, 
 PopupFill maxScrollFill(int offsetCode, int stored)
 {
     const int shift = offsetOf(offsetCode);
-    PopupFill fill;
+    std::vector<std::string> rows;
     for (int m = 1; m <= 127; ++m)
-        fill.rows.push_back(model::numberText(m + shift));
-    fill.realRows = 127;
-    if (stored >= 1 && stored <= 127) {
-        fill.selected = stored - 1;
-    } else {
-        // 0 and values above 127 have no row; the extra row shows the value as numbered.
-        fill.rows.push_back(model::numberText(stored + shift));
-        fill.selected = 127;
-    }
+        rows.push_back(model::numberText(m + shift));
+    // 0 and values above 127 have no row; the extra row shows the value as numbered.
+    PopupFill fill;
+    static_cast<model::PopupFill&>(fill) = model::fillFor(std::move(rows), int64_t{stored} - 1, int64_t{stored} + shift);
     return fill;
 }
 

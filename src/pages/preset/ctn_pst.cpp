@@ -89,9 +89,6 @@ void Ctn_Pst::CreateControls()
     }
     m_orderButtons = {Btn_PstRtLeft, Btn_PstRtRight, Btn_PstRtUp, Btn_PstRtDown,
                       Btn_PstRtSplit, Btn_PstRtCarry, Btn_PstRtMix};
-    // Every popup's creation row stands for no stored value.
-    for (auto* p : m_popups)
-        m_realRows[p] = 0;
 }
 
 void Ctn_Pst::bindEvents()
@@ -168,28 +165,22 @@ void Ctn_Pst::DisplayInitial(int64_t presetIndex)
     ConvPstData(RowPst);
     Lbx_PstPst->removeAll();
     Lbx_PstMidi->removeAll();
-    for (auto* p : m_popups) {
+    for (auto* p : m_popups)
         p->removeAll();
-        m_realRows[p] = 0;
-    }
     for (int k = 0; k < preset::kMessages; ++k)
         Lbx_PstMidi->addRow(latin1(preset::midiRowLabel(k)));
     for (const auto& name : model::messageTypeRows())
         Dcb_PstMidi1->addRow(latin1(name));
-    m_realRows[Dcb_PstMidi1] = 8;
     for (int n = 0; n < Module1::kPresetCount; ++n)
         Lbx_PstPst->addRow(latin1(preset::presetRowLabel(n)));
     for (const auto& row : preset::bpmRows())
         Dcb_PstBpm->addRow(latin1(row));
-    m_realRows[Dcb_PstBpm] = Dcb_PstBpm->rowCount();
     for (const auto& row : preset::volumeRows()) {
         Dcb_PstVol1->addRow(latin1(row));
         Dcb_PstVol2->addRow(latin1(row));
     }
-    m_realRows[Dcb_PstVol1] = m_realRows[Dcb_PstVol2] = Dcb_PstVol1->rowCount();
     for (const auto& row : preset::xpdlModeRows())
         Dcb_PstXpdl1->addRow(latin1(row));
-    m_realRows[Dcb_PstXpdl1] = 2;
     Cbx_PstHldSw->setChecked(false);
     FillPstLbx(RowPst);
     FillBpmVol();
@@ -215,21 +206,19 @@ void Ctn_Pst::ConvPstData(int64_t presetIndex) { preset::ConvPstData(*this, pres
 void Ctn_Pst::FillBpmVol()
 {
     const auto r = record();
-    selectStored(Dcb_PstBpm, preset::fillFor(preset::bpmRows(), int64_t{r[preset::kBpm]} - 39, r[preset::kBpm]));
-    selectStored(Dcb_PstVol1, preset::fillFor(preset::volumeRows(), r[preset::kVolumeA]));
-    selectStored(Dcb_PstVol2, preset::fillFor(preset::volumeRows(), r[preset::kVolumeB]));
+    toolkit::showFill(*Dcb_PstBpm, preset::fillFor(preset::bpmRows(), int64_t{r[preset::kBpm]} - 39, r[preset::kBpm]));
+    toolkit::showFill(*Dcb_PstVol1, preset::fillFor(preset::volumeRows(), r[preset::kVolumeA]));
+    toolkit::showFill(*Dcb_PstVol2, preset::fillFor(preset::volumeRows(), r[preset::kVolumeB]));
 }
 
 void Ctn_Pst::FillXpdl()
 {
     const auto view = preset::xpdlView(xpdl(), preset::deviceTitleCache());
-    for (size_t k = 1; k < 6; ++k) {
+    for (size_t k = 1; k < 6; ++k)
         m_xpdlPopups[k]->removeAll();
-        m_realRows[m_xpdlPopups[k]] = 0;
-    }
     for (size_t k = 1; k < 6; ++k)
         applyField(m_xpdlPopups[k], m_xpdlLabels[k], view.fields[k - 1]);
-    selectStored(Dcb_PstXpdl1, view.mode);
+    toolkit::showFill(*Dcb_PstXpdl1, view.mode);
 }
 
 void Ctn_Pst::FillComb()
@@ -283,14 +272,12 @@ void Ctn_Pst::PartMidiLbx(int64_t row)
 void Ctn_Pst::FillMidiDcb()
 {
     const auto view = preset::midiEditorView(message(midiRow()), preset::devices());
-    for (size_t n = 1; n < 4; ++n) {
+    for (size_t n = 1; n < 4; ++n)
         m_midiPopups[n]->removeAll();
-        m_realRows[m_midiPopups[n]] = 0;
-    }
     Dcb_PstMidi1->setEnabled(true);
     fitLabel(Lbl_PstMidi1, QStringLiteral("Msg. Type"));
     Lbl_PstMidi1->setTextColor(toolkit::rgb(preset::kLabelOn));
-    selectStored(Dcb_PstMidi1, view.type);
+    toolkit::showFill(*Dcb_PstMidi1, view.type);
     for (size_t n = 1; n < 4; ++n)
         applyField(m_midiPopups[n], m_midiLabels[n], view.fields[n - 1]);
 }
@@ -359,38 +346,9 @@ void Ctn_Pst::MakeDefault(int64_t presetIndex)
 // ---------------------------------------------------------------------------------------
 // Popup helpers
 
-int Ctn_Pst::storedRows(const toolkit::PopupMenu* popup) const
-{
-    const auto it = m_realRows.find(popup);
-    return it == m_realRows.end() ? 0 : it->second;
-}
-
 int Ctn_Pst::actingRow(const toolkit::PopupMenu* popup) const
 {
-    const int r = popup->selectedRow();
-    if (r < 0 || r >= storedRows(popup) || PstDisplaying != 0)
-        return -1;
-    return r;
-}
-
-void Ctn_Pst::apply(toolkit::PopupMenu* popup, const preset::PopupFill& fill)
-{
-    for (const auto& row : fill.rows)
-        popup->addRow(latin1(row));
-    m_realRows[popup] = fill.realRows;
-    popup->setSelectedRow(fill.selected);
-}
-
-void Ctn_Pst::selectStored(toolkit::PopupMenu* popup, const preset::PopupFill& fill)
-{
-    // The popup holds the fill's fixed rows already. A value without a row gets one extra
-    // row with its number; it is taken off again before the next selection, so the fixed
-    // rows stay as they were built.
-    while (popup->rowCount() > fill.realRows)
-        popup->removeRow(popup->rowCount() - 1);
-    for (size_t r = static_cast<size_t>(fill.realRows); r < fill.rows.size(); ++r)
-        popup->addRow(latin1(fill.rows[r]));
-    popup->setSelectedRow(fill.selected);
+    return PstDisplaying != 0 ? -1 : popup->selectedValueRow();
 }
 
 void Ctn_Pst::applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field)
@@ -398,7 +356,7 @@ void Ctn_Pst::applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const
     fitLabel(label, latin1(field.label));
     label->setTextColor(toolkit::rgb(field.active ? preset::kLabelOn : preset::kLabelOff));
     if (field.active)
-        apply(popup, field.fill);
+        toolkit::showFill(*popup, field.fill);
     popup->setEnabled(field.active);
 }
 

@@ -13,7 +13,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 
 #include "model/busy_guard.h"
 #include "model/device_operation.h"
@@ -46,10 +45,6 @@ public:
     // LEFT, RIGHT, UP, DOWN, SPRIT, CARRY-OVER, MIX: the order of the routing enable flags.
     // The routing editor's view wires the canvases' clicks and these buttons.
     const std::array<toolkit::PushButton*, 7>& routingButtons() const { return m_orderButtons; }
-
-    // The rows of a popup that stand for stored values; a row past them only shows a
-    // stored value that has no row of its own, and choosing it stores nothing.
-    int storedRows(const toolkit::PopupMenu* popup) const;
 
     // --- page methods ---
     void DisplayInitial(int64_t preset);
@@ -134,10 +129,6 @@ private:
     void redisplayPreset();
     // A popup row that stands for a stored value, or -1 when the handler must not act.
     int actingRow(const toolkit::PopupMenu* popup) const;
-    // Rows and selection of a popup from a fill.
-    void apply(toolkit::PopupMenu* popup, const preset::PopupFill& fill);
-    // Selects the fill's row in a popup that already holds the fill's fixed rows.
-    void selectStored(toolkit::PopupMenu* popup, const preset::PopupFill& fill);
     void applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field);
     void writeMidiRow(int row, const preset::Devices& devices);
     // The title rule over the field's text into the shown preset's record, its row and
@@ -154,7 +145,6 @@ private:
     std::optional<model::BusyGuard> m_dragBusy;
     routing::RoutingControls routingControls() const;
     routing::RoutingView m_routingView;
-    std::unordered_map<const toolkit::PopupMenu*, int> m_realRows;
     std::array<toolkit::Oval*, 12> m_ovals{};
     std::array<toolkit::Label*, 12> m_swLabels{};
     std::array<toolkit::PopupMenu*, 13> m_popups{};

@@ -91,24 +91,19 @@ void Ctn_Ss::fillPresetSlots(int s)
 void Ctn_Ss::fillBpmPopup()
 {
     Dcb_SngBpm->removeAll();
-    m_bpmRows = 0;
     for (const auto& row : songs::bpmRows())
         Dcb_SngBpm->addRow(latin1(row));
-    m_bpmRows = Dcb_SngBpm->rowCount();
 }
 
 void Ctn_Ss::selectBpm(int code)
 {
-    // A code without a row gets one extra row with its number, taken off again before the
-    // next selection; choosing it stores nothing.
-    while (Dcb_SngBpm->rowCount() > m_bpmRows)
-        Dcb_SngBpm->removeRow(Dcb_SngBpm->rowCount() - 1);
-    int row = songs::bpmRowOf(code);
-    if (row < 0 || row >= m_bpmRows) {
-        Dcb_SngBpm->addRow(latin1(songs::unknownBpmText(code)));
-        row = Dcb_SngBpm->rowCount() - 1;
-    }
-    Dcb_SngBpm->setSelectedRow(row);
+    // A code without a row shows its number in the popup's extra row; choosing it stores
+    // nothing.
+    const int row = songs::bpmRowOf(code);
+    if (row >= 0 && row < Dcb_SngBpm->valueRows())
+        Dcb_SngBpm->setSelectedRow(row);
+    else
+        Dcb_SngBpm->selectExtraRow(latin1(songs::unknownBpmText(code)));
 }
 
 void Ctn_Ss::fillSongSlots(int t, bool titlesFromRecords, bool addRows)
@@ -152,7 +147,6 @@ void Ctn_Ss::DisplayInitial()
     const model::BusyGuard busy(SsDisplaying);
     RowSng = RowPstInSng = RowAvSng = RowSet = RowSngInSet = RowAvPst = 0;
     Dcb_SngBpm->removeAll();
-    m_bpmRows = 0;
     Lbx_SsSng->removeAll();
     Lbx_SsPstInSng->removeAll();
     Lbx_SsAvPst->removeAll();
@@ -184,7 +178,6 @@ void Ctn_Ss::DisplaySng(int64_t n)
     RowSng = std::clamp<int64_t>(n, 0, songs::kSongs - 1);
     RowPstInSng = 0;
     Dcb_SngBpm->removeAll();
-    m_bpmRows = 0;
     fillSongLists();
     fillPresetSlots(song());
     fillBpmPopup();
@@ -208,7 +201,6 @@ void Ctn_Ss::DisplayPis(int64_t k)
     RowPstInSng = std::clamp<int64_t>(k, 0, songs::presetsPerSong() - 1);
     const int slotIndex = slot();
     Dcb_SngBpm->removeAll();
-    m_bpmRows = 0;
     Lbx_SsPstInSng->removeAll();
     const int s = shownSong();
     fillPresetSlots(s);
@@ -341,8 +333,8 @@ void Ctn_Ss::Lbx_SsAvPst_DoubleClick()
 
 void Ctn_Ss::Dcb_SngBpm_SelectionChanged()
 {
-    const int r = Dcb_SngBpm->selectedRow();
-    if (r < 0 || r >= m_bpmRows || SsDisplaying != 0 || m_device.running())
+    const int r = Dcb_SngBpm->selectedValueRow();
+    if (r < 0 || SsDisplaying != 0 || m_device.running())
         return;
     (void)songs::storeBpm(*this, r);
 }

@@ -181,7 +181,6 @@ private:
     model::DeviceOperation m_device;
     int64_t m_fieldFill = 0;       // 1 while the page itself puts a title into a field
     std::optional<model::BusyGuard> m_dragGuard;  // SsDisplaying while a row is dragged
-    int m_bpmRows = 0;             // rows of Dcb_SngBpm that stand for a BPM code
     QString m_songFieldStored;     // the title field texts last shown or stored
     QString m_setlistFieldStored;
     DragState m_dragSng;

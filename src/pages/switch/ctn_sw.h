@@ -9,7 +9,6 @@
 // `Dcb_SwProp`, ... that fill the control-index arrays) and the methods named below.
 #pragma once
 
-#include <QHash>
 #include <QRect>
 #include <QString>
 
@@ -178,6 +177,4 @@ private:
     void showHalf();
     void storeProperty(int slot);
     void storeMidiField(int k);
-    // Rows of each filled popup that stand for codes; a popup not listed has no extra row.
-    QHash<const toolkit::PopupMenu*, int> m_storedRows;
 };

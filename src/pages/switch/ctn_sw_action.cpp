@@ -6,7 +6,7 @@
 // Every fill runs with SwDisplaying held (by the caller or here): popups and lists report
 // selections made by code, and the handlers below take a selection only while the guard
 // is 0. A popup may end in one extra row that shows a stored value without a row of its
-// own; its handler never stores that row.
+// own (toolkit::PopupMenu); its handler never stores that row.
 #include "pages/switch/ctn_sw.h"
 
 #include <QFontMetrics>
@@ -30,8 +30,6 @@ QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
 QColor colour(uint32_t rgb) { return toolkit::rgb(rgb); }
 
 int rowWithin(int64_t row, int count) { return static_cast<int>(std::clamp<int64_t>(row, 0, count - 1)); }
-
-using StoredRows = QHash<const toolkit::PopupMenu*, int>;
 
 // The record of the shown switch (AddSw held within 0..95).
 std::span<Module1::Byte> shownRecord(const Ctn_Sw& page)
@@ -68,40 +66,13 @@ void setLabel(toolkit::Label* label, const std::string& text, uint32_t rgb)
         label->setFont(f);
 }
 
-void clearPopup(StoredRows& stored, toolkit::PopupMenu* popup)
-{
-    popup->removeAll();
-    stored[popup] = 0;
-}
-
-void fillPopup(StoredRows& stored, toolkit::PopupMenu* popup, const model::PopupFill& fill)
-{
-    for (const std::string& row : fill.rows)
-        popup->addRow(latin1(row));
-    stored[popup] = fill.realRows;
-    popup->setSelectedRow(fill.selected);
-}
-
-// Selects a stored value in a popup that holds the fill's own rows already: an extra row
-// of an earlier value goes, and a value without a row gets its own extra row.
-void selectStored(StoredRows& stored, toolkit::PopupMenu* popup, const model::PopupFill& fill)
-{
-    const int own = std::min(fill.realRows, popup->rowCount());
-    while (popup->rowCount() > own)
-        popup->removeRow(popup->rowCount() - 1);
-    for (size_t r = static_cast<size_t>(own); r < fill.rows.size(); ++r)
-        popup->addRow(latin1(fill.rows[r]));
-    stored[popup] = own;
-    popup->setSelectedRow(fill.selected);
-}
-
 // A popup in use gets its rows, its label and white; an idle one is disabled, empty and
 // labelled "Null" in grey.
-void showField(StoredRows& stored, toolkit::PopupMenu* popup, toolkit::Label* label, const model::FieldView& field)
+void showField(toolkit::PopupMenu* popup, toolkit::Label* label, const model::FieldView& field)
 {
     setLabel(label, field.label, field.active ? model::kLabelOn : model::kLabelOff);
     if (field.active)
-        fillPopup(stored, popup, field.fill);
+        toolkit::showFill(*popup, field.fill);
     popup->setEnabled(field.active);
 }
 
@@ -118,10 +89,8 @@ void writeMidiRow(Ctn_Sw& page, int row, const model::Devices& devices)
 
 int Ctn_Sw::actingRow(const toolkit::PopupMenu* popup)
 {
-    const int r = popup->selectedRow();
-    const auto it = m_storedRows.constFind(popup);
-    const int rows = it == m_storedRows.constEnd() ? popup->rowCount() : it.value();
-    if (r < 0 || r >= rows)
+    const int r = popup->selectedValueRow();
+    if (r < 0)
         return -1;
     if (m_device.running()) {
         refuseEditDuringTransfer();
@@ -183,15 +152,15 @@ void Ctn_Sw::DisplayProp()
     swaction::applyHoldLedRule(rec, NorHld, TypeSw);
     const auto view = swaction::propView(rec, NorHld, TypeSw);
     for (size_t i = 1; i < 6; ++i)
-        clearPopup(m_storedRows, Dcb_SwProp[i]);
-    fillPopup(m_storedRows, Dcb_SwProp[1], view.type);
+        Dcb_SwProp[i]->removeAll();
+    toolkit::showFill(*Dcb_SwProp[1], view.type);
     Dcb_SwProp[0]->setSelectedRow(view.pressRow);
     for (size_t s = 0; s < 4; ++s) {
         const model::FieldView& field = view.props[s];
         setLabel(Lbl_SwProp[s + 2], field.label,
                  static_cast<int>(s) + 2 < view.inUse ? model::kLabelOn : model::kLabelOff);
         if (field.active)
-            fillPopup(m_storedRows, Dcb_SwProp[s + 2], field.fill);
+            toolkit::showFill(*Dcb_SwProp[s + 2], field.fill);
     }
     for (int slot = 0; slot < 6; ++slot) {
         const bool on = slot < view.inUse;
@@ -277,12 +246,12 @@ void Ctn_Sw::FillAudLbx()
 
 void Ctn_Sw::FillAudDcb()
 {
-    clearPopup(m_storedRows, Dcb_SwAud1);
-    clearPopup(m_storedRows, Dcb_SwAud2);
+    Dcb_SwAud1->removeAll();
+    Dcb_SwAud2->removeAll();
     const bool ia = swaction::isIaHalf(shownRecord(*this), NorHld);
     const auto view = swaction::audioEditorView(ia, audioCopy(*this, audioRow(*this)));
     for (size_t i = 0; i < 2; ++i)
-        showField(m_storedRows, Dcb_SwAud[i], Lbl_SwAud[i], view.fields[i]);
+        showField(Dcb_SwAud[i], Lbl_SwAud[i], view.fields[i]);
 }
 
 void Ctn_Sw::Lbx_SwAud_Open() { Lbx_SwAud->setRequiresSelection(true); }
@@ -297,8 +266,8 @@ void Ctn_Sw::Lbx_SwAud_Change()
     // neither handler rewrites the row from a mix of two rows' values.
     const model::BusyGuard busy(SwDisplaying);
     const auto view = swaction::audioEditorView(true, audioCopy(*this, s));
-    selectStored(m_storedRows, Dcb_SwAud1, view.fields[0].fill);
-    selectStored(m_storedRows, Dcb_SwAud2, view.fields[1].fill);
+    toolkit::showFill(*Dcb_SwAud1, view.fields[0].fill);
+    toolkit::showFill(*Dcb_SwAud2, view.fields[1].fill);
 }
 
 void Ctn_Sw::Dcb_SwAud1_SelectionChanged()
@@ -367,20 +336,20 @@ void Ctn_Sw::FillMidiLbx()
 void Ctn_Sw::FillMidiDcb()
 {
     for (toolkit::PopupMenu* popup : Dcb_SwMidi)
-        clearPopup(m_storedRows, popup);
+        popup->removeAll();
     const auto view = swaction::midiEditorView(midiCopy(*this, midiRow(*this)), TypeSw, model::currentDevices());
     if (view.idle) {
         for (size_t i = 0; i < 5; ++i)
-            showField(m_storedRows, Dcb_SwMidi[i], Lbl_SwMidi[i], model::FieldView{});
+            showField(Dcb_SwMidi[i], Lbl_SwMidi[i], model::FieldView{});
         return;
     }
     model::FieldView type;
     type.active = true;
     type.label = "Msg. Type";
     type.fill = view.type;
-    showField(m_storedRows, Dcb_SwMidi1, Lbl_SwMidi1, type);
+    showField(Dcb_SwMidi1, Lbl_SwMidi1, type);
     for (size_t k = 0; k < 4; ++k)
-        showField(m_storedRows, Dcb_SwMidi[k + 1], Lbl_SwMidi[k + 1], view.fields[k]);
+        showField(Dcb_SwMidi[k + 1], Lbl_SwMidi[k + 1], view.fields[k]);
 }
 
 void Ctn_Sw::PartMidiLbx(int64_t row)
