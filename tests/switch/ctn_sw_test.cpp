@@ -131,8 +131,17 @@ TEST_F(SwitchPage, FormStateBeforeAndAfterTheFirstDisplay)
         EXPECT_EQ(w->size(), QSize(e.rect.w, e.rect.h));
         EXPECT_TRUE(w->isEnabled());
     }
-    for (int c = 0; c < 6; ++c)
-        EXPECT_EQ(fresh.Lbx_SwMidi->columnWidth(c), (std::array<int, 6>{138, 168, 250, 178, 178, 178})[static_cast<size_t>(c)]);
+    // The audio list's three columns share its width equally, also once it is shown.
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        if (shown)
+            fresh.show();
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(fresh.Lbx_SwMidi->columnWidth(c), (std::array<int, 6>{138, 168, 250, 178, 178, 178})[static_cast<size_t>(c)]);
+        ASSERT_EQ(fresh.Lbx_SwAud->columnCount(), 3);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(fresh.Lbx_SwAud->columnWidth(c), 130) << c;
+    }
 
     page->DisplayInitial();  // a second time: the rows are not doubled
     auto& p = *page;
