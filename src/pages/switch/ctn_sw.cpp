@@ -40,6 +40,7 @@ Ctn_Sw::Ctn_Sw(model::MainHub& hub, QWidget* parent)
     CreateControls();
     bindEvents();
     bindActionEditor();
+    m_device.setShowStored([this] { showStoredAfterTransfer(); });
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
 
@@ -483,7 +484,6 @@ void Ctn_Sw::ActRead(int64_t a)
     if (m_device.running() || a < 0 || a >= switchpage::kSwitches)
         return;
     readSwitch(static_cast<int>(a));
-    showStoredAfterTransfer();
 }
 
 void Ctn_Sw::readSwitch(int a)
@@ -524,7 +524,6 @@ void Ctn_Sw::ActWrite(int64_t a)
     if (m_device.running() || a < 0 || a >= switchpage::kSwitches)
         return;
     writeSwitch(static_cast<int>(a));
-    showStoredAfterTransfer();
 }
 
 void Ctn_Sw::writeSwitch(int a)
