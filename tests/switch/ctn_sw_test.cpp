@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,11 @@ void type(QWidget* field, const QString& text)
         QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+std::string titleOf(const std::array<Module1::Byte, 256>& table, int page)
+{
+    return std::string(table.begin() + 16 * page, table.begin() + 16 * page + 16);
 }
 
 // The record transfers the controller was asked for, in order: "R3.17" a record request,
@@ -383,35 +390,103 @@ TEST_F(SwitchPage, FailedReadChangesNothingAndSendsNothingMore)
     }
 }
 
-TEST_F(SwitchPage, WriteOfSwitchSeventeenSendsTheRecordThenTheMergedTable)
+TEST_F(SwitchPage, WriteSendsTheControllersTitlesWithTheShownPagesAndKeepsEveryEditedTitle)
 {
     Module1::ConnectDevice = 2;
-    selectSeventeen();
+    auto& p = *page;
+    // The page titles of pages 1, 3 and 2 typed, the write made from page 2 (switch 17).
+    p.TxF_SwPgTtl->selectAll();
+    type(p.TxF_SwPgTtl, q("First"));
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    p.TxF_SwPgTtl->selectAll();
+    type(p.TxF_SwPgTtl, q("Third"));
+    QTest::mouseClick(p.Btn_SwPgDw, Qt::LeftButton);
+    QTest::mouseClick(p.Ovl_SwSw06, Qt::LeftButton);
+    ASSERT_EQ(p.AddSw, 17);
+    p.TxF_SwPgTtl->selectAll();
+    type(p.TxF_SwPgTtl, q("Mine"));
     Module1::DataSw[17][3] = 2;
-    page->TxF_SwPgTtl->selectAll();
-    type(page->TxF_SwPgTtl, q("Mine"));
     const auto editor = Module1::DataPgTtl;
     const auto controller = hub.emulator.record(Module1::AreaPgTtl, 0);
+    const auto image = model::ImageSnapshot::capture();
+    const auto cachedPages = Module1::TtlPg;
+    const auto cachedSwitches = Module1::TtlSw;
     hub.emulator.clearTranscript();
     hub.changed.clear();
+    // While the write waits, the image is never a scratch buffer for the merged table.
+    int waits = 0;
+    hub.pump.onEvents = [&] {
+        ++waits;
+        EXPECT_EQ(Module1::DataPgTtl, editor);
+    };
 
     EXPECT_TRUE(menu("Write to TRISOR X6"));
+    hub.pump.onEvents = nullptr;
+    EXPECT_GT(waits, 0);
     EXPECT_EQ(transfers(hub.emulator), (std::vector<std::string>{"R4.0", "W3.17", "W4.0"}));
+    // The controller keeps its own titles but the shown page's, which is the editor's.
     const auto& sent = hub.emulator.record(Module1::AreaPgTtl, 0);
     for (size_t i = 0; i < 256; ++i)
         ASSERT_EQ(sent[i], i >= 16 && i < 32 ? editor[i] : controller[i]) << i;
-    EXPECT_TRUE(std::equal(sent.begin(), sent.end(), Module1::DataPgTtl.begin()));
+    EXPECT_EQ(titleOf(editor, 1), "Mine            ");
     EXPECT_TRUE(std::equal(Module1::DataSw[17].begin(), Module1::DataSw[17].end(),
                            hub.emulator.record(Module1::AreaSw, 17).begin()));
     EXPECT_FALSE(hub.emulator.onHold());
     EXPECT_EQ(hub.emulator.resets(), 1);
-    // The caches follow the image, and the preset page hears of every page whose title
-    // changed, the shown page last.
-    EXPECT_EQ(Module1::TtlPg[3], "Dev.3");
-    EXPECT_EQ(Module1::TtlPg[1], "Mine");
-    EXPECT_EQ(hub.changed, (std::vector<int>{0, 24, 36, 48, 60, 72, 84, 17}));
-    EXPECT_EQ(page->TxF_SwPgTtl->text(), q("Mine"));
+    // The image, the caches and the fields keep every title as edited; no title changed,
+    // so the preset page hears of none.
+    EXPECT_EQ(model::ImageSnapshot::capture(), image);
+    EXPECT_EQ(titleOf(Module1::DataPgTtl, 0), "First           ");
+    EXPECT_EQ(titleOf(Module1::DataPgTtl, 2), "Third           ");
+    EXPECT_EQ(Module1::TtlPg, cachedPages);
+    EXPECT_EQ(Module1::TtlSw, cachedSwitches);
+    EXPECT_TRUE(hub.changed.empty());
+    EXPECT_EQ(p.TxF_SwPgTtl->text(), q("Mine"));
     EXPECT_EQ(hub.display.status(), device::kWritingComplete);
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    EXPECT_EQ(p.TxF_SwPgTtl->text(), q("Third"));
+    QTest::mouseClick(p.Btn_SwPgDw, Qt::LeftButton);
+    QTest::mouseClick(p.Btn_SwPgDw, Qt::LeftButton);
+    EXPECT_EQ(p.TxF_SwPgTtl->text(), q("First"));
+}
+
+TEST_F(SwitchPage, FailedTitleTableWriteLeavesTheImageAsItWas)
+{
+    Module1::ConnectDevice = 2;
+    selectSeventeen();
+    page->TxF_SwPgTtl->selectAll();
+    type(page->TxF_SwPgTtl, q("Mine"));
+    Module1::DataSw[17][3] = 2;
+    const auto image = model::ImageSnapshot::capture();
+    // Reports: table read hold 1, blocks 2..5, release 6; switch write hold 7, header 8,
+    // blocks 9, 10; table write hold 11, header 12, blocks 13..16, release 17, reset 18.
+    struct Case {
+        const char* what;
+        std::function<void(testsupport::ControllerEmulator&)> fault;
+    };
+    const Case cases[] = {
+        {"a block of the table unanswered", [](auto& e) { e.withholdReply(14); }},
+        {"unplugged after the table's header", [](auto& e) { e.unplugAfter(12); }},  // last: stays unplugged
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hub.emulator.clearTranscript();
+        hub.emulator.clearFaults();
+        c.fault(hub.emulator);
+        hub.prompt.boxes.clear();
+        hub.changed.clear();
+        EXPECT_TRUE(menu("Write to TRISOR X6"));
+        EXPECT_EQ(transfers(hub.emulator), (std::vector<std::string>{"R4.0", "W3.17", "W4.0"}));
+        EXPECT_EQ(model::ImageSnapshot::capture(), image);
+        EXPECT_EQ(Module1::TtlPg[1], "Mine");
+        EXPECT_EQ(page->TxF_SwPgTtl->text(), q("Mine"));
+        EXPECT_EQ(hub.display.status(), device::kWritingFailed);
+        EXPECT_EQ(hub.prompt.boxes.size(), 1u);
+        EXPECT_TRUE(hub.changed.empty());
+        EXPECT_EQ(page->SwDisplaying, 0);
+        EXPECT_FALSE(page->deviceBusy());
+    }
 }
 
 TEST_F(SwitchPage, FailedWriteMergesNothingAndSendsNothingMore)

@@ -532,27 +532,17 @@ void Ctn_Sw::writeSwitch(int a)
     // The action editor's edits wait too: the record sent is the record in the image.
     const model::BusyGuard busy(SwDisplaying);
     // The controller's page title table, with the editor's title of the shown page, goes
-    // back with the switch: writing one switch changes no other page's title there.
+    // back with the switch: writing one switch changes no other page's title there. The
+    // merged table is sent from its own buffer; the image keeps every title as the user
+    // edited it, so no title, cache or control changes.
     if (!m_hub.DeviceRead(Module1::AreaPgTtl, 0))
         return;
-    const int p = page();
-    const switchpage::TitleTable merged = switchpage::pageTitlesToWrite(p);
+    const switchpage::TitleTable merged = switchpage::pageTitlesToWrite(page());
     // The switch record leaves the controller on hold; the page title table write ends it.
     if (!m_hub.DeviceWrite(Module1::AreaSw, a))
         return;
-    const switchpage::TitleTable before = Module1::DataPgTtl;
-    Module1::DataPgTtl = merged;
-    if (!m_hub.DeviceWrite(Module1::AreaPgTtl, 0)) {
-        Module1::DataPgTtl = before;
-        return;
-    }
-    // The image now holds the controller's titles of the other pages; the caches and the
-    // preset page's switch row follow it.
-    m_hub.ReadTtl();
-    for (const int q : switchpage::changedPages(before, merged))
-        if (q != p)
-            m_hub.ChangeSwTtl(model::sw::address(q, 0));
-    m_hub.ChangeSwTtl(model::sw::address(p, pressed()));
+    // A failure has been shown, and the image is as it was either way.
+    (void)m_hub.DeviceWriteFrom(Module1::AreaPgTtl, 0, merged);
 }
 
 void Ctn_Sw::MakeDefault(int64_t n)
