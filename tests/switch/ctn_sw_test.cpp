@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -50,6 +51,35 @@ void type(QWidget* field, const QString& text)
         QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// Chooses the menu entry with a given text, and keeps the texts it was shown; installed for
+// its lifetime.
+class ScriptedMenu : public toolkit::MenuRunner {
+public:
+    ScriptedMenu() { toolkit::setMenuRunner(this); }
+    ~ScriptedMenu() override { toolkit::setMenuRunner(nullptr); }
+    ScriptedMenu(const ScriptedMenu&) = delete;
+    ScriptedMenu& operator=(const ScriptedMenu&) = delete;
+
+    const toolkit::MenuItem* run(const toolkit::MenuItem& root, const QPoint&) override
+    {
+        for (const auto& entry : root.children())
+            if (entry.text() == choose)
+                return &entry;
+        return nullptr;
+    }
+    QString choose;
+};
+
+// A right-click as the window system delivers it: the press, the menu request, the release.
+void rightClick(QWidget* widget)
+{
+    const QPoint pos = widget->rect().center();
+    QTest::mousePress(widget, Qt::RightButton, {}, pos);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &request);
+    QTest::mouseRelease(widget, Qt::RightButton, {}, pos);
 }
 
 std::string titleOf(const std::array<Module1::Byte, 256>& table, int page)
@@ -570,6 +600,56 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
     // Afterwards the page takes input again.
     QTest::mouseClick(page->Ovl_SwSw02, Qt::LeftButton);
     EXPECT_EQ(page->AddSw, 13);
+}
+
+TEST_F(SwitchPage, RightClickSelectsTheSwitchTheMenuActsOn)
+{
+    ScriptedMenu runner;
+    Module1::ConnectDevice = 2;
+    auto& p = *page;
+    // Page 3 with switch 1 selected (address 24); switch 5 there is address 28.
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    QTest::mouseClick(p.Ovl_SwSw01, Qt::LeftButton);
+    ASSERT_EQ(p.AddSw, 24);
+    std::fill(Module1::DataSw[24].begin(), Module1::DataSw[24].end(), uint8_t{0x41});
+    std::fill(Module1::DataSw[28].begin(), Module1::DataSw[28].end(), uint8_t{0x42});
+    model::ReadTtl();
+    const auto image = model::ImageSnapshot::capture();
+    hub.changed.clear();
+
+    runner.choose = q("Set to Default");
+    rightClick(p.Ovl_SwSw05);
+    EXPECT_EQ(p.AddSw, 28);
+    EXPECT_EQ(p.PressSw, 4);
+    EXPECT_EQ(Module1::DataSw[28], switchpage::defaultSwitchRecord(28));
+    EXPECT_NE(Module1::DataSw[28], image.sw[28]);
+    for (int a = 0; a < 96; ++a) {
+        if (a != 28) {
+            ASSERT_EQ(Module1::DataSw[static_cast<size_t>(a)], image.sw[static_cast<size_t>(a)]) << a;
+        }
+    }
+    EXPECT_EQ(p.Ovl_SwSw05->fillColor(), toolkit::rgb(0x0080FF));
+    EXPECT_EQ(p.Ovl_SwSw01->fillColor(), toolkit::rgb(0x000000));
+    EXPECT_EQ(p.focusWidget(), p.Txf_SwSw05);
+    EXPECT_EQ(p.Txf_SwSw05->text(), toolkit::fromLatin1(Module1::TtlSw[2][4]));
+    EXPECT_EQ(hub.changed.back(), 28);
+
+    // The read: back to switch 1, then a right-click on switch 9 (address 32).
+    QTest::mouseClick(p.Ovl_SwSw01, Qt::LeftButton);
+    auto& onDevice = hub.emulator.record(Module1::AreaSw, 32);
+    for (size_t i = 0; i < 128; ++i)
+        onDevice[i] = static_cast<uint8_t>(255 - i);
+    const auto before = model::ImageSnapshot::capture();
+    hub.emulator.clearTranscript();
+    runner.choose = q("Read from TRISOR X6");
+    rightClick(p.Ovl_SwSw09);
+    EXPECT_EQ(transfers(hub.emulator), (std::vector<std::string>{"R3.32", "R4.0"}));
+    EXPECT_EQ(p.AddSw, 32);
+    EXPECT_TRUE(std::equal(onDevice.begin(), onDevice.end(), Module1::DataSw[32].begin()));
+    EXPECT_EQ(Module1::DataSw[24], before.sw[24]);
+    EXPECT_EQ(Module1::DataSw[28], before.sw[28]);
+    EXPECT_EQ(hub.display.status(), device::kReadingComplete);
 }
 
 TEST_F(SwitchPage, SetToDefaultResetsTheSelectedSwitchOnly)
