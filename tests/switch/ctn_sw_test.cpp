@@ -319,6 +319,69 @@ TEST_F(SwitchPage, TypedTitlesGoIntoTheFieldsOwnSwitch)
     EXPECT_EQ(model::ImageSnapshot::capture(), image);
 }
 
+TEST_F(SwitchPage, TitleFieldsShowTheStoredTitleOnceTheyLoseTheFocusOrAreShownAgain)
+{
+    auto& p = *page;
+    p.show();
+    p.activateWindow();
+    QApplication::setActiveWindow(&p);
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);  // page 2
+    QTest::mouseClick(p.Txf_SwSw05, Qt::LeftButton);  // switch 5, address 16
+    ASSERT_EQ(p.focusWidget(), p.Txf_SwSw05);
+    p.Txf_SwSw05->selectAll();
+    type(p.Txf_SwSw05, q("Boost{~"));
+    // While typing the field shows what was typed, the cursor where the typing is.
+    EXPECT_EQ(p.Txf_SwSw05->text(), q("Boost{~"));
+    EXPECT_EQ(p.Txf_SwSw05->cursorPosition(), 7);
+    EXPECT_EQ(Module1::TtlSw[1][4], "Boost**");
+    // Losing the focus: the stored title.
+    p.TxF_SwPgTtl->setFocus();
+    EXPECT_EQ(p.Txf_SwSw05->text(), q("Boost**"));
+
+    // The page title field likewise.
+    p.TxF_SwPgTtl->selectAll();
+    type(p.TxF_SwPgTtl, q("Stage}"));
+    EXPECT_EQ(p.TxF_SwPgTtl->text(), q("Stage}"));
+    p.Txf_SwSw05->setFocus();
+    EXPECT_EQ(p.TxF_SwPgTtl->text(), q("Stage*"));
+    EXPECT_EQ(Module1::TtlPg[1], "Stage*");
+
+    // The selected switch shown again, the focus staying in its field.
+    p.Txf_SwSw05->selectAll();
+    type(p.Txf_SwSw05, q(" Amp|"));
+    EXPECT_EQ(p.Txf_SwSw05->text(), q(" Amp|"));
+    QTest::mouseClick(p.Txf_SwSw05, Qt::LeftButton);
+    EXPECT_EQ(p.focusWidget(), p.Txf_SwSw05);
+    EXPECT_EQ(p.Txf_SwSw05->text(), q("Amp*"));
+    EXPECT_EQ(std::string(Module1::DataSw[16].begin() + 112, Module1::DataSw[16].end()), " Amp*           ");
+}
+
+TEST_F(SwitchPage, EachTypedKeyStoresTheTitleOnce)
+{
+    auto& p = *page;
+    // Page 3, switch 4: address 27.
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    QTest::mouseClick(p.Txf_SwSw04, Qt::LeftButton);
+    ASSERT_EQ(p.AddSw, 27);
+    QTest::keyClick(p.Txf_SwSw04, Qt::Key_End);
+    hub.changed.clear();
+    type(p.Txf_SwSw04, q("Q"));
+    EXPECT_EQ(hub.changed, std::vector<int>{27});
+    EXPECT_EQ(Module1::TtlSw[2][3], Module1::TtlSw[2][3].substr(0, Module1::TtlSw[2][3].size() - 1) + "Q");
+    QTest::keyClick(p.Txf_SwSw04, Qt::Key_Backspace);
+    EXPECT_EQ(hub.changed, (std::vector<int>{27, 27}));
+    // A paste without a key stores once as well.
+    p.Txf_SwSw04->insert(q("P"));
+    EXPECT_EQ(hub.changed, (std::vector<int>{27, 27, 27}));
+
+    // The page title: once per key, with the address of the page and the selected switch.
+    QTest::mouseClick(p.Ovl_SwSw08, Qt::LeftButton);  // address 31
+    hub.changed.clear();
+    type(p.TxF_SwPgTtl, q("x"));
+    EXPECT_EQ(hub.changed, std::vector<int>{31});
+}
+
 TEST_F(SwitchPage, MenuEntriesFollowTheConnectionStateOnEveryOval)
 {
     for (const int64_t state : {int64_t{0}, int64_t{1}, int64_t{2}}) {
@@ -573,12 +636,15 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
         menu("Read from TRISOR X6");
         menu("Copy to");
         page->Tmr_CopySw->onAction();
-        page->Txf_SwSw06->setText(q("typed meanwhile"));
+        type(page->Txf_SwSw03, q("typed meanwhile"));
+        type(page->TxF_SwPgTtl, q("typed meanwhile"));
         EXPECT_FALSE(hub.poll.running);
     };
+    hub.changed.clear();
     menu("Read from TRISOR X6");
     hub.pump.onEvents = nullptr;
     EXPECT_TRUE(once);
+    EXPECT_EQ(hub.changed, std::vector<int>{17});  // the read's own refresh only
     EXPECT_EQ(Module1::DataSw[40], image.sw[40]);
     EXPECT_EQ(Module1::ConnectDeviceOld, 0);  // the read's own redraw request, not the copy's
     EXPECT_TRUE(hub.statuses.empty());
@@ -594,6 +660,11 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
     EXPECT_EQ(Module1::DataSw[16], image.sw[16]);
     EXPECT_EQ(page->TypeSw, 3);
     EXPECT_EQ(page->Txf_SwSw06->text(), q("Tapped"));
+    // Titles typed meanwhile were refused: the fields show the stored titles.
+    EXPECT_EQ(Module1::DataSw[14], image.sw[14]);
+    EXPECT_EQ(page->Txf_SwSw03->text(), toolkit::fromLatin1(Module1::TtlSw[1][2]));
+    EXPECT_EQ(Module1::TtlPg[1], "Dev.1");
+    EXPECT_EQ(page->TxF_SwPgTtl->text(), q("Dev.1"));
     EXPECT_EQ(transfers(hub.emulator).size(), 2u);
     EXPECT_EQ(page->SwDisplaying, 0);
     EXPECT_EQ(page->deviceBusy(), 0);

@@ -222,12 +222,14 @@ void Ctn_Sw::bindEvents()
         field->onKeyUp = [this, h](const QString& key) { (this->*h.keyUp)(key); };
         // A paste, a drop or a cut changes the text without a key up; every edit is stored.
         field->onTextChanged = [this, s] { Txf_SwSw_TextChanged(static_cast<int>(s)); };
+        field->onFocusLost = [this, s] { showStoredTitle(static_cast<int>(s)); };
         field->onMouseDown = [this, h](int x, int y) { return (this->*h.fieldDown)(x, y); };
         field->onMouseEnter = [this, h] { (this->*h.fieldEnter)(); };
         field->onMouseExit = [this, h] { (this->*h.fieldExit)(); };
     }
     TxF_SwPgTtl->onKeyUp = [this](const QString& key) { TxF_SwPgTtl_KeyUp(key); };
     TxF_SwPgTtl->onTextChanged = [this] { TxF_SwPgTtl_TextChanged(); };
+    TxF_SwPgTtl->onFocusLost = [this] { showStoredTitle(kPageTitleBit); };
     TxF_SwPgTtl->onMouseEnter = [this] { TxF_SwPgTtl_MouseEnter(); };
     TxF_SwPgTtl->onMouseExit = [this] { TxF_SwPgTtl_MouseExit(); };
     Btn_SwPgDw->onAction = [this] { Btn_SwPgDw_Action(); };
@@ -287,11 +289,19 @@ void Ctn_Sw::setFieldText(toolkit::TextField* field, const std::string& text)
 
 void Ctn_Sw::fillTitles()
 {
-    const int p = page();
-    Lbl_SwPgTtl->setText(latin1(switchpage::pageLabel(p)));
-    setFieldText(TxF_SwPgTtl, Module1::TtlPg[static_cast<size_t>(p)]);
-    for (size_t k = 0; k < 12; ++k)
-        setFieldText(Txf_SwSw[k], Module1::TtlSw[static_cast<size_t>(p)][k]);
+    Lbl_SwPgTtl->setText(latin1(switchpage::pageLabel(page())));
+    showStoredTitle(kPageTitleBit);
+    for (int k = 0; k < switchpage::kPerPage; ++k)
+        showStoredTitle(k);
+}
+
+void Ctn_Sw::showStoredTitle(int field)
+{
+    const auto p = static_cast<size_t>(page());
+    if (field == kPageTitleBit)
+        setFieldText(TxF_SwPgTtl, Module1::TtlPg[p]);
+    else if (field >= 0 && field < switchpage::kPerPage)
+        setFieldText(Txf_SwSw[static_cast<size_t>(field)], Module1::TtlSw[p][static_cast<size_t>(field)]);
 }
 
 void Ctn_Sw::DisplaySw(int64_t n)
@@ -351,6 +361,8 @@ void Ctn_Sw::ActSw(int64_t n)
     // started: the read lands in the switch it was started for and is shown there.
     if (m_device.running() || !switchpage::selectSwitch(*this, static_cast<int>(n)))
         return;
+    // The titles show what is stored, also where the title rule changed what was typed.
+    fillTitles();
     const model::BusyGuard busy(SwDisplaying);
     redraw();
     focusTitle();
@@ -406,16 +418,21 @@ void Ctn_Sw::InSwTxf(int64_t n)
 
 void Ctn_Sw::Txf_SwSw_KeyUp(int n, const QString&)
 {
-    // A key that changed nothing (an arrow, Shift) stores nothing: the field shows the title
-    // trimmed and with bytes the title rule would store as '*'.
+    // A key that changed the text was stored by the text change, which Qt reports before the
+    // release, and took the edit; a key that changed nothing (an arrow, Shift) stores nothing:
+    // the field shows the title trimmed and with bytes the title rule would store as '*'.
     if (n >= 0 && n < switchpage::kPerPage && Txf_SwSw[static_cast<size_t>(n)]->takeUserEdit())
         InSwTxf(n);
 }
 
 void Ctn_Sw::Txf_SwSw_TextChanged(int n)
 {
-    if (m_settingText == 0)
-        InSwTxf(n);
+    // Every change the page's code did not make is stored once, typed or pasted: the edit is
+    // taken here, so the key up that follows stores nothing more.
+    if (m_settingText != 0 || n < 0 || n >= switchpage::kPerPage)
+        return;
+    (void)Txf_SwSw[static_cast<size_t>(n)]->takeUserEdit();
+    InSwTxf(n);
 }
 
 void Ctn_Sw::TxF_SwPgTtl_KeyUp(const QString&)
@@ -438,8 +455,10 @@ void Ctn_Sw::storePageTitleField()
 
 void Ctn_Sw::TxF_SwPgTtl_TextChanged()
 {
-    if (m_settingText == 0)
-        storePageTitleField();
+    if (m_settingText != 0)
+        return;
+    (void)TxF_SwPgTtl->takeUserEdit();
+    storePageTitleField();
 }
 
 // ---------------------------------------------------------------------------------------
