@@ -135,8 +135,17 @@ void Control::mouseExited()
 bool Control::mousePressed(QMouseEvent* event)
 {
     m_keptPress = false;
-    if (!onMouseDown || event->button() == Qt::RightButton)
+    if (!onMouseDown)
         return false;
+    if (event->button() == Qt::RightButton) {
+        // A contextual menu acts on what is under the pointer: the press that opens it
+        // selects first. Without a menu the right button is left to the widget.
+        if (onConstructContextualMenu) {
+            const QPoint p = event->position().toPoint();
+            onMouseDown(p.x(), p.y());
+        }
+        return false;
+    }
     const QPoint p = event->position().toPoint();
     m_keptPress = onMouseDown(p.x(), p.y());
     return m_keptPress;

@@ -86,6 +86,9 @@ public:
     // Button pressed over the control, x and y in control coordinates. Returning true keeps the
     // press: the control then reports onMouseUp for its release and does nothing of its own.
     // Returning false (or leaving it unset) lets the control's own press behaviour run.
+    // A right press reaches it only on a control with a contextual menu, before the menu is
+    // built, so the menu acts on what the press selected; its result is then not used (the
+    // press is never kept).
     std::function<bool(int x, int y)> onMouseDown;
     std::function<void(int x, int y)> onMouseUp;
     // Built anew on each right-click: the handler adds the entries to `root` (they are the

@@ -30,6 +30,21 @@ std::vector<std::string> controlNames()
     return names;
 }
 
+// The widths of a form entry's column list "138,168,...".
+std::vector<int> widthsOf(const std::string& columns)
+{
+    std::vector<int> widths;
+    size_t from = 0;
+    while (!columns.empty() && from <= columns.size()) {
+        const size_t comma = columns.find(',', from);
+        widths.push_back(std::stoi(columns.substr(from, comma - from)));
+        if (comma == std::string::npos)
+            break;
+        from = comma + 1;
+    }
+    return widths;
+}
+
 bool overlaps(const switchpage::form::Rect& a, const switchpage::form::Rect& b)
 {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -86,17 +101,18 @@ TEST(SwitchForm, SwitchColumnsAndMidiPopupsLineUp)
     EXPECT_EQ(ia.x + ia.w, 700);
     EXPECT_EQ(entry("Lbl_SwBg2")->text, "MAIN  ATTRIBUTION");
 
+    // Both lists give every column's width; together they fill the list.
+    const auto* aud = entry("Lbx_SwAud");
+    EXPECT_EQ(widthsOf(aud->columns), (std::vector<int>{130, 130, 130}));
+    EXPECT_EQ(aud->columnCount, 3);
     const auto* midi = entry("Lbx_SwMidi");
+    EXPECT_EQ(widthsOf(midi->columns), (std::vector<int>{138, 168, 250, 178, 178, 178}));
+    EXPECT_EQ(midi->columnCount, 6);
     int left = midi->rect.x;
     std::vector<int> edges;
-    size_t from = 0;
-    while (from <= midi->columns.size()) {
-        const size_t comma = midi->columns.find(',', from);
+    for (const int w : widthsOf(midi->columns)) {
         edges.push_back(left);
-        left += std::stoi(midi->columns.substr(from, comma - from));
-        if (comma == std::string::npos)
-            break;
-        from = comma + 1;
+        left += w;
     }
     EXPECT_EQ(left, midi->rect.x + midi->rect.w);
     ASSERT_EQ(edges.size(), 6u);

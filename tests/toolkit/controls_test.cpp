@@ -96,6 +96,68 @@ TEST(ToolkitShape, MouseDownResultDecidesWhetherTheReleaseIsReported)
     }
 }
 
+// A right-click as the window system delivers it: the press, the menu request, the release.
+void rightClick(QWidget* widget, const QPoint& pos)
+{
+    QTest::mousePress(widget, Qt::RightButton, {}, pos);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &request);
+    QTest::mouseRelease(widget, Qt::RightButton, {}, pos);
+}
+
+// Picks the first entry of every menu shown.
+class FirstEntryMenu : public toolkit::MenuRunner {
+public:
+    const toolkit::MenuItem* run(const toolkit::MenuItem& root, const QPoint&) override
+    {
+        return root.count() > 0 ? &root.children().front() : nullptr;
+    }
+};
+
+TEST(ToolkitControl, RightPressSelectsBeforeTheMenuOnlyWhereThereIsAMenu)
+{
+    FirstEntryMenu runner;
+    toolkit::setMenuRunner(&runner);
+    for (const bool withMenu : {false, true}) {
+        for (const bool keep : {false, true}) {
+            SCOPED_TRACE(std::to_string(withMenu) + " " + std::to_string(keep));
+            toolkit::Oval oval;
+            oval.resize(40, 40);
+            std::vector<std::string> events;
+            oval.onMouseDown = [&](int x, int y) {
+                events.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+                return keep;
+            };
+            oval.onMouseUp = [&](int, int) { events.push_back("up"); };
+            if (withMenu) {
+                oval.onConstructContextualMenu = [&](toolkit::MenuItem& root, int, int) {
+                    events.push_back("menu");
+                    root.addRow(QStringLiteral("Set to Default"));
+                    return false;
+                };
+                oval.onContextualMenuAction = [&](const QString& text) {
+                    events.push_back(text.toStdString());
+                    return true;
+                };
+            }
+            oval.show();
+            rightClick(&oval, QPoint(12, 30));
+            // A right press is never kept: its release reports nothing.
+            const std::vector<std::string> expected =
+                withMenu ? std::vector<std::string>{"down 12,30", "menu", "Set to Default"}
+                         : std::vector<std::string>{};
+            EXPECT_EQ(events, expected);
+            // The left button is as it was.
+            events.clear();
+            QTest::mouseClick(&oval, Qt::LeftButton, {}, QPoint(20, 20));
+            const std::vector<std::string> left =
+                keep ? std::vector<std::string>{"down 20,20", "up"} : std::vector<std::string>{"down 20,20"};
+            EXPECT_EQ(events, left);
+        }
+    }
+    toolkit::setMenuRunner(nullptr);
+}
+
 TEST(ToolkitControl, HoverReportsEnterExitAndTheHelpText)
 {
     std::vector<std::string> line;

@@ -26,6 +26,18 @@ FormEntry box(const char* name, Rect rect)
     return s;
 }
 
+// Column widths that share a list's width equally, the last column taking any remainder.
+// The widths are always given: a list box stretches its last column over an empty list.
+std::string sharedColumns(int width, int count)
+{
+    std::string widths;
+    for (int c = 0; c < count; ++c) {
+        const int w = c + 1 < count ? width / count : width - (count - 1) * (width / count);
+        widths += (c > 0 ? "," : "") + std::to_string(w);
+    }
+    return widths;
+}
+
 struct Place {
     int left;
     int top;
@@ -100,6 +112,7 @@ void actionArea(std::vector<FormEntry>& out)
 
     FormEntry aud = make("Lbx_SwAud", {531, 317, 390, 98}, "Rr_SwAud", {}, popup);
     aud.columnCount = 3;
+    aud.columns = sharedColumns(aud.rect.w, aud.columnCount);
     out.push_back(aud);
     const char* audLabels[2] = {"Assign", "Polarity"};
     const int audTops[2] = {339, 380};

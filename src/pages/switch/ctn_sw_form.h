@@ -19,7 +19,7 @@ struct FormEntry : EntryBase {
     uint32_t border = 0xFFFFFF;  // frames and ovals: border colour
     double borderWidth = 1.0;
     int corner = 16;             // round rectangles: corner width and height
-    std::string columns;         // lists: column widths ("138,168,...", or "" to share)
+    std::string columns;         // lists: the width of every column ("138,168,...")
     int columnCount = 0;         // lists
 };
 
