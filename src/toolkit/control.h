@@ -70,7 +70,8 @@ public:
     QPoint pagePos() const;  // the inverse: the control's top-left corner in page coordinates
 
     // Help text shown on the main window's help line while the pointer is over the control
-    // (cleared on exit). The main window installs the line once with setHelpLine().
+    // (cleared on exit, and when a contextual menu of the control closes with the pointer
+    // elsewhere). The main window installs the line once with setHelpLine().
     void setHelpText(const QString& text) { m_helpText = text; }
     const QString& helpText() const { return m_helpText; }
     static void setHelpLine(std::function<void(const QString&)> line);
@@ -108,6 +109,10 @@ protected:
     QWidget* self() const { return m_self; }
 
 private:
+    // After a contextual menu (and its entry's action): the help line cleared, then the
+    // hint again if the pointer is still over the control.
+    void contextMenuClosed();
+
     QWidget* m_self;
     QString m_helpText;
     bool m_keptPress = false;

@@ -622,6 +622,7 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
     std::copy(title.begin(), title.end(), onDevice.begin() + 112);
     const auto image = model::ImageSnapshot::capture();
     // A confirmed copy of switch 17 onto address 40 whose tick falls into the read.
+    Module1::CopyWhat = 3;
     Module1::CopyDone = 2;
     Module1::CopyAdd = 40;
     page->Tmr_CopySw->setRunMode(toolkit::Timer::Repeating);

@@ -842,7 +842,7 @@ void Ctn_Pst::Lbx_PstPst_MouseEnter() { help(kHelpList); }
 
 void Ctn_Pst::Tmr_CopyPst_Action()
 {
-    const auto step = dialogs::copyTimerTick();
+    const auto step = dialogs::copyTimerTick(dialogs::kCopyPreset);
     if (step == dialogs::TimerStep::Wait)
         return;
     Tmr_CopyPst->setRunMode(toolkit::Timer::Off);

@@ -688,7 +688,7 @@ void Ctn_Ss::Tmr_CopySng_Action()
     // The answer waits while this page's transfer runs; the next tick after it acts.
     if (m_device.running())
         return;
-    const auto step = dialogs::copyTimerTick();
+    const auto step = dialogs::copyTimerTick(dialogs::kCopySong);
     if (step == dialogs::TimerStep::Wait)
         return;
     Tmr_CopySng->setRunMode(toolkit::Timer::Off);
@@ -711,7 +711,7 @@ void Ctn_Ss::Tmr_CopySet_Action()
 {
     if (m_device.running())
         return;
-    const auto step = dialogs::copyTimerTick();
+    const auto step = dialogs::copyTimerTick(dialogs::kCopySetlist);
     if (step == dialogs::TimerStep::Wait)
         return;
     Tmr_CopySet->setRunMode(toolkit::Timer::Off);

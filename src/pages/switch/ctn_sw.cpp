@@ -596,7 +596,7 @@ void Ctn_Sw::Tmr_CopySw_Action()
     // A tick while the controller is read or written waits for the next one.
     if (m_device.running())
         return;
-    const auto step = dialogs::copyTimerTick();
+    const auto step = dialogs::copyTimerTick(dialogs::kCopySwitch);
     if (step == dialogs::TimerStep::Wait)
         return;
     Tmr_CopySw->setRunMode(toolkit::Timer::Off);
