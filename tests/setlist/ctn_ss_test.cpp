@@ -881,14 +881,19 @@ TEST_F(SongsPage, ADraggedListDimsItsOtherRowsOnly)
 
 TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
 {
-    setSongTitle(4, "Five");
-    model::ReadTtl();
+    // Source song 5 and target song 12 differ in their slots and titles.
+    Module1::DataSng[4][1] = 41;
+    Module1::DataSng[4][2] = 120;
+    Module1::DataSng[11][5] = 7;
+    page->Lbx_SsSng->setSelectedRow(4);
+    page->Txf_SsSngTtl->setText(q("Five"));
     // The shown setlist holds song 12 in slots 3 and 40.
     page->Lbx_SsSngInSet->setSelectedRow(3);
     doubleClick(page->Lbx_SsAvSng, 11);
     page->Lbx_SsSngInSet->setSelectedRow(40);
     doubleClick(page->Lbx_SsAvSng, 11);
     page->Lbx_SsSng->setSelectedRow(4);
+    const auto beforeCopy = model::ImageSnapshot::capture();
     page->showCopyDialog = support::copyToRow(11);
     EXPECT_TRUE(page->Lbx_SsSng->onContextualMenuAction(q("Copy to")));
     EXPECT_EQ(Module1::CopyWhat, 1);
@@ -896,7 +901,12 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     EXPECT_EQ(page->Tmr_CopySng->period(), 50);
     page->Tmr_CopySng->onAction();
     EXPECT_FALSE(page->Tmr_CopySng->isRunning());
-    EXPECT_EQ(Module1::DataSng[11], Module1::DataSng[4]);
+    // The target holds the source's bytes; the source and every other record are as they were.
+    auto copied = beforeCopy;
+    copied.sng[11] = beforeCopy.sng[4];
+    EXPECT_EQ(model::ImageSnapshot::capture(), copied);
+    EXPECT_EQ(Module1::TtlSng[4], "Five");
+    EXPECT_EQ(page->Lbx_SsSng->cell(4, 1), q("Five"));
     EXPECT_EQ(page->Lbx_SsSng->cell(11, 1), q("Five"));
     EXPECT_EQ(page->Lbx_SsAvSng->cell(11, 1), q("Five"));
     EXPECT_EQ(page->Lbx_SsSngInSet->cell(3, 1), q(" = (S.012)  Five"));
@@ -916,37 +926,61 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     EXPECT_EQ(model::ImageSnapshot::capture(), unchanged);
     EXPECT_TRUE(hub.statuses.empty());
 
-    // Set to Default: the factory record, the lists and the slots that show it.
+    // Set to Default: the selected song 10 only, not the song last double-clicked and
+    // copied onto (12), nor song 1. The shown setlist holds song 10 in slot 9.
     hub.poll.calls.clear();
-    page->Lbx_SsSng->setSelectedRow(11);
-    Module1::DataSng[11][1] = 77;
+    Module1::DataSng[9][1] = 77;
+    Module1::DataSng[0][1] = 66;
+    page->Lbx_SsSng->setSelectedRow(9);
+    page->Txf_SsSngTtl->setText(q("Ten"));
+    ASSERT_EQ(page->Lbx_SsSngInSet->cell(9, 1), q(" = (S.010)  Ten"));
+    ASSERT_EQ(page->RowAvSng, 11);
+    const auto beforeSongDefault = model::ImageSnapshot::capture();
     page->Lbx_SsSng->onContextualMenuAction(q("Set to Default"));
-    EXPECT_EQ(Module1::DataSng[11], model::factoryImage().sng[11]);
-    EXPECT_EQ(page->Lbx_SsSng->cell(11, 1), q("Song.012"));
-    EXPECT_EQ(page->Lbx_SsAvSng->cell(11, 1), q("Song.012"));
-    EXPECT_EQ(page->Lbx_SsSngInSet->cell(40, 1), q(" = (S.012)  Song.012"));
-    EXPECT_EQ(page->Txf_SsSngTtl->text(), q("Song.012"));
-    EXPECT_EQ(page->RowSng, 11);
+    auto songDefaulted = beforeSongDefault;
+    songDefaulted.sng[9] = model::factoryImage().sng[9];
+    EXPECT_EQ(model::ImageSnapshot::capture(), songDefaulted);
+    EXPECT_EQ(page->Lbx_SsSng->cell(9, 1), q("Song.010"));
+    EXPECT_EQ(page->Lbx_SsAvSng->cell(9, 1), q("Song.010"));
+    EXPECT_EQ(page->Lbx_SsSngInSet->cell(9, 1), q(" = (S.010)  Song.010"));
+    EXPECT_EQ(page->Lbx_SsSngInSet->cell(40, 1), q(" = (S.012)  Five"));
+    EXPECT_EQ(page->Lbx_SsPstInSng->cell(0, 1), q(" = (P.001)  Preset.001"));
+    EXPECT_EQ(page->Txf_SsSngTtl->text(), q("Song.010"));
+    EXPECT_EQ(page->RowSng, 9);
     EXPECT_EQ(hub.statuses.back(), "Default complete.");
     EXPECT_EQ(hub.poll.calls, "stop start ");
     EXPECT_EQ(Module1::ConnectDeviceOld, 0);
-    // Setlist 2 onto setlist 1 is passed on to the global page.
-    page->Lbx_SsSet->setSelectedRow(1);
-    page->showCopyDialog = support::copyToRow(0);
+
+    // Setlist 3 onto setlist 2, which differ in their slots; then 2 is passed on.
+    Module1::DataSet[2][1] = 100;
+    Module1::DataSet[1][3] = 50;
+    page->Lbx_SsSet->setSelectedRow(2);
+    const auto beforeSetCopy = model::ImageSnapshot::capture();
+    page->showCopyDialog = support::copyToRow(1);
     hub.changedSetlists.clear();
     page->Lbx_SsSet->onContextualMenuAction(q("Copy to"));
     EXPECT_EQ(Module1::CopyWhat, 2);
     page->Tmr_CopySet->onAction();
-    EXPECT_EQ(Module1::DataSet[0], Module1::DataSet[1]);
-    EXPECT_EQ(page->Lbx_SsSet->cell(0, 1), q("Setlist.02"));
-    EXPECT_EQ(hub.changedSetlists, std::vector<int>{0});
+    auto setCopied = beforeSetCopy;
+    setCopied.set[1] = beforeSetCopy.set[2];
+    EXPECT_EQ(model::ImageSnapshot::capture(), setCopied);
+    EXPECT_EQ(page->Lbx_SsSet->cell(1, 1), q("Setlist.03"));
+    EXPECT_EQ(page->Lbx_SsSet->cell(2, 1), q("Setlist.03"));
+    EXPECT_EQ(hub.changedSetlists, std::vector<int>{1});
 
-    page->Lbx_SsSet->setSelectedRow(0);
+    // Set to Default: the selected setlist 4 only, not the copy's target 2 nor setlist 1.
+    Module1::DataSet[3][1] = 90;
+    Module1::DataSet[0][1] = 80;
+    page->Lbx_SsSet->setSelectedRow(3);
+    const auto beforeSetDefault = model::ImageSnapshot::capture();
     hub.changedSetlists.clear();
     page->Lbx_SsSet->onContextualMenuAction(q("Set to Default"));
-    EXPECT_EQ(Module1::DataSet[0], model::factoryImage().set[0]);
-    EXPECT_EQ(page->Txf_SsSetTtl->text(), q("Setlist.01"));
-    EXPECT_EQ(hub.changedSetlists, std::vector<int>{0});
+    auto setDefaulted = beforeSetDefault;
+    setDefaulted.set[3] = model::factoryImage().set[3];
+    EXPECT_EQ(model::ImageSnapshot::capture(), setDefaulted);
+    EXPECT_EQ(page->Txf_SsSetTtl->text(), q("Setlist.04"));
+    EXPECT_EQ(page->Lbx_SsSngInSet->cell(0, 1), q(" = (S.001)  Song.001"));
+    EXPECT_EQ(hub.changedSetlists, std::vector<int>{3});
     EXPECT_EQ(page->SsDisplaying, 0);
 }
 
