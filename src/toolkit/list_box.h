@@ -51,9 +51,10 @@
 //  A press on a row of such a list selects it only when the button is released without a
 //  drag, so a drag never changes the selection by itself: only onDragReorderRows (or the
 //  list's move of a selected row) does. A release outside the list ends the drag with no
-//  reorder and no drop (onDragExit was already reported) and the selection as it was. A row of a list with setAcceptsRowDrops(true) can also be dropped
-//  onto it from another list: it gets onDropObjectOnRow({source, sourceRow, rowUnderPointer})
-//  (row -1 below the last row) and nothing moves in either list.
+//  reorder and no drop (onDragExit was already reported) and the selection as it was.
+//  A row of a list with setAcceptsRowDrops(true) can also be dropped onto it from another
+//  list: it gets onDropObjectOnRow({source, sourceRow, rowUnderPointer}) (row -1 below the
+//  last row) and nothing moves in either list.
 //
 // Editable cells: setColumnEditable(column, true) lets a double-click (or editCell()) open
 // an editor on a cell of that column; onCellAction(row, column) runs when the edit ends
