@@ -69,7 +69,12 @@ Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent)
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
 
-Ctn_Pst::~Ctn_Pst() = default;
+Ctn_Pst::~Ctn_Pst()
+{
+    // Taking the page down hides it, which moves the focus out of the title field after
+    // the page's own members are gone.
+    Txf_PstPstTtl->onFocusLost = nullptr;
+}
 
 QWidget* Ctn_Pst::control(const QString& name) const { return m_controls.control(name); }
 
@@ -276,6 +281,7 @@ void Ctn_Pst::bindEvents()
     Txf_PstPstTtl->onKeyUp = [this](const QString& key) { Txf_PstPstTtl_KeyUp(key); };
     // A paste, a drop or a cut changes the text without a key up; every edit is stored.
     Txf_PstPstTtl->onTextChanged = [this] { Txf_PstPstTtl_TextChanged(); };
+    Txf_PstPstTtl->onFocusLost = [this] { Txf_PstPstTtl_FocusLost(); };
     Txf_PstPstTtl->onMouseExit = [this] { Txf_PstPstTtl_MouseExit(); };
     Txf_PstPstTtl->onMouseEnter = [this] { Txf_PstPstTtl_MouseEnter(); };
     Dcb_PstVol1->onSelectionChanged = [this] { Dcb_PstVol1_SelectionChanged(); };
@@ -593,6 +599,14 @@ void Ctn_Pst::Txf_PstPstTtl_TextChanged()
     // are stored.
     if (PstDisplaying == 0)
         storeTitleField();
+}
+
+void Ctn_Pst::Txf_PstPstTtl_FocusLost()
+{
+    // The field keeps what was typed while it is edited; leaving it shows what the title
+    // rule stored ("{" as "*", without the blanks at the ends).
+    const model::BusyGuard busy(PstDisplaying);
+    Txf_PstPstTtl->setText(latin1(preset::presetTitle(preset())));
 }
 
 void Ctn_Pst::storeTitleField()

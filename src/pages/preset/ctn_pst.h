@@ -122,6 +122,7 @@ public:
     void Dcb_PstMidi_SelectionChanged(int n);  // Dcb_PstMidi2 .. Dcb_PstMidi4
     void Txf_PstPstTtl_KeyUp(const QString& key);
     void Txf_PstPstTtl_TextChanged();
+    void Txf_PstPstTtl_FocusLost();
     void Txf_PstPstTtl_MouseEnter();
     void Txf_PstPstTtl_MouseExit();
     bool Lbx_PstMidi_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
