@@ -287,6 +287,46 @@ TEST_F(PresetPage, InputDuringADeviceReadCannotMoveItsResult)
     page->Lbx_PstPst->onDragExit();
 }
 
+// Edits made while the shown preset is written are not taken: the record sent and the
+// image stay as they were, and afterwards every control shows the stored values again.
+TEST_F(PresetPage, EditsDuringATransferAreRefusedAndShownAsStoredAfterIt)
+{
+    Module1::ConnectDevice = 2;
+    select(5);
+    ASSERT_EQ(page->RowPst, 5);
+    Module1::DataPst[5][111] = 120;  // tempo shown as "120"
+    page->Lbx_PstPst->onContextualMenuAction(q("Read from TRISOR X6"));  // shows the record as the controller has it
+    const auto before = Module1::DataPst[5];
+    const QString tempo = page->Dcb_PstBpm->selectedText();
+    const QString volume = page->Dcb_PstVol1->selectedText();
+    const QString title = page->Txf_PstPstTtl->text();
+    int tries = 0;
+    hub.pump.onEvents = [&] {
+        if (tries++ > 0)
+            return;
+        page->Dcb_PstBpm->setSelectedRow(page->Dcb_PstBpm->selectedValueRow() == 5 ? 6 : 5);
+        page->Dcb_PstVol1->setSelectedRow(page->Dcb_PstVol1->selectedValueRow() == 3 ? 4 : 3);
+        page->Txf_PstPstTtl->setText(q("Typed meanwhile"));
+        page->Txf_PstPstTtl->onTextChanged();
+        page->Ovl_PstSw_MouseDown(3);
+        page->routingButtons()[1]->click();  // RIGHT
+    };
+    page->Lbx_PstPst->onContextualMenuAction(q("Write to TRISOR X6"));
+    hub.pump.onEvents = nullptr;
+
+    ASSERT_GT(tries, 0);
+    EXPECT_EQ(Module1::DataPst[5], before);
+    EXPECT_EQ(hub.emulator.record(0, 5), std::vector<uint8_t>(before.begin(), before.end()));
+    EXPECT_EQ(page->Dcb_PstBpm->selectedText(), tempo);
+    EXPECT_EQ(page->Dcb_PstVol1->selectedText(), volume);
+    EXPECT_EQ(page->Txf_PstPstTtl->text(), title);
+    EXPECT_EQ(page->PstDisplaying, 0);
+    // Once the write is over, the same edits are taken.
+    page->Txf_PstPstTtl->setText(q("Typed after"));
+    page->Txf_PstPstTtl->onTextChanged();
+    EXPECT_EQ(preset::presetTitle(5), "Typed after");
+}
+
 // The list's menu acts on the row right-clicked: the press selects it first, with its
 // display and recall, and the preset selected before keeps its record.
 TEST_F(PresetPage, TheMenuActsOnThePresetRightClicked)

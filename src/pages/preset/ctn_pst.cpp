@@ -66,6 +66,8 @@ Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent)
     CreateControls();
     bindEvents();
     m_routingView.attach(routingControls(), {});
+    m_routingView.refusesInput = [this] { return m_device.running(); };
+    m_device.setShowStored([this] { showStored(); });
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
 
@@ -412,7 +414,7 @@ void Ctn_Pst::MouseEnterSw(int64_t s)
 
 void Ctn_Pst::MouseDownSw(int64_t s)
 {
-    if (s < 0 || s >= 12)
+    if (s < 0 || s >= 12 || m_device.running())
         return;
     if (const auto fill = preset::mouseDownSw(*this, static_cast<int>(s), Cbx_PstHldSw->isChecked()))
         m_ovals[static_cast<size_t>(s)]->setFillColor(toolkit::rgb(*fill));
@@ -486,6 +488,14 @@ void Ctn_Pst::DisplayLoopOrder() { m_routingView.DisplayLoopOrder(); }
 
 void Ctn_Pst::CheckMoveBtn() { m_routingView.CheckMoveBtn(); }
 
+void Ctn_Pst::showStored()
+{
+    // The shown preset as stored, wherever input was refused while a transfer ran.
+    const model::BusyGuard busy(PstDisplaying);
+    Txf_PstPstTtl->setText(latin1(preset::presetTitle(preset())));
+    redisplayPreset();
+}
+
 void Ctn_Pst::redisplayPreset()
 {
     FillBpmVol();
@@ -518,7 +528,7 @@ void Ctn_Pst::MakeDefault(int64_t presetIndex)
 
 int Ctn_Pst::actingRow(const toolkit::PopupMenu* popup) const
 {
-    return PstDisplaying != 0 ? -1 : popup->selectedValueRow();
+    return PstDisplaying != 0 || m_device.running() ? -1 : popup->selectedValueRow();
 }
 
 void Ctn_Pst::applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field)
@@ -611,6 +621,10 @@ void Ctn_Pst::Txf_PstPstTtl_FocusLost()
 
 void Ctn_Pst::storeTitleField()
 {
+    // While the controller reads into or writes from a record, a title typed meanwhile is
+    // not taken; the field shows the stored title again when the transfer ends.
+    if (m_device.running())
+        return;
     const int p = preset();
     const std::string title = preset::storeTitle(p, Txf_PstPstTtl->text().toStdU32String());
     Lbx_PstPst->setCell(p, 1, latin1(title));

@@ -184,6 +184,8 @@ private:
     void routingReload();
     // Redisplays the shown preset from its record (after a read from the controller).
     void redisplayPreset();
+    // After a transfer of this page: the title field and the preset's controls as stored.
+    void showStored();
     // A popup row that stands for a stored value, or -1 when the handler must not act.
     int actingRow(const toolkit::PopupMenu* popup) const;
     void applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field);
