@@ -89,8 +89,10 @@ void closing()
         Module1::CopyDone = kCopyCancelled;
 }
 
-TimerStep copyTimerTick()
+TimerStep copyTimerTick(int64_t kind)
 {
+    if (Module1::CopyWhat != kind)
+        return TimerStep::Stop;
     if (Module1::CopyDone == kCopyCancelled) {
         Module1::CopyDone = kCopyWaiting;
         return TimerStep::Stop;

@@ -43,10 +43,12 @@ void confirmCopy(int64_t row);       // COPY: CopyDone = 2, then CopyAdd = row
 void cancelCopy();                   // CANCEL: CopyDone = 1
 void closing();                      // any close: CopyDone = 1 unless it is 2
 
-// What a page's copy timer does on one tick.
+// What a page's copy timer does on one tick; `kind` is the kind of copy that timer serves.
 enum class TimerStep { Wait, Stop, Copy };
-// CopyDone 0: wait; 1: CopyDone = 0 and stop; 2: CopyDone = 0, stop and copy; any
-// other value: wait.
-TimerStep copyTimerTick();
+// The answer belongs to the request of CopyWhat's kind: a timer of another kind is left
+// over from a request that a later one has replaced, so it stops and leaves the answer to
+// the timer of that request. For the timer of CopyWhat's kind: CopyDone 0: wait;
+// 1: CopyDone = 0 and stop; 2: CopyDone = 0, stop and copy; any other value: wait.
+TimerStep copyTimerTick(int64_t kind);
 
 }  // namespace dialogs

@@ -72,7 +72,9 @@ WindowCopy::WindowCopy()
     Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     Btn_Cancel->setPageGeometry(254, 182, 75, 25);
     Btn_Cancel->setFont(buttonFont);
-    Btn_Cancel->setDefaultButton(true);
+    // Return presses COPY and Escape presses CANCEL, as in any dialog: one default button,
+    // since two would give Return two shortcuts and neither would answer.
+    Btn_Cancel->setCancelButton(true);
     Btn_Cancel->onAction = [this] { Btn_Cancel_Action(); };
 
     Rr_PstOnly = new toolkit::RoundRect(this);

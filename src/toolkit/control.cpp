@@ -4,8 +4,10 @@
 #include "toolkit/shapes.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QPalette>
+#include <QPointer>
 
 namespace toolkit {
 
@@ -135,8 +137,17 @@ void Control::mouseExited()
 bool Control::mousePressed(QMouseEvent* event)
 {
     m_keptPress = false;
-    if (!onMouseDown || event->button() == Qt::RightButton)
+    if (!onMouseDown)
         return false;
+    if (event->button() == Qt::RightButton) {
+        // A contextual menu acts on what is under the pointer: the press that opens it
+        // selects first. Without a menu the right button is left to the widget.
+        if (onConstructContextualMenu) {
+            const QPoint p = event->position().toPoint();
+            onMouseDown(p.x(), p.y());
+        }
+        return false;
+    }
     const QPoint p = event->position().toPoint();
     m_keptPress = onMouseDown(p.x(), p.y());
     return m_keptPress;
@@ -163,12 +174,27 @@ bool Control::contextMenuRequested(const QPoint& local, const QPoint& global)
     if (root.count() == 0)
         return true;
     // The runner may run a nested loop; copy the chosen text before the menu goes.
+    const QPointer<QWidget> alive = m_self;
     const MenuItem* chosen = menuRunner().run(root, global);
     if (chosen && onContextualMenuAction) {
         const QString text = chosen->text();
         onContextualMenuAction(text);
     }
+    if (alive)
+        contextMenuClosed();
     return true;
+}
+
+void Control::contextMenuClosed()
+{
+    // The menu, and a dialog its entry opened, held the pointer without this control always
+    // hearing it leave, and what the line shows may be another control's hint, even one of
+    // a page no longer shown. The line is cleared; the pointer still over this control
+    // brings its hint back, as entering it does.
+    if (g_helpLine)
+        g_helpLine(QString());
+    if (m_self->isVisible() && m_self->rect().contains(m_self->mapFromGlobal(QCursor::pos())))
+        mouseEntered();
 }
 
 void setTextColor(QWidget* widget, const QColor& color)

@@ -70,7 +70,8 @@ public:
     QPoint pagePos() const;  // the inverse: the control's top-left corner in page coordinates
 
     // Help text shown on the main window's help line while the pointer is over the control
-    // (cleared on exit). The main window installs the line once with setHelpLine().
+    // (cleared on exit, and when a contextual menu of the control closes with the pointer
+    // elsewhere). The main window installs the line once with setHelpLine().
     void setHelpText(const QString& text) { m_helpText = text; }
     const QString& helpText() const { return m_helpText; }
     static void setHelpLine(std::function<void(const QString&)> line);
@@ -86,6 +87,9 @@ public:
     // Button pressed over the control, x and y in control coordinates. Returning true keeps the
     // press: the control then reports onMouseUp for its release and does nothing of its own.
     // Returning false (or leaving it unset) lets the control's own press behaviour run.
+    // A right press reaches it only on a control with a contextual menu, before the menu is
+    // built, so the menu acts on what the press selected; its result is then not used (the
+    // press is never kept).
     std::function<bool(int x, int y)> onMouseDown;
     std::function<void(int x, int y)> onMouseUp;
     // Built anew on each right-click: the handler adds the entries to `root` (they are the
@@ -105,6 +109,10 @@ protected:
     QWidget* self() const { return m_self; }
 
 private:
+    // After a contextual menu (and its entry's action): the help line cleared, then the
+    // hint again if the pointer is still over the control.
+    void contextMenuClosed();
+
     QWidget* m_self;
     QString m_helpText;
     bool m_keptPress = false;

@@ -26,6 +26,16 @@ FormPage::FormPage(QWidget* parent, const char* objectName)
     setFocusPolicy(Qt::NoFocus);
 }
 
+FormPage::~FormPage()
+{
+    // Taking the page down hides it, which moves the focus out of a text field after the
+    // page's own members are gone: no field reports that to its page any more.
+    // TextField has no meta-object of its own, so each line edit is checked for one.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (auto* field = dynamic_cast<TextField*>(edit))
+            field->onFocusLost = nullptr;
+}
+
 QWidget* FormPage::parentOf(const form::EntryBase& e) { return m_controls.parentOf(e.parent, this); }
 
 void FormPage::place(QWidget* widget, Control* control, const form::EntryBase& e)

@@ -30,6 +30,8 @@ namespace toolkit {
 
 class FormPage : public Container {
 public:
+    ~FormPage() override;
+
     // A control by its form name, nullptr for a name the page does not have.
     QWidget* control(const QString& name) const { return m_controls.control(name); }
     // The hint an entry gave its control, empty for none.

@@ -483,9 +483,16 @@ void ListBox::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     m_pressRow = -1;
+    m_deferredPress.reset();
     if (event->button() == Qt::RightButton) {
-        // A right-click opens the contextual menu, whose entries act on the selected row:
-        // it must not select the row under the pointer on the way.
+        // The contextual menu that the press raises acts on the selected row: in a list
+        // with a menu the row under the pointer is selected first, as a click would; below
+        // the last row the selection stays. A right press never drags or edits.
+        const int row = rowAt(pos.y());
+        if (onConstructContextualMenu && isRow(row) && row != selectedRow())
+            selectionModel()->setCurrentIndex(model()->index(row, 0),
+                                              QItemSelectionModel::ClearAndSelect
+                                                  | QItemSelectionModel::Rows);
         event->accept();
         return;
     }
@@ -498,6 +505,13 @@ void ListBox::mousePressEvent(QMouseEvent* event)
             && onCellClick(index.row(), index.column(), pos.x() - cellRect.left(),
                            pos.y() - cellRect.top())) {
             m_pressRow = -1;
+            event->accept();
+            return;
+        }
+        if (m_rowDragging && isRow(m_pressRow) && !onMouseDown) {
+            // The press may start a drag, which must leave the selection as it is: the
+            // press selects its row only when the button comes up without a drag.
+            m_deferredPress.reset(event->clone());
             event->accept();
             return;
         }
@@ -535,6 +549,7 @@ void ListBox::mouseMoveEvent(QMouseEvent* event)
             if (refused) {
                 m_pressRow = -1;
             } else {
+                m_deferredPress.reset();
                 m_dragging = true;
                 m_dragInside = true;
                 m_dropGap = gapAt(pos);
@@ -556,6 +571,11 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     m_pressRow = -1;
+    if (event->button() == Qt::LeftButton && m_deferredPress) {
+        // No drag came of the press: it acts as a click, its selection made now.
+        const std::unique_ptr<QMouseEvent> press = std::move(m_deferredPress);
+        Widget<QTableWidget>::mousePressEvent(press.get());
+    }
     Widget<QTableWidget>::mouseReleaseEvent(event);
 }
 

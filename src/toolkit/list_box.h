@@ -7,7 +7,9 @@
 //  - per-cell background and text paint hooks;
 //  - row dragging within the list, a drop on a row, a contextual menu built on each
 //    right-click (Control::onConstructContextualMenu), editable cells;
-//  - a right-click never changes the selection (menu entries act on the selected row);
+//  - in a list with a contextual menu a right press selects the row under the pointer
+//    first (reporting onChange), so the menu entries act on that row; below the last row,
+//    or in a list without a menu, it leaves the selection alone;
 //  - the list keys of the platform: Up and Down move one row, Page Up and Page Down one
 //    page, Home and End go to the first and the last row;
 //  - setScrollsSideways(false): the columns stay where they are, whatever drives the list
@@ -46,10 +48,13 @@
 //     with the texts; when the hook left the selection on `from`, the list selects
 //     newPosition (reporting onChange).
 //  4. onDropObjectOnRow({this, from, newPosition}).
-//  A release outside the list ends the drag with no reorder and no drop (onDragExit was
-//  already reported). A row of a list with setAcceptsRowDrops(true) can also be dropped
-//  onto it from another list: it gets onDropObjectOnRow({source, sourceRow, rowUnderPointer})
-//  (row -1 below the last row) and nothing moves in either list.
+//  A press on a row of such a list selects it only when the button is released without a
+//  drag, so a drag never changes the selection by itself: only onDragReorderRows (or the
+//  list's move of a selected row) does. A release outside the list ends the drag with no
+//  reorder and no drop (onDragExit was already reported) and the selection as it was.
+//  A row of a list with setAcceptsRowDrops(true) can also be dropped onto it from another
+//  list: it gets onDropObjectOnRow({source, sourceRow, rowUnderPointer}) (row -1 below the
+//  last row) and nothing moves in either list.
 //
 // Editable cells: setColumnEditable(column, true) lets a double-click (or editCell()) open
 // an editor on a cell of that column; onCellAction(row, column) runs when the edit ends
@@ -66,6 +71,7 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace toolkit {
@@ -199,6 +205,7 @@ private:
     // Drag state.
     int m_pressRow = -1;
     QPoint m_pressPos;
+    std::unique_ptr<QMouseEvent> m_deferredPress;  // a press on a draggable row, until released
     bool m_dragging = false;
     bool m_dragInside = false;
     int m_dropGap = -1;

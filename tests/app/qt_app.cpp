@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "pending_quit.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ class AppEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
+        support::installEndPendingQuit();
         static int argc = 1;
         static char name[] = "app_test";
         static char* argv[] = {name, nullptr};

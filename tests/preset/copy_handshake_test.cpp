@@ -43,7 +43,7 @@ TEST_F(CopyHandshake, AnswerAfterEachWayOfClosing)
     EXPECT_EQ(Module1::CopyDone, dialogs::kCopyConfirmed);
     EXPECT_EQ(Module1::CopyAdd, 901);
     EXPECT_EQ(Module1::CopyArea, dialogs::kPartTitle);
-    EXPECT_EQ(dialogs::copyTimerTick(), dialogs::TimerStep::Copy);
+    EXPECT_EQ(dialogs::copyTimerTick(dialogs::kCopyPreset), dialogs::TimerStep::Copy);
     EXPECT_EQ(Module1::CopyDone, dialogs::kCopyWaiting);
 
     // The next preset request opens on "All"; the close button cancels and CopyAdd stays.
@@ -54,9 +54,9 @@ TEST_F(CopyHandshake, AnswerAfterEachWayOfClosing)
     dialogs::closing();
     EXPECT_EQ(Module1::CopyDone, dialogs::kCopyCancelled);
     EXPECT_EQ(Module1::CopyAdd, 901);
-    EXPECT_EQ(dialogs::copyTimerTick(), dialogs::TimerStep::Stop);
+    EXPECT_EQ(dialogs::copyTimerTick(dialogs::kCopyPreset), dialogs::TimerStep::Stop);
     EXPECT_EQ(Module1::CopyDone, dialogs::kCopyWaiting);
-    EXPECT_EQ(dialogs::copyTimerTick(), dialogs::TimerStep::Wait);
+    EXPECT_EQ(dialogs::copyTimerTick(dialogs::kCopyPreset), dialogs::TimerStep::Wait);
 
     // A switch copy leaves CopyArea as the page set it.
     dialogs::requestCopy(dialogs::kCopySwitch);
@@ -68,8 +68,39 @@ TEST_F(CopyHandshake, AnswerAfterEachWayOfClosing)
     EXPECT_EQ(Module1::CopyDone, dialogs::kCopyCancelled);
 
     Module1::CopyDone = 9;  // not a value the dialog writes: the timer keeps waiting
-    EXPECT_EQ(dialogs::copyTimerTick(), dialogs::TimerStep::Wait);
+    EXPECT_EQ(dialogs::copyTimerTick(dialogs::kCopySwitch), dialogs::TimerStep::Wait);
     EXPECT_EQ(Module1::CopyDone, 9);
+}
+
+// A timer left running by an earlier request of another kind never takes the answer of
+// the request that replaced it: it stops and leaves the answer, whatever it is, to the
+// timer of the kind asked for.
+TEST_F(CopyHandshake, OnlyTheTimerOfTheKindAskedForTakesTheAnswer)
+{
+    const int64_t kinds[] = {dialogs::kCopyPreset, dialogs::kCopySong, dialogs::kCopySetlist,
+                             dialogs::kCopySwitch};
+    for (const int64_t asked : kinds) {
+        for (const int64_t answer : {dialogs::kCopyWaiting, dialogs::kCopyCancelled, dialogs::kCopyConfirmed}) {
+            SCOPED_TRACE(testing::Message() << "asked " << asked << " answer " << answer);
+            dialogs::requestCopy(asked);
+            dialogs::openSetup();
+            if (answer == dialogs::kCopyConfirmed)
+                dialogs::confirmCopy(9);
+            else if (answer == dialogs::kCopyCancelled)
+                dialogs::closing();
+            for (const int64_t other : kinds) {
+                if (other == asked)
+                    continue;
+                EXPECT_EQ(dialogs::copyTimerTick(other), dialogs::TimerStep::Stop) << "timer " << other;
+                EXPECT_EQ(Module1::CopyDone, answer);
+            }
+            const auto own = answer == dialogs::kCopyConfirmed   ? dialogs::TimerStep::Copy
+                             : answer == dialogs::kCopyCancelled ? dialogs::TimerStep::Stop
+                                                                 : dialogs::TimerStep::Wait;
+            EXPECT_EQ(dialogs::copyTimerTick(asked), own);
+            EXPECT_EQ(Module1::CopyDone, dialogs::kCopyWaiting);
+        }
+    }
 }
 
 }  // namespace

@@ -40,6 +40,36 @@ public:
 
 QString q(const char* text) { return QString::fromLatin1(text); }
 
+// The user's choice in a contextual menu, by its text; nothing when no entry has it.
+class MenuChoice : public toolkit::MenuRunner {
+public:
+    MenuChoice() { toolkit::setMenuRunner(this); }
+    ~MenuChoice() override { toolkit::setMenuRunner(nullptr); }
+    MenuChoice(const MenuChoice&) = delete;
+    MenuChoice& operator=(const MenuChoice&) = delete;
+    const toolkit::MenuItem* run(const toolkit::MenuItem& root, const QPoint&) override
+    {
+        for (const auto& entry : root.children())
+            if (entry.text() == QString::fromLatin1(choose))
+                return &entry;
+        return nullptr;
+    }
+    const char* choose = "";
+};
+
+// A right click on a row as the platform delivers it: the press, the menu request that
+// the press raises, the release.
+void rightClick(toolkit::ListBox* list, int row)
+{
+    QWidget* view = list->viewport();
+    const QPoint at = list->visualRect(list->model()->index(row, 1)).center();
+    ASSERT_TRUE(view->rect().contains(at));
+    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &event);
+    QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
+}
+
 class PresetPage : public ::testing::Test {
 protected:
     void SetUp() override
@@ -257,6 +287,119 @@ TEST_F(PresetPage, InputDuringADeviceReadCannotMoveItsResult)
     page->Lbx_PstPst->onDragExit();
 }
 
+// Edits made while the shown preset is written are not taken: the record sent and the
+// image stay as they were, and afterwards every control shows the stored values again.
+TEST_F(PresetPage, EditsDuringATransferAreRefusedAndShownAsStoredAfterIt)
+{
+    Module1::ConnectDevice = 2;
+    select(5);
+    ASSERT_EQ(page->RowPst, 5);
+    Module1::DataPst[5][111] = 120;  // tempo shown as "120"
+    page->Lbx_PstPst->onContextualMenuAction(q("Read from TRISOR X6"));  // shows the record as the controller has it
+    const auto before = Module1::DataPst[5];
+    const QString tempo = page->Dcb_PstBpm->selectedText();
+    const QString volume = page->Dcb_PstVol1->selectedText();
+    const QString title = page->Txf_PstPstTtl->text();
+    int tries = 0;
+    hub.pump.onEvents = [&] {
+        if (tries++ > 0)
+            return;
+        page->Dcb_PstBpm->setSelectedRow(page->Dcb_PstBpm->selectedValueRow() == 5 ? 6 : 5);
+        page->Dcb_PstVol1->setSelectedRow(page->Dcb_PstVol1->selectedValueRow() == 3 ? 4 : 3);
+        page->Txf_PstPstTtl->setText(q("Typed meanwhile"));
+        page->Txf_PstPstTtl->onTextChanged();
+        page->Ovl_PstSw_MouseDown(3);
+        page->routingButtons()[1]->click();  // RIGHT
+    };
+    page->Lbx_PstPst->onContextualMenuAction(q("Write to TRISOR X6"));
+    hub.pump.onEvents = nullptr;
+
+    ASSERT_GT(tries, 0);
+    EXPECT_EQ(Module1::DataPst[5], before);
+    EXPECT_EQ(hub.emulator.record(0, 5), std::vector<uint8_t>(before.begin(), before.end()));
+    EXPECT_EQ(page->Dcb_PstBpm->selectedText(), tempo);
+    EXPECT_EQ(page->Dcb_PstVol1->selectedText(), volume);
+    EXPECT_EQ(page->Txf_PstPstTtl->text(), title);
+    EXPECT_EQ(page->PstDisplaying, 0);
+    // Once the write is over, the same edits are taken.
+    page->Txf_PstPstTtl->setText(q("Typed after"));
+    page->Txf_PstPstTtl->onTextChanged();
+    EXPECT_EQ(preset::presetTitle(5), "Typed after");
+}
+
+// The list's menu acts on the row right-clicked: the press selects it first, with its
+// display and recall, and the preset selected before keeps its record.
+TEST_F(PresetPage, TheMenuActsOnThePresetRightClicked)
+{
+    Module1::ConnectDevice = 2;
+    for (const int n : {0, 2, 5})
+        Module1::DataPst[static_cast<size_t>(n)][111] = 120;
+    page->show();
+    QApplication::processEvents();
+    MenuChoice menu;
+    select(2);
+    hub.emulator.clearTranscript();
+    menu.choose = "Set to Default";
+    rightClick(page->Lbx_PstPst, 5);
+    EXPECT_EQ(page->RowPst, 5);
+    EXPECT_EQ(page->Lbx_PstPst->selectedRow(), 5);
+    EXPECT_EQ(Module1::DataPst[5], model::factoryImage().pst[5]);
+    EXPECT_EQ(Module1::DataPst[2][111], 120);
+    EXPECT_EQ(Module1::DataPst[0][111], 120);
+    EXPECT_EQ(page->Dcb_PstBpm->selectedText(), q("Global"));
+    const auto recalls = [&] {
+        std::vector<int> out;
+        for (const auto& w : hub.emulator.writes())
+            if (w[1] == 0xF4)
+                out.push_back(256 * w[4] + w[5]);
+        return out;
+    };
+    EXPECT_EQ(recalls(), std::vector<int>{5});
+
+    select(2);
+    std::vector<uint8_t> fresh(192, 0);
+    const std::string title = "From device     ";
+    std::copy(title.begin(), title.end(), fresh.begin() + 176);
+    hub.emulator.record(0, 7) = fresh;
+    const auto two = Module1::DataPst[2];
+    menu.choose = "Read from TRISOR X6";
+    rightClick(page->Lbx_PstPst, 7);
+    EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), Module1::DataPst[7].begin()));
+    EXPECT_EQ(Module1::DataPst[2], two);
+    EXPECT_EQ(page->RowPst, 7);
+    EXPECT_EQ(page->Txf_PstPstTtl->text(), q("From device"));
+    EXPECT_EQ(page->PstDisplaying, 0);
+}
+
+// The title field shows what was typed while it is edited and what is stored once it
+// loses the focus, and whenever its preset is shown again.
+TEST_F(PresetPage, TheTitleFieldShowsTheStoredTitleOnceLeft)
+{
+    page->show();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    select(6);
+    auto* field = page->Txf_PstPstTtl;
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    field->selectAll();
+    QTest::keyClicks(field, q("  Boost{|~"));
+    EXPECT_EQ(field->text(), q("  Boost{|~"));
+    page->Lbx_PstPst->setFocus();
+    EXPECT_EQ(field->text(), q("Boost***"));
+    EXPECT_EQ(std::string(Module1::DataPst[6].begin() + 176, Module1::DataPst[6].end()), "  Boost***      ");
+    EXPECT_EQ(page->Lbx_PstPst->cell(6, 1), q("Boost***"));
+    const auto stored = model::ImageSnapshot::capture();
+    field->setText(QString::fromUtf8("Br\u00fccke"));
+    select(7);
+    select(6);
+    EXPECT_EQ(field->text(), q("Br*cke"));
+    auto expected = stored;
+    const std::string now = "Br*cke          ";
+    std::copy(now.begin(), now.end(), expected.pst[6].begin() + 176);
+    EXPECT_EQ(model::ImageSnapshot::capture(), expected);
+}
+
 TEST_F(PresetPage, DragOfRowTwoBelowRowFiveMovesTheRecords)
 {
     for (int n = 0; n <= 6; ++n)
@@ -467,6 +610,39 @@ TEST_F(PresetPage, CopyTitleToAllPresetsCopiesTheTitleBytesOnly)
     EXPECT_FALSE(page->Tmr_CopyPst->isRunning());
     EXPECT_EQ(model::ImageSnapshot::capture(), unchanged);
     EXPECT_TRUE(hub.statuses.empty());
+}
+
+// A copy onto one preset writes the source's bytes into the target and leaves the source;
+// "Set to Default" then resets the selected preset only, not the copy's target nor preset 1.
+TEST_F(PresetPage, CopyOntoOnePresetAndDefaultOfTheSelectedOne)
+{
+    setTitle(4, "Source");
+    Module1::DataPst[4][111] = 120;
+    Module1::DataPst[9][33] = 20;
+    Module1::DataPst[0][32] = 10;
+    Module1::DataPst[6][111] = 150;
+    model::ReadTtl();
+    page->DisplayInitial(0);
+    select(4);
+    const auto before = model::ImageSnapshot::capture();
+    page->showCopyDialog = support::copyToRow(9);
+    page->Lbx_PstPst->onContextualMenuAction(q("Copy to"));
+    page->Tmr_CopyPst->onAction();
+    auto copied = before;
+    copied.pst[9] = before.pst[4];
+    EXPECT_EQ(model::ImageSnapshot::capture(), copied);
+    EXPECT_EQ(page->Lbx_PstPst->cell(9, 1), q("Source"));
+    EXPECT_EQ(page->Lbx_PstPst->cell(4, 1), q("Source"));
+    EXPECT_EQ(hub.changedTitles, std::vector<int>{9});
+
+    select(6);
+    page->Lbx_PstPst->onContextualMenuAction(q("Set to Default"));
+    auto defaulted = copied;
+    defaulted.pst[6] = model::factoryImage().pst[6];
+    EXPECT_EQ(model::ImageSnapshot::capture(), defaulted);
+    EXPECT_EQ(page->Lbx_PstPst->cell(6, 1), q("Preset.007"));
+    EXPECT_EQ(page->Txf_PstPstTtl->text(), q("Preset.007"));
+    EXPECT_EQ(page->Dcb_PstBpm->selectedText(), q("Global"));
 }
 
 TEST_F(PresetPage, StoredBytesOfAnyValueDisplayWithoutChangingAByte)

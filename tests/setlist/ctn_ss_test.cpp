@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <utility>
+
 #include "controller_emulator.h"
 #include "device/device_link.h"
 #include "dialogs/window_copy.h"
@@ -51,6 +53,36 @@ QString q(const char* text) { return QString::fromLatin1(text); }
 void setSongTitle(int n, const std::string& title)
 {
     model::writeTitle(title, std::span(Module1::DataSng[static_cast<size_t>(n)]).subspan(48, 16));
+}
+
+// The user's choice in a contextual menu, by its text; nothing when no entry has it.
+class MenuChoice : public toolkit::MenuRunner {
+public:
+    MenuChoice() { toolkit::setMenuRunner(this); }
+    ~MenuChoice() override { toolkit::setMenuRunner(nullptr); }
+    MenuChoice(const MenuChoice&) = delete;
+    MenuChoice& operator=(const MenuChoice&) = delete;
+    const toolkit::MenuItem* run(const toolkit::MenuItem& root, const QPoint&) override
+    {
+        for (const auto& entry : root.children())
+            if (entry.text() == QString::fromLatin1(choose))
+                return &entry;
+        return nullptr;
+    }
+    const char* choose = "";
+};
+
+// A right click on a row as the platform delivers it: the press, the menu request that
+// the press raises, the release.
+void rightClick(toolkit::ListBox* list, int row)
+{
+    QWidget* view = list->viewport();
+    const QPoint at = list->visualRect(list->model()->index(row, 1)).center();
+    ASSERT_TRUE(view->rect().contains(at));
+    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &event);
+    QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
 }
 
 class SongsPage : public ::testing::Test {
@@ -424,6 +456,254 @@ TEST_F(SongsPage, InputDuringATransferCannotChangeTheRecord)
     EXPECT_EQ(page->SsDisplaying, 0);
 }
 
+// Input refused while a transfer waits is not left on the screen: once the transfer has
+// returned, the tempo popup, the available lists and the title fields show the records.
+TEST_F(SongsPage, InputRefusedDuringATransferIsShownAsStoredAfterIt)
+{
+    Module1::ConnectDevice = 2;
+    // Song 12, slot 2: preset 42 at "Global". Setlist 6, song slot 9: song 31.
+    Module1::DataSng[11][9] = 41;
+    Module1::DataSet[5][19] = 30;
+    page->Lbx_SsSng->setSelectedRow(11);
+    page->Lbx_SsSet->setSelectedRow(5);
+    hub.emulator.record(1, 11).assign(Module1::DataSng[11].begin(), Module1::DataSng[11].end());
+    hub.emulator.record(2, 5).assign(Module1::DataSet[5].begin(), Module1::DataSet[5].end());
+    struct Case { toolkit::ListBox* list; const char* entry; const char* status; };
+    const Case cases[] = {
+        {page->Lbx_SsSng, "Write to TRISOR X6", device::kWritingComplete},
+        {page->Lbx_SsSng, "Read from TRISOR X6", device::kReadingComplete},
+        {page->Lbx_SsSet, "Write to TRISOR X6", device::kWritingComplete},
+        {page->Lbx_SsSet, "Read from TRISOR X6", device::kReadingComplete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.list->objectName().toStdString() << " " << c.entry);
+        page->Lbx_SsPstInSng->setSelectedRow(2);
+        page->Lbx_SsSngInSet->setSelectedRow(9);
+        const auto before = model::ImageSnapshot::capture();
+        bool ran = false;
+        hub.pump.onEvents = [&] {
+            if (std::exchange(ran, true))
+                return;
+            page->Dcb_SngBpm->setSelectedRow(81);  // "120"
+            doubleClick(page->Lbx_SsAvPst, 77);
+            doubleClick(page->Lbx_SsAvSng, 77);
+            page->Txf_SsSngTtl->setText(q("typed meanwhile"));
+            page->Txf_SsSetTtl->setText(q("typed meanwhile"));
+        };
+        c.list->onContextualMenuAction(q(c.entry));
+        hub.pump.onEvents = nullptr;
+        ASSERT_TRUE(ran);
+        EXPECT_EQ(hub.display.status(), c.status);
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+        // A song read makes slot 0 current; every other case keeps slot 2.
+        const int k = static_cast<int>(page->RowPstInSng);
+        EXPECT_EQ(k, c.list == page->Lbx_SsSng && c.entry[0] == 'R' ? 0 : 2);
+        EXPECT_EQ(Module1::DataSng[11][static_cast<size_t>(4 * k + 2)], 39);
+        EXPECT_EQ(page->Dcb_SngBpm->selectedText(), q("Global"));
+        EXPECT_EQ(page->Lbx_SsAvPst->selectedRow(), k == 2 ? 41 : 0);
+        EXPECT_EQ(page->Lbx_SsPstInSng->cell(2, 1), q(" = (P.042)  Preset.042"));
+        const int j = static_cast<int>(page->RowSngInSet);
+        EXPECT_EQ(j, c.list == page->Lbx_SsSet && c.entry[0] == 'R' ? 0 : 9);
+        EXPECT_EQ(page->Lbx_SsAvSng->selectedRow(), j == 9 ? 30 : 0);
+        EXPECT_EQ(page->Lbx_SsSngInSet->cell(9, 1), q(" = (S.031)  Song.031"));
+        EXPECT_EQ(page->Txf_SsSngTtl->text(), q("Song.012"));
+        EXPECT_EQ(page->Txf_SsSetTtl->text(), q("Setlist.06"));
+        EXPECT_EQ(page->SsDisplaying, 0);
+    }
+}
+
+// A read during which the user chooses another song or setlist refreshes the record it
+// read, and the page goes on showing the one chosen.
+TEST_F(SongsPage, AReadWhileAnotherRecordIsChosenRefreshesTheRecordRead)
+{
+    Module1::ConnectDevice = 2;
+    Module1::DataSng[7][1] = 33;  // song 8, slot 0: preset 34
+    page->Lbx_SsSngInSet->setSelectedRow(11);  // the shown setlist holds song 12 in slot 11
+    page->Lbx_SsSng->setSelectedRow(11);
+    std::vector<uint8_t> fresh(64, 0);
+    fresh[1] = 41;
+    const std::string title = "From device     ";
+    std::copy(title.begin(), title.end(), fresh.begin() + 48);
+    hub.emulator.record(1, 11) = fresh;
+    hub.pump.onEvents = [&] {
+        if (page->RowSng != 7)
+            page->Lbx_SsSng->setSelectedRow(7);
+    };
+    page->Lbx_SsSng->onContextualMenuAction(q("Read from TRISOR X6"));
+    hub.pump.onEvents = nullptr;
+    EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), Module1::DataSng[11].begin()));
+    EXPECT_EQ(Module1::TtlSng[11], "From device");
+    EXPECT_EQ(page->Lbx_SsSng->cell(11, 1), q("From device"));
+    EXPECT_EQ(page->Lbx_SsAvSng->cell(11, 1), q("From device"));
+    EXPECT_EQ(page->Lbx_SsSngInSet->cell(11, 1), q(" = (S.012)  From device"));
+    EXPECT_EQ(page->RowSng, 7);
+    EXPECT_EQ(page->Lbx_SsSng->selectedRow(), 7);
+    EXPECT_EQ(page->Lbx_SsPstInSng->cell(0, 1), q(" = (P.034)  Preset.034"));
+    EXPECT_EQ(page->Lbx_SsAvPst->selectedRow(), 33);
+    EXPECT_EQ(page->Txf_SsSngTtl->text(), q("Song.008"));
+    EXPECT_EQ(page->Lbx_SsSng->cell(7, 1), q("Song.008"));
+
+    // Setlist 6 is read while setlist 9, which holds song 20 in slot 0, is chosen.
+    Module1::DataSet[8][1] = 19;
+    page->Lbx_SsSet->setSelectedRow(5);
+    std::vector<uint8_t> set(256, 0);
+    for (int j = 0; j < 120; ++j)
+        set[static_cast<size_t>(2 * j + 1)] = static_cast<uint8_t>(119 - j);
+    const std::string setTitle = "Tour            ";
+    std::copy(setTitle.begin(), setTitle.end(), set.begin() + 240);
+    hub.emulator.record(2, 5) = set;
+    hub.changedSetlists.clear();
+    hub.pump.onEvents = [&] {
+        if (page->RowSet != 8)
+            page->Lbx_SsSet->setSelectedRow(8);
+    };
+    page->Lbx_SsSet->onContextualMenuAction(q("Read from TRISOR X6"));
+    hub.pump.onEvents = nullptr;
+    EXPECT_TRUE(std::equal(set.begin(), set.end(), Module1::DataSet[5].begin()));
+    EXPECT_EQ(Module1::TtlSet[5], "Tour");
+    EXPECT_EQ(page->Lbx_SsSet->cell(5, 1), q("Tour"));
+    EXPECT_EQ(hub.changedSetlists, std::vector<int>{5});
+    EXPECT_EQ(page->RowSet, 8);
+    EXPECT_EQ(page->Lbx_SsSet->selectedRow(), 8);
+    EXPECT_EQ(page->Lbx_SsSngInSet->cell(0, 1), q(" = (S.020)  Song.020"));
+    EXPECT_EQ(page->Lbx_SsSngInSet->cell(119, 1), q(" = (S.120)  Song.120"));
+    EXPECT_EQ(page->Lbx_SsAvSng->selectedRow(), 19);
+    EXPECT_EQ(page->Txf_SsSetTtl->text(), q("Setlist.09"));
+    EXPECT_EQ(page->Lbx_SsSet->cell(8, 1), q("Setlist.09"));
+}
+
+// A menu acts on the row right-clicked: the press selects it first, with everything a
+// selection does, and the row selected before keeps its record.
+TEST_F(SongsPage, ARecordMenuActsOnTheRowRightClicked)
+{
+    Module1::ConnectDevice = 2;
+    // Songs 1, 3 and 6 and setlists 1, 2 and 5 differ from their factory records.
+    for (const int n : {0, 2, 5}) {
+        Module1::DataSng[static_cast<size_t>(n)][1] = 77;
+        Module1::DataSet[static_cast<size_t>(n)][1] = 99;
+    }
+    page->show();
+    QApplication::processEvents();
+    MenuChoice menu;
+    const auto factory = model::factoryImage();
+
+    page->Lbx_SsSng->setSelectedRow(2);
+    hub.emulator.clearTranscript();
+    menu.choose = "Set to Default";
+    rightClick(page->Lbx_SsSng, 5);
+    EXPECT_EQ(page->RowSng, 5);
+    EXPECT_EQ(page->Lbx_SsSng->selectedRow(), 5);
+    EXPECT_EQ(hub.recalls(), std::vector<int>{77});  // the selection's recall, before the default
+    EXPECT_EQ(Module1::DataSng[5], factory.sng[5]);
+    EXPECT_EQ(Module1::DataSng[2][1], 77);
+    EXPECT_EQ(Module1::DataSng[0][1], 77);
+    EXPECT_EQ(page->Lbx_SsPstInSng->cell(0, 1), q(" = (P.001)  Preset.001"));
+
+    page->Lbx_SsSng->setSelectedRow(2);
+    std::vector<uint8_t> fresh(64, 0);
+    const std::string title = "From device     ";
+    std::copy(title.begin(), title.end(), fresh.begin() + 48);
+    hub.emulator.record(1, 7) = fresh;
+    const auto songTwo = Module1::DataSng[2];
+    menu.choose = "Read from TRISOR X6";
+    rightClick(page->Lbx_SsSng, 7);
+    EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), Module1::DataSng[7].begin()));
+    EXPECT_EQ(Module1::DataSng[2], songTwo);
+    EXPECT_EQ(page->Txf_SsSngTtl->text(), q("From device"));
+
+    page->Lbx_SsSet->setSelectedRow(2);
+    menu.choose = "Set to Default";
+    rightClick(page->Lbx_SsSet, 5);
+    EXPECT_EQ(page->RowSet, 5);
+    EXPECT_EQ(Module1::DataSet[5], factory.set[5]);
+    EXPECT_EQ(Module1::DataSet[2][1], 99);
+    EXPECT_EQ(Module1::DataSet[0][1], 99);
+
+    page->Lbx_SsSet->setSelectedRow(2);
+    std::vector<uint8_t> set(256, 0);
+    hub.emulator.record(2, 3) = set;
+    const auto setlistTwo = Module1::DataSet[2];
+    menu.choose = "Read from TRISOR X6";
+    rightClick(page->Lbx_SsSet, 3);
+    EXPECT_TRUE(std::equal(set.begin(), set.end(), Module1::DataSet[3].begin()));
+    EXPECT_EQ(Module1::DataSet[2], setlistTwo);
+    EXPECT_EQ(page->RowSet, 3);
+    EXPECT_EQ(page->SsDisplaying, 0);
+}
+
+// A title field shows what was typed while it is edited and what is stored once it loses
+// the focus: the title rule's stars, without the blanks at the ends.
+TEST_F(SongsPage, TitleFieldsShowTheStoredTitleOnceLeft)
+{
+    page->show();
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    page->Lbx_SsSng->setSelectedRow(4);
+    page->Lbx_SsSet->setSelectedRow(2);
+    for (toolkit::TextField* field : {page->Txf_SsSngTtl, page->Txf_SsSetTtl}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus());
+        field->selectAll();
+        QTest::keyClicks(field, q("  Boost{|~"));
+        EXPECT_EQ(field->text(), q("  Boost{|~"));
+        page->Lbx_SsAvSng->setFocus();
+        EXPECT_EQ(field->text(), q("Boost***"));
+    }
+    EXPECT_EQ(std::string(Module1::DataSng[4].begin() + 48, Module1::DataSng[4].end()), "  Boost***      ");
+    EXPECT_EQ(std::string(Module1::DataSet[2].begin() + 240, Module1::DataSet[2].end()), "  Boost***      ");
+    // Shown again, the record's title is what the field shows; showing it stores nothing.
+    const auto stored = model::ImageSnapshot::capture();
+    page->Txf_SsSngTtl->setFocus();
+    QTest::keyClicks(page->Txf_SsSngTtl, q("~"));
+    page->Lbx_SsSng->setSelectedRow(5);
+    page->Lbx_SsSng->setSelectedRow(4);
+    EXPECT_EQ(page->Txf_SsSngTtl->text(), q("Boost****"));
+    page->Lbx_SsSet->setSelectedRow(3);
+    page->Lbx_SsSet->setSelectedRow(2);
+    EXPECT_EQ(page->Txf_SsSetTtl->text(), q("Boost***"));
+    auto expected = stored;
+    // The field showed the title without its leading blanks; typing stores what it shows.
+    const std::string now = "Boost****       ";
+    std::copy(now.begin(), now.end(), expected.sng[4].begin() + 48);
+    EXPECT_EQ(model::ImageSnapshot::capture(), expected);
+}
+
+// A drag released outside its list leaves the selection, the current rows and the image
+// as they were, and recalls nothing.
+TEST_F(SongsPage, ADragReleasedOutsideItsListKeepsTheSelection)
+{
+    Module1::ConnectDevice = 2;
+    page->show();
+    QApplication::processEvents();
+    page->Lbx_SsSng->setSelectedRow(5);
+    page->Lbx_SsSet->setSelectedRow(5);
+    page->Lbx_SsSngInSet->setSelectedRow(7);
+    page->Lbx_SsPstInSng->setSelectedRow(3);
+    const auto before = model::ImageSnapshot::capture();
+    hub.emulator.clearTranscript();
+    for (auto* list : {page->Lbx_SsSng, page->Lbx_SsPstInSng, page->Lbx_SsSet, page->Lbx_SsSngInSet}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        const int selected = list->selectedRow();
+        auto* view = list->viewport();
+        const QPoint from = list->visualRect(list->model()->index(1, 1)).center();
+        const QPoint outside(from.x(), -40);
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(view, from + QPoint(0, 12));
+        QTest::mouseMove(view, outside);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, outside);
+        EXPECT_EQ(list->selectedRow(), selected);
+        EXPECT_EQ(page->SsDisplaying, 0);
+    }
+    EXPECT_EQ(page->RowSng, 5);
+    EXPECT_EQ(page->RowPstInSng, 3);
+    EXPECT_EQ(page->RowSet, 5);
+    EXPECT_EQ(page->RowSngInSet, 7);
+    EXPECT_EQ(page->DragSngIng + page->DragPisIng + page->DragSetIng + page->DragSisIng, 0);
+    EXPECT_EQ(model::ImageSnapshot::capture(), before);
+    EXPECT_TRUE(hub.recalls().empty());
+}
+
 TEST_F(SongsPage, DragsMoveTheRecordsAndSlots)
 {
     for (int n = 0; n < 10; ++n)
@@ -601,14 +881,19 @@ TEST_F(SongsPage, ADraggedListDimsItsOtherRowsOnly)
 
 TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
 {
-    setSongTitle(4, "Five");
-    model::ReadTtl();
+    // Source song 5 and target song 12 differ in their slots and titles.
+    Module1::DataSng[4][1] = 41;
+    Module1::DataSng[4][2] = 120;
+    Module1::DataSng[11][5] = 7;
+    page->Lbx_SsSng->setSelectedRow(4);
+    page->Txf_SsSngTtl->setText(q("Five"));
     // The shown setlist holds song 12 in slots 3 and 40.
     page->Lbx_SsSngInSet->setSelectedRow(3);
     doubleClick(page->Lbx_SsAvSng, 11);
     page->Lbx_SsSngInSet->setSelectedRow(40);
     doubleClick(page->Lbx_SsAvSng, 11);
     page->Lbx_SsSng->setSelectedRow(4);
+    const auto beforeCopy = model::ImageSnapshot::capture();
     page->showCopyDialog = support::copyToRow(11);
     EXPECT_TRUE(page->Lbx_SsSng->onContextualMenuAction(q("Copy to")));
     EXPECT_EQ(Module1::CopyWhat, 1);
@@ -616,7 +901,12 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     EXPECT_EQ(page->Tmr_CopySng->period(), 50);
     page->Tmr_CopySng->onAction();
     EXPECT_FALSE(page->Tmr_CopySng->isRunning());
-    EXPECT_EQ(Module1::DataSng[11], Module1::DataSng[4]);
+    // The target holds the source's bytes; the source and every other record are as they were.
+    auto copied = beforeCopy;
+    copied.sng[11] = beforeCopy.sng[4];
+    EXPECT_EQ(model::ImageSnapshot::capture(), copied);
+    EXPECT_EQ(Module1::TtlSng[4], "Five");
+    EXPECT_EQ(page->Lbx_SsSng->cell(4, 1), q("Five"));
     EXPECT_EQ(page->Lbx_SsSng->cell(11, 1), q("Five"));
     EXPECT_EQ(page->Lbx_SsAvSng->cell(11, 1), q("Five"));
     EXPECT_EQ(page->Lbx_SsSngInSet->cell(3, 1), q(" = (S.012)  Five"));
@@ -636,37 +926,61 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     EXPECT_EQ(model::ImageSnapshot::capture(), unchanged);
     EXPECT_TRUE(hub.statuses.empty());
 
-    // Set to Default: the factory record, the lists and the slots that show it.
+    // Set to Default: the selected song 10 only, not the song last double-clicked and
+    // copied onto (12), nor song 1. The shown setlist holds song 10 in slot 9.
     hub.poll.calls.clear();
-    page->Lbx_SsSng->setSelectedRow(11);
-    Module1::DataSng[11][1] = 77;
+    Module1::DataSng[9][1] = 77;
+    Module1::DataSng[0][1] = 66;
+    page->Lbx_SsSng->setSelectedRow(9);
+    page->Txf_SsSngTtl->setText(q("Ten"));
+    ASSERT_EQ(page->Lbx_SsSngInSet->cell(9, 1), q(" = (S.010)  Ten"));
+    ASSERT_EQ(page->RowAvSng, 11);
+    const auto beforeSongDefault = model::ImageSnapshot::capture();
     page->Lbx_SsSng->onContextualMenuAction(q("Set to Default"));
-    EXPECT_EQ(Module1::DataSng[11], model::factoryImage().sng[11]);
-    EXPECT_EQ(page->Lbx_SsSng->cell(11, 1), q("Song.012"));
-    EXPECT_EQ(page->Lbx_SsAvSng->cell(11, 1), q("Song.012"));
-    EXPECT_EQ(page->Lbx_SsSngInSet->cell(40, 1), q(" = (S.012)  Song.012"));
-    EXPECT_EQ(page->Txf_SsSngTtl->text(), q("Song.012"));
-    EXPECT_EQ(page->RowSng, 11);
+    auto songDefaulted = beforeSongDefault;
+    songDefaulted.sng[9] = model::factoryImage().sng[9];
+    EXPECT_EQ(model::ImageSnapshot::capture(), songDefaulted);
+    EXPECT_EQ(page->Lbx_SsSng->cell(9, 1), q("Song.010"));
+    EXPECT_EQ(page->Lbx_SsAvSng->cell(9, 1), q("Song.010"));
+    EXPECT_EQ(page->Lbx_SsSngInSet->cell(9, 1), q(" = (S.010)  Song.010"));
+    EXPECT_EQ(page->Lbx_SsSngInSet->cell(40, 1), q(" = (S.012)  Five"));
+    EXPECT_EQ(page->Lbx_SsPstInSng->cell(0, 1), q(" = (P.001)  Preset.001"));
+    EXPECT_EQ(page->Txf_SsSngTtl->text(), q("Song.010"));
+    EXPECT_EQ(page->RowSng, 9);
     EXPECT_EQ(hub.statuses.back(), "Default complete.");
     EXPECT_EQ(hub.poll.calls, "stop start ");
     EXPECT_EQ(Module1::ConnectDeviceOld, 0);
-    // Setlist 2 onto setlist 1 is passed on to the global page.
-    page->Lbx_SsSet->setSelectedRow(1);
-    page->showCopyDialog = support::copyToRow(0);
+
+    // Setlist 3 onto setlist 2, which differ in their slots; then 2 is passed on.
+    Module1::DataSet[2][1] = 100;
+    Module1::DataSet[1][3] = 50;
+    page->Lbx_SsSet->setSelectedRow(2);
+    const auto beforeSetCopy = model::ImageSnapshot::capture();
+    page->showCopyDialog = support::copyToRow(1);
     hub.changedSetlists.clear();
     page->Lbx_SsSet->onContextualMenuAction(q("Copy to"));
     EXPECT_EQ(Module1::CopyWhat, 2);
     page->Tmr_CopySet->onAction();
-    EXPECT_EQ(Module1::DataSet[0], Module1::DataSet[1]);
-    EXPECT_EQ(page->Lbx_SsSet->cell(0, 1), q("Setlist.02"));
-    EXPECT_EQ(hub.changedSetlists, std::vector<int>{0});
+    auto setCopied = beforeSetCopy;
+    setCopied.set[1] = beforeSetCopy.set[2];
+    EXPECT_EQ(model::ImageSnapshot::capture(), setCopied);
+    EXPECT_EQ(page->Lbx_SsSet->cell(1, 1), q("Setlist.03"));
+    EXPECT_EQ(page->Lbx_SsSet->cell(2, 1), q("Setlist.03"));
+    EXPECT_EQ(hub.changedSetlists, std::vector<int>{1});
 
-    page->Lbx_SsSet->setSelectedRow(0);
+    // Set to Default: the selected setlist 4 only, not the copy's target 2 nor setlist 1.
+    Module1::DataSet[3][1] = 90;
+    Module1::DataSet[0][1] = 80;
+    page->Lbx_SsSet->setSelectedRow(3);
+    const auto beforeSetDefault = model::ImageSnapshot::capture();
     hub.changedSetlists.clear();
     page->Lbx_SsSet->onContextualMenuAction(q("Set to Default"));
-    EXPECT_EQ(Module1::DataSet[0], model::factoryImage().set[0]);
-    EXPECT_EQ(page->Txf_SsSetTtl->text(), q("Setlist.01"));
-    EXPECT_EQ(hub.changedSetlists, std::vector<int>{0});
+    auto setDefaulted = beforeSetDefault;
+    setDefaulted.set[3] = model::factoryImage().set[3];
+    EXPECT_EQ(model::ImageSnapshot::capture(), setDefaulted);
+    EXPECT_EQ(page->Txf_SsSetTtl->text(), q("Setlist.04"));
+    EXPECT_EQ(page->Lbx_SsSngInSet->cell(0, 1), q(" = (S.001)  Song.001"));
+    EXPECT_EQ(hub.changedSetlists, std::vector<int>{3});
     EXPECT_EQ(page->SsDisplaying, 0);
 }
 

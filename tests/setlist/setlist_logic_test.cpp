@@ -264,25 +264,36 @@ TEST_F(SongsLogic, TitlesByTheTitleRule)
 
 TEST_F(SongsLogic, CopiesWholeRecordsWithinTheTables)
 {
-    Module1::DataSng[5][3] = 0x77;  // a fourth byte and a reserved byte travel too
+    // Source and target differ in their slots, fourth bytes, reserved bytes and titles.
+    Module1::DataSng[5][1] = 41;
+    Module1::DataSng[5][3] = 0x77;
     Module1::DataSng[5][40] = 0x55;
     model::writeTitle("Five", std::span(Module1::DataSng[5]).subspan(48, 16));
-    Module1::TtlSng[5] = "Five";
-    ASSERT_TRUE(songs::copySong(5, 12));
-    EXPECT_EQ(Module1::DataSng[12], Module1::DataSng[5]);
-    EXPECT_EQ(Module1::TtlSng[12], "Five");
-    ASSERT_TRUE(songs::copySong(12, 12));
-    EXPECT_EQ(Module1::DataSng[12], Module1::DataSng[5]);
-    ASSERT_TRUE(songs::copySetlist(2, 1));
-    EXPECT_EQ(Module1::DataSet[1], Module1::DataSet[2]);
-    EXPECT_EQ(Module1::TtlSet[1], "Setlist.03");
-
+    Module1::DataSng[12][1] = 8;
+    Module1::DataSng[12][44] = 0x66;
+    Module1::DataSet[2][1] = 100;
+    Module1::DataSet[1][3] = 50;
+    model::ReadTtl();
     const auto before = model::ImageSnapshot::capture();
+    ASSERT_TRUE(songs::copySong(5, 12));
+    auto expected = before;
+    expected.sng[12] = before.sng[5];
+    EXPECT_EQ(model::ImageSnapshot::capture(), expected);
+    EXPECT_EQ(Module1::TtlSng[12], "Five");
+    EXPECT_EQ(Module1::TtlSng[5], "Five");
+    ASSERT_TRUE(songs::copySong(12, 12));
+    EXPECT_EQ(model::ImageSnapshot::capture(), expected);
+    ASSERT_TRUE(songs::copySetlist(2, 1));
+    expected.set[1] = before.set[2];
+    EXPECT_EQ(model::ImageSnapshot::capture(), expected);
+    EXPECT_EQ(Module1::TtlSet[1], "Setlist.03");
+    EXPECT_EQ(Module1::TtlSet[2], "Setlist.03");
+
     struct Bad { bool (*copy)(int64_t, int64_t); int64_t source; int64_t add; };
     for (const Bad b : {Bad{&songs::copySong, 5, 900}, {&songs::copySong, 5, -1}, {&songs::copySong, 900, 1},
                         {&songs::copySetlist, 2, 64}, {&songs::copySetlist, -1, 0}})
         EXPECT_FALSE(b.copy(b.source, b.add)) << b.source << " -> " << b.add;
-    EXPECT_EQ(model::ImageSnapshot::capture(), before);
+    EXPECT_EQ(model::ImageSnapshot::capture(), expected);
 }
 
 TEST_F(SongsLogic, FactoryRecordsOfSongsAndSetlists)

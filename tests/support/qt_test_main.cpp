@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pending_quit.h"
+
 int main(int argc, char** argv)
 {
     // Test discovery runs the binary without the test environment.
@@ -13,5 +15,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     ::testing::InitGoogleTest(&argc, argv);
+    support::installEndPendingQuit();
     return RUN_ALL_TESTS();
 }

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,40 @@ void type(QWidget* field, const QString& text)
         QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// Chooses the menu entry with a given text, and keeps the texts it was shown; installed for
+// its lifetime.
+class ScriptedMenu : public toolkit::MenuRunner {
+public:
+    ScriptedMenu() { toolkit::setMenuRunner(this); }
+    ~ScriptedMenu() override { toolkit::setMenuRunner(nullptr); }
+    ScriptedMenu(const ScriptedMenu&) = delete;
+    ScriptedMenu& operator=(const ScriptedMenu&) = delete;
+
+    const toolkit::MenuItem* run(const toolkit::MenuItem& root, const QPoint&) override
+    {
+        for (const auto& entry : root.children())
+            if (entry.text() == choose)
+                return &entry;
+        return nullptr;
+    }
+    QString choose;
+};
+
+// A right-click as the window system delivers it: the press, the menu request, the release.
+void rightClick(QWidget* widget)
+{
+    const QPoint pos = widget->rect().center();
+    QTest::mousePress(widget, Qt::RightButton, {}, pos);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &request);
+    QTest::mouseRelease(widget, Qt::RightButton, {}, pos);
+}
+
+std::string titleOf(const std::array<Module1::Byte, 256>& table, int page)
+{
+    return std::string(table.begin() + 16 * page, table.begin() + 16 * page + 16);
 }
 
 // The record transfers the controller was asked for, in order: "R3.17" a record request,
@@ -131,8 +168,17 @@ TEST_F(SwitchPage, FormStateBeforeAndAfterTheFirstDisplay)
         EXPECT_EQ(w->size(), QSize(e.rect.w, e.rect.h));
         EXPECT_TRUE(w->isEnabled());
     }
-    for (int c = 0; c < 6; ++c)
-        EXPECT_EQ(fresh.Lbx_SwMidi->columnWidth(c), (std::array<int, 6>{138, 168, 250, 178, 178, 178})[static_cast<size_t>(c)]);
+    // The audio list's three columns share its width equally, also once it is shown.
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        if (shown)
+            fresh.show();
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(fresh.Lbx_SwMidi->columnWidth(c), (std::array<int, 6>{138, 168, 250, 178, 178, 178})[static_cast<size_t>(c)]);
+        ASSERT_EQ(fresh.Lbx_SwAud->columnCount(), 3);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(fresh.Lbx_SwAud->columnWidth(c), 130) << c;
+    }
 
     page->DisplayInitial();  // a second time: the rows are not doubled
     auto& p = *page;
@@ -273,6 +319,69 @@ TEST_F(SwitchPage, TypedTitlesGoIntoTheFieldsOwnSwitch)
     EXPECT_EQ(model::ImageSnapshot::capture(), image);
 }
 
+TEST_F(SwitchPage, TitleFieldsShowTheStoredTitleOnceTheyLoseTheFocusOrAreShownAgain)
+{
+    auto& p = *page;
+    p.show();
+    p.activateWindow();
+    QApplication::setActiveWindow(&p);
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);  // page 2
+    QTest::mouseClick(p.Txf_SwSw05, Qt::LeftButton);  // switch 5, address 16
+    ASSERT_EQ(p.focusWidget(), p.Txf_SwSw05);
+    p.Txf_SwSw05->selectAll();
+    type(p.Txf_SwSw05, q("Boost{~"));
+    // While typing the field shows what was typed, the cursor where the typing is.
+    EXPECT_EQ(p.Txf_SwSw05->text(), q("Boost{~"));
+    EXPECT_EQ(p.Txf_SwSw05->cursorPosition(), 7);
+    EXPECT_EQ(Module1::TtlSw[1][4], "Boost**");
+    // Losing the focus: the stored title.
+    p.TxF_SwPgTtl->setFocus();
+    EXPECT_EQ(p.Txf_SwSw05->text(), q("Boost**"));
+
+    // The page title field likewise.
+    p.TxF_SwPgTtl->selectAll();
+    type(p.TxF_SwPgTtl, q("Stage}"));
+    EXPECT_EQ(p.TxF_SwPgTtl->text(), q("Stage}"));
+    p.Txf_SwSw05->setFocus();
+    EXPECT_EQ(p.TxF_SwPgTtl->text(), q("Stage*"));
+    EXPECT_EQ(Module1::TtlPg[1], "Stage*");
+
+    // The selected switch shown again, the focus staying in its field.
+    p.Txf_SwSw05->selectAll();
+    type(p.Txf_SwSw05, q(" Amp|"));
+    EXPECT_EQ(p.Txf_SwSw05->text(), q(" Amp|"));
+    QTest::mouseClick(p.Txf_SwSw05, Qt::LeftButton);
+    EXPECT_EQ(p.focusWidget(), p.Txf_SwSw05);
+    EXPECT_EQ(p.Txf_SwSw05->text(), q("Amp*"));
+    EXPECT_EQ(std::string(Module1::DataSw[16].begin() + 112, Module1::DataSw[16].end()), " Amp*           ");
+}
+
+TEST_F(SwitchPage, EachTypedKeyStoresTheTitleOnce)
+{
+    auto& p = *page;
+    // Page 3, switch 4: address 27.
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    QTest::mouseClick(p.Txf_SwSw04, Qt::LeftButton);
+    ASSERT_EQ(p.AddSw, 27);
+    QTest::keyClick(p.Txf_SwSw04, Qt::Key_End);
+    hub.changed.clear();
+    type(p.Txf_SwSw04, q("Q"));
+    EXPECT_EQ(hub.changed, std::vector<int>{27});
+    EXPECT_EQ(Module1::TtlSw[2][3], Module1::TtlSw[2][3].substr(0, Module1::TtlSw[2][3].size() - 1) + "Q");
+    QTest::keyClick(p.Txf_SwSw04, Qt::Key_Backspace);
+    EXPECT_EQ(hub.changed, (std::vector<int>{27, 27}));
+    // A paste without a key stores once as well.
+    p.Txf_SwSw04->insert(q("P"));
+    EXPECT_EQ(hub.changed, (std::vector<int>{27, 27, 27}));
+
+    // The page title: once per key, with the address of the page and the selected switch.
+    QTest::mouseClick(p.Ovl_SwSw08, Qt::LeftButton);  // address 31
+    hub.changed.clear();
+    type(p.TxF_SwPgTtl, q("x"));
+    EXPECT_EQ(hub.changed, std::vector<int>{31});
+}
+
 TEST_F(SwitchPage, MenuEntriesFollowTheConnectionStateOnEveryOval)
 {
     for (const int64_t state : {int64_t{0}, int64_t{1}, int64_t{2}}) {
@@ -374,35 +483,103 @@ TEST_F(SwitchPage, FailedReadChangesNothingAndSendsNothingMore)
     }
 }
 
-TEST_F(SwitchPage, WriteOfSwitchSeventeenSendsTheRecordThenTheMergedTable)
+TEST_F(SwitchPage, WriteSendsTheControllersTitlesWithTheShownPagesAndKeepsEveryEditedTitle)
 {
     Module1::ConnectDevice = 2;
-    selectSeventeen();
+    auto& p = *page;
+    // The page titles of pages 1, 3 and 2 typed, the write made from page 2 (switch 17).
+    p.TxF_SwPgTtl->selectAll();
+    type(p.TxF_SwPgTtl, q("First"));
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    p.TxF_SwPgTtl->selectAll();
+    type(p.TxF_SwPgTtl, q("Third"));
+    QTest::mouseClick(p.Btn_SwPgDw, Qt::LeftButton);
+    QTest::mouseClick(p.Ovl_SwSw06, Qt::LeftButton);
+    ASSERT_EQ(p.AddSw, 17);
+    p.TxF_SwPgTtl->selectAll();
+    type(p.TxF_SwPgTtl, q("Mine"));
     Module1::DataSw[17][3] = 2;
-    page->TxF_SwPgTtl->selectAll();
-    type(page->TxF_SwPgTtl, q("Mine"));
     const auto editor = Module1::DataPgTtl;
     const auto controller = hub.emulator.record(Module1::AreaPgTtl, 0);
+    const auto image = model::ImageSnapshot::capture();
+    const auto cachedPages = Module1::TtlPg;
+    const auto cachedSwitches = Module1::TtlSw;
     hub.emulator.clearTranscript();
     hub.changed.clear();
+    // While the write waits, the image is never a scratch buffer for the merged table.
+    int waits = 0;
+    hub.pump.onEvents = [&] {
+        ++waits;
+        EXPECT_EQ(Module1::DataPgTtl, editor);
+    };
 
     EXPECT_TRUE(menu("Write to TRISOR X6"));
+    hub.pump.onEvents = nullptr;
+    EXPECT_GT(waits, 0);
     EXPECT_EQ(transfers(hub.emulator), (std::vector<std::string>{"R4.0", "W3.17", "W4.0"}));
+    // The controller keeps its own titles but the shown page's, which is the editor's.
     const auto& sent = hub.emulator.record(Module1::AreaPgTtl, 0);
     for (size_t i = 0; i < 256; ++i)
         ASSERT_EQ(sent[i], i >= 16 && i < 32 ? editor[i] : controller[i]) << i;
-    EXPECT_TRUE(std::equal(sent.begin(), sent.end(), Module1::DataPgTtl.begin()));
+    EXPECT_EQ(titleOf(editor, 1), "Mine            ");
     EXPECT_TRUE(std::equal(Module1::DataSw[17].begin(), Module1::DataSw[17].end(),
                            hub.emulator.record(Module1::AreaSw, 17).begin()));
     EXPECT_FALSE(hub.emulator.onHold());
     EXPECT_EQ(hub.emulator.resets(), 1);
-    // The caches follow the image, and the preset page hears of every page whose title
-    // changed, the shown page last.
-    EXPECT_EQ(Module1::TtlPg[3], "Dev.3");
-    EXPECT_EQ(Module1::TtlPg[1], "Mine");
-    EXPECT_EQ(hub.changed, (std::vector<int>{0, 24, 36, 48, 60, 72, 84, 17}));
-    EXPECT_EQ(page->TxF_SwPgTtl->text(), q("Mine"));
+    // The image, the caches and the fields keep every title as edited; no title changed,
+    // so the preset page hears of none.
+    EXPECT_EQ(model::ImageSnapshot::capture(), image);
+    EXPECT_EQ(titleOf(Module1::DataPgTtl, 0), "First           ");
+    EXPECT_EQ(titleOf(Module1::DataPgTtl, 2), "Third           ");
+    EXPECT_EQ(Module1::TtlPg, cachedPages);
+    EXPECT_EQ(Module1::TtlSw, cachedSwitches);
+    EXPECT_TRUE(hub.changed.empty());
+    EXPECT_EQ(p.TxF_SwPgTtl->text(), q("Mine"));
     EXPECT_EQ(hub.display.status(), device::kWritingComplete);
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    EXPECT_EQ(p.TxF_SwPgTtl->text(), q("Third"));
+    QTest::mouseClick(p.Btn_SwPgDw, Qt::LeftButton);
+    QTest::mouseClick(p.Btn_SwPgDw, Qt::LeftButton);
+    EXPECT_EQ(p.TxF_SwPgTtl->text(), q("First"));
+}
+
+TEST_F(SwitchPage, FailedTitleTableWriteLeavesTheImageAsItWas)
+{
+    Module1::ConnectDevice = 2;
+    selectSeventeen();
+    page->TxF_SwPgTtl->selectAll();
+    type(page->TxF_SwPgTtl, q("Mine"));
+    Module1::DataSw[17][3] = 2;
+    const auto image = model::ImageSnapshot::capture();
+    // Reports: table read hold 1, blocks 2..5, release 6; switch write hold 7, header 8,
+    // blocks 9, 10; table write hold 11, header 12, blocks 13..16, release 17, reset 18.
+    struct Case {
+        const char* what;
+        std::function<void(testsupport::ControllerEmulator&)> fault;
+    };
+    const Case cases[] = {
+        {"a block of the table unanswered", [](auto& e) { e.withholdReply(14); }},
+        {"unplugged after the table's header", [](auto& e) { e.unplugAfter(12); }},  // last: stays unplugged
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hub.emulator.clearTranscript();
+        hub.emulator.clearFaults();
+        c.fault(hub.emulator);
+        hub.prompt.boxes.clear();
+        hub.changed.clear();
+        EXPECT_TRUE(menu("Write to TRISOR X6"));
+        EXPECT_EQ(transfers(hub.emulator), (std::vector<std::string>{"R4.0", "W3.17", "W4.0"}));
+        EXPECT_EQ(model::ImageSnapshot::capture(), image);
+        EXPECT_EQ(Module1::TtlPg[1], "Mine");
+        EXPECT_EQ(page->TxF_SwPgTtl->text(), q("Mine"));
+        EXPECT_EQ(hub.display.status(), device::kWritingFailed);
+        EXPECT_EQ(hub.prompt.boxes.size(), 1u);
+        EXPECT_TRUE(hub.changed.empty());
+        EXPECT_EQ(page->SwDisplaying, 0);
+        EXPECT_FALSE(page->deviceBusy());
+    }
 }
 
 TEST_F(SwitchPage, FailedWriteMergesNothingAndSendsNothingMore)
@@ -445,6 +622,7 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
     std::copy(title.begin(), title.end(), onDevice.begin() + 112);
     const auto image = model::ImageSnapshot::capture();
     // A confirmed copy of switch 17 onto address 40 whose tick falls into the read.
+    Module1::CopyWhat = 3;
     Module1::CopyDone = 2;
     Module1::CopyAdd = 40;
     page->Tmr_CopySw->setRunMode(toolkit::Timer::Repeating);
@@ -459,12 +637,15 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
         menu("Read from TRISOR X6");
         menu("Copy to");
         page->Tmr_CopySw->onAction();
-        page->Txf_SwSw06->setText(q("typed meanwhile"));
+        type(page->Txf_SwSw03, q("typed meanwhile"));
+        type(page->TxF_SwPgTtl, q("typed meanwhile"));
         EXPECT_FALSE(hub.poll.running);
     };
+    hub.changed.clear();
     menu("Read from TRISOR X6");
     hub.pump.onEvents = nullptr;
     EXPECT_TRUE(once);
+    EXPECT_EQ(hub.changed, std::vector<int>{17});  // the read's own refresh only
     EXPECT_EQ(Module1::DataSw[40], image.sw[40]);
     EXPECT_EQ(Module1::ConnectDeviceOld, 0);  // the read's own redraw request, not the copy's
     EXPECT_TRUE(hub.statuses.empty());
@@ -480,12 +661,67 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
     EXPECT_EQ(Module1::DataSw[16], image.sw[16]);
     EXPECT_EQ(page->TypeSw, 3);
     EXPECT_EQ(page->Txf_SwSw06->text(), q("Tapped"));
+    // Titles typed meanwhile were refused: the fields show the stored titles.
+    EXPECT_EQ(Module1::DataSw[14], image.sw[14]);
+    EXPECT_EQ(page->Txf_SwSw03->text(), toolkit::fromLatin1(Module1::TtlSw[1][2]));
+    EXPECT_EQ(Module1::TtlPg[1], "Dev.1");
+    EXPECT_EQ(page->TxF_SwPgTtl->text(), q("Dev.1"));
     EXPECT_EQ(transfers(hub.emulator).size(), 2u);
     EXPECT_EQ(page->SwDisplaying, 0);
     EXPECT_EQ(page->deviceBusy(), 0);
     // Afterwards the page takes input again.
     QTest::mouseClick(page->Ovl_SwSw02, Qt::LeftButton);
     EXPECT_EQ(page->AddSw, 13);
+}
+
+TEST_F(SwitchPage, RightClickSelectsTheSwitchTheMenuActsOn)
+{
+    ScriptedMenu runner;
+    Module1::ConnectDevice = 2;
+    auto& p = *page;
+    // Page 3 with switch 1 selected (address 24); switch 5 there is address 28.
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    QTest::mouseClick(p.Ovl_SwSw01, Qt::LeftButton);
+    ASSERT_EQ(p.AddSw, 24);
+    std::fill(Module1::DataSw[24].begin(), Module1::DataSw[24].end(), uint8_t{0x41});
+    std::fill(Module1::DataSw[28].begin(), Module1::DataSw[28].end(), uint8_t{0x42});
+    model::ReadTtl();
+    const auto image = model::ImageSnapshot::capture();
+    hub.changed.clear();
+
+    runner.choose = q("Set to Default");
+    rightClick(p.Ovl_SwSw05);
+    EXPECT_EQ(p.AddSw, 28);
+    EXPECT_EQ(p.PressSw, 4);
+    EXPECT_EQ(Module1::DataSw[28], switchpage::defaultSwitchRecord(28));
+    EXPECT_NE(Module1::DataSw[28], image.sw[28]);
+    for (int a = 0; a < 96; ++a) {
+        if (a != 28) {
+            ASSERT_EQ(Module1::DataSw[static_cast<size_t>(a)], image.sw[static_cast<size_t>(a)]) << a;
+        }
+    }
+    EXPECT_EQ(p.Ovl_SwSw05->fillColor(), toolkit::rgb(0x0080FF));
+    EXPECT_EQ(p.Ovl_SwSw01->fillColor(), toolkit::rgb(0x000000));
+    EXPECT_EQ(p.focusWidget(), p.Txf_SwSw05);
+    EXPECT_EQ(p.Txf_SwSw05->text(), toolkit::fromLatin1(Module1::TtlSw[2][4]));
+    EXPECT_EQ(hub.changed.back(), 28);
+
+    // The read: back to switch 1, then a right-click on switch 9 (address 32).
+    QTest::mouseClick(p.Ovl_SwSw01, Qt::LeftButton);
+    auto& onDevice = hub.emulator.record(Module1::AreaSw, 32);
+    for (size_t i = 0; i < 128; ++i)
+        onDevice[i] = static_cast<uint8_t>(255 - i);
+    const auto before = model::ImageSnapshot::capture();
+    hub.emulator.clearTranscript();
+    runner.choose = q("Read from TRISOR X6");
+    rightClick(p.Ovl_SwSw09);
+    EXPECT_EQ(transfers(hub.emulator), (std::vector<std::string>{"R3.32", "R4.0"}));
+    EXPECT_EQ(p.AddSw, 32);
+    EXPECT_TRUE(std::equal(onDevice.begin(), onDevice.end(), Module1::DataSw[32].begin()));
+    EXPECT_EQ(Module1::DataSw[24], before.sw[24]);
+    EXPECT_EQ(Module1::DataSw[28], before.sw[28]);
+    EXPECT_EQ(hub.display.status(), device::kReadingComplete);
 }
 
 TEST_F(SwitchPage, SetToDefaultResetsTheSelectedSwitchOnly)

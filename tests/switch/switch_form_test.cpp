@@ -78,7 +78,13 @@ TEST(SwitchForm, SwitchColumnsAndMidiPopupsLineUp)
     EXPECT_EQ(ia.x + ia.w, 700);
     EXPECT_EQ(entry("Lbl_SwBg2")->text, "MAIN  ATTRIBUTION");
 
+    // Both lists give every column's width; together they fill the list.
+    const auto* aud = entry("Lbx_SwAud");
+    EXPECT_EQ(aud->widths, (std::vector<int>{130, 130, 130}));
+    EXPECT_EQ(aud->columns, 3);
     const auto* midi = entry("Lbx_SwMidi");
+    EXPECT_EQ(midi->widths, (std::vector<int>{138, 168, 250, 178, 178, 178}));
+    EXPECT_EQ(midi->columns, 6);
     int left = midi->rect.x;
     std::vector<int> edges;
     for (const int width : midi->widths) {

@@ -185,12 +185,6 @@ TEST_F(SwitchLogic, WriteTableIsTheControllersWithTheShownPagesTitle)
     // Building the table changes neither the image nor the buffer.
     EXPECT_EQ(Module1::DataPgTtl, editor);
     EXPECT_EQ(Module1::BufferData, buffer);
-    std::vector<int> changed;
-    for (int p = 0; p < 8; ++p)
-        if (p != 2)
-            changed.push_back(p);
-    EXPECT_EQ(changedPages(editor, sent), changed);
-    EXPECT_TRUE(changedPages(editor, editor).empty());
 }
 
 TEST_F(SwitchLogic, CopyMovesTheWholeRecordAndTheSourcesCacheText)

@@ -86,15 +86,23 @@ TEST_F(SwitchInMain, ReadAndWriteLeaveTheIaBoxWithTheImagesTitles)
     EXPECT_EQ(pst().Lbl_PstSw01->text(), q("Remote"));
     EXPECT_EQ(pst().Lbl_PstPgTtl->text(), q("Dev.0"));
 
-    // The write takes the controller's titles of the other pages into the image: the box
-    // showing page 6 follows, and so does the switch page when it steps there.
-    presetShows(5);
-    EXPECT_EQ(pst().Lbl_PstPgTtl->text(), q("Page.6"));
-    EXPECT_TRUE(sw().Ovl_SwSw01->onContextualMenuAction(q("Write to TRISOR X6")));
-    EXPECT_EQ(pst().Lbl_PstPgTtl->text(), q("Dev.5"));
+    // The write sends the controller's titles of the other pages back to it and leaves the
+    // image's titles as they are: no title changed, so the preset page, whether it shows the
+    // page written or another, keeps its box and its "HOLD switches" tick.
+    for (const int shown : {5, 0}) {
+        SCOPED_TRACE(shown);
+        presetShows(shown);
+        pst().Cbx_PstHldSw->setChecked(true);
+        const QString before = pst().Lbl_PstPgTtl->text();
+        EXPECT_TRUE(sw().Ovl_SwSw01->onContextualMenuAction(q("Write to TRISOR X6")));
+        EXPECT_EQ(emulator.record(Module1::AreaPgTtl, 0)[16 * 5], uint8_t{'D'});
+        EXPECT_TRUE(pst().Cbx_PstHldSw->isChecked());
+        EXPECT_EQ(pst().Lbl_PstPgTtl->text(), before);
+    }
+    EXPECT_EQ(Module1::TtlPg[5], "Page.6");
     for (int k = 0; k < 5; ++k)
         QTest::mouseClick(sw().Btn_SwPgUp, Qt::LeftButton);
-    EXPECT_EQ(sw().TxF_SwPgTtl->text(), q("Dev.5"));
+    EXPECT_EQ(sw().TxF_SwPgTtl->text(), q("Page.6"));
 }
 
 TEST_F(SwitchInMain, DeviceListChangeKeepsTheSwitchPagesGuardAsItFoundIt)

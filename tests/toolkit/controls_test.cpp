@@ -6,6 +6,7 @@
 #include "toolkit/file_dialogs.h"
 #include "toolkit/fonts.h"
 #include "toolkit/label.h"
+#include "toolkit/list_box.h"
 #include "toolkit/message_box.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/shapes.h"
@@ -13,6 +14,7 @@
 #include "toolkit/timer.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -96,6 +98,68 @@ TEST(ToolkitShape, MouseDownResultDecidesWhetherTheReleaseIsReported)
     }
 }
 
+// A right-click as the window system delivers it: the press, the menu request, the release.
+void rightClick(QWidget* widget, const QPoint& pos)
+{
+    QTest::mousePress(widget, Qt::RightButton, {}, pos);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &request);
+    QTest::mouseRelease(widget, Qt::RightButton, {}, pos);
+}
+
+// Picks the first entry of every menu shown.
+class FirstEntryMenu : public toolkit::MenuRunner {
+public:
+    const toolkit::MenuItem* run(const toolkit::MenuItem& root, const QPoint&) override
+    {
+        return root.count() > 0 ? &root.children().front() : nullptr;
+    }
+};
+
+TEST(ToolkitControl, RightPressSelectsBeforeTheMenuOnlyWhereThereIsAMenu)
+{
+    FirstEntryMenu runner;
+    toolkit::setMenuRunner(&runner);
+    for (const bool withMenu : {false, true}) {
+        for (const bool keep : {false, true}) {
+            SCOPED_TRACE(std::to_string(withMenu) + " " + std::to_string(keep));
+            toolkit::Oval oval;
+            oval.resize(40, 40);
+            std::vector<std::string> events;
+            oval.onMouseDown = [&](int x, int y) {
+                events.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+                return keep;
+            };
+            oval.onMouseUp = [&](int, int) { events.push_back("up"); };
+            if (withMenu) {
+                oval.onConstructContextualMenu = [&](toolkit::MenuItem& root, int, int) {
+                    events.push_back("menu");
+                    root.addRow(QStringLiteral("Set to Default"));
+                    return false;
+                };
+                oval.onContextualMenuAction = [&](const QString& text) {
+                    events.push_back(text.toStdString());
+                    return true;
+                };
+            }
+            oval.show();
+            rightClick(&oval, QPoint(12, 30));
+            // A right press is never kept: its release reports nothing.
+            const std::vector<std::string> expected =
+                withMenu ? std::vector<std::string>{"down 12,30", "menu", "Set to Default"}
+                         : std::vector<std::string>{};
+            EXPECT_EQ(events, expected);
+            // The left button is as it was.
+            events.clear();
+            QTest::mouseClick(&oval, Qt::LeftButton, {}, QPoint(20, 20));
+            const std::vector<std::string> left =
+                keep ? std::vector<std::string>{"down 20,20", "up"} : std::vector<std::string>{"down 20,20"};
+            EXPECT_EQ(events, left);
+        }
+    }
+    toolkit::setMenuRunner(nullptr);
+}
+
 TEST(ToolkitControl, HoverReportsEnterExitAndTheHelpText)
 {
     std::vector<std::string> line;
@@ -113,6 +177,97 @@ TEST(ToolkitControl, HoverReportsEnterExitAndTheHelpText)
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(exited, 1);
     EXPECT_EQ(line, (std::vector<std::string>{"Click to select.", ""}));
+    toolkit::Control::setHelpLine(nullptr);
+}
+
+// A contextual menu, and the dialog its entry may open, take the pointer away from the
+// control without the control always hearing it leave, and a page shown meanwhile may have
+// written its own hint. So once the menu has closed the help line is cleared, and shows the
+// control's hint again only when the pointer is still over the control.
+TEST(ToolkitControl, HelpLineAfterAContextualMenuShowsOnlyWhatIsUnderThePointer)
+{
+    class Menu : public toolkit::MenuRunner {
+    public:
+        const toolkit::MenuItem* run(const toolkit::MenuItem& root, const QPoint&) override
+        {
+            if (whileOpen)
+                whileOpen();
+            return choose ? &root.children().front() : nullptr;
+        }
+        bool choose = false;
+        std::function<void()> whileOpen;
+    } menu;
+    toolkit::setMenuRunner(&menu);
+    QString line;
+    toolkit::Control::setHelpLine([&](const QString& text) { line = text; });
+
+    toolkit::Container window(nullptr, 400, 300);
+    auto* page = new QWidget(&window);
+    page->setGeometry(0, 0, 400, 300);
+    auto* oval = new toolkit::Oval(page);
+    oval->setPageGeometry(50, 50, 40, 40);
+    auto* list = new toolkit::ListBox(page, 1);
+    list->setPageGeometry(150, 50, 200, 150);
+    list->addRow(QStringLiteral("row 0"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // The oval writes its hint through its enter handler, as the pages do; the list carries
+    // its help text.
+    oval->onMouseEnter = [&] { line = QStringLiteral("Click to select a switch."); };
+    oval->onMouseExit = [&] { line.clear(); };
+    list->setHelpText(QStringLiteral("Click to select a song."));
+    std::vector<std::string> actions;
+    for (toolkit::Control* control : std::initializer_list<toolkit::Control*>{oval, list}) {
+        control->onConstructContextualMenu = [](toolkit::MenuItem& root, int, int) {
+            root.addRow(QStringLiteral("Copy to"));
+            return true;
+        };
+        control->onContextualMenuAction = [&](const QString& text) {
+            actions.push_back(text.toStdString());
+            return true;
+        };
+    }
+
+    enum class After { PointerStays, PointerLeaves, PageHidden };
+    struct Case {
+        const char* name;
+        bool onList;
+        bool choose;
+        After after;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"oval, entry chosen, pointer stays", false, true, After::PointerStays, "Click to select a switch."},
+        {"oval, dismissed, pointer stays", false, false, After::PointerStays, "Click to select a switch."},
+        {"oval, entry chosen, pointer left", false, true, After::PointerLeaves, ""},
+        {"oval, entry shows another page", false, true, After::PageHidden, ""},
+        {"list, entry chosen, pointer stays", true, true, After::PointerStays, "Click to select a song."},
+        {"list, dismissed, pointer left", true, false, After::PointerLeaves, ""},
+        {"list, entry shows another page", true, true, After::PageHidden, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->show();
+        actions.clear();
+        QWidget* target = c.onList ? static_cast<QWidget*>(list->viewport()) : oval;
+        const QPoint at(10, 10);
+        QCursor::setPos(target->mapToGlobal(at));
+        menu.choose = c.choose;
+        // While the menu is open another control's hint is written and no leave arrives.
+        menu.whileOpen = [&] {
+            line = QStringLiteral("Click to increase page number.");
+            if (c.after == After::PointerLeaves)
+                QCursor::setPos(window.mapToGlobal(QPoint(5, 280)));
+            if (c.after == After::PageHidden)
+                page->hide();
+        };
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        EXPECT_EQ(line.toStdString(), c.line);
+        EXPECT_EQ(actions, c.choose ? std::vector<std::string>{"Copy to"} : std::vector<std::string>{});
+    }
+    toolkit::setMenuRunner(nullptr);
     toolkit::Control::setHelpLine(nullptr);
 }
 

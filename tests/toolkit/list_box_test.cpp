@@ -35,6 +35,17 @@ QPoint rowPoint(const toolkit::ListBox& list, int row, double fraction = 0.5)
     return QPoint(r.left() + 10, r.top() + static_cast<int>(r.height() * fraction));
 }
 
+// A right click as the platform delivers it: the press, the contextual menu request that
+// the press raises, the release.
+void rightClick(toolkit::ListBox& list, const QPoint& pos)
+{
+    QWidget* vp = list.viewport();
+    QTest::mousePress(vp, Qt::RightButton, {}, pos);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, vp->mapToGlobal(pos));
+    QApplication::sendEvent(vp, &event);
+    QTest::mouseRelease(vp, Qt::RightButton, {}, pos);
+}
+
 class ToolkitListBoxTest : public testing::Test {
 protected:
     void SetUp() override
@@ -249,6 +260,38 @@ TEST_F(ToolkitListBoxDragTest, LeavingTheListReportsExitAndAReleaseOutsideDropsN
     EXPECT_EQ(list.cell(1, 1), QStringLiteral("row 1"));
 }
 
+// A press on a row whose rows can be dragged selects it only when the button comes up
+// without a drag: a drag leaves the selection to its reorder, and one released outside
+// the list leaves the selection as it was.
+TEST_F(ToolkitListBoxDragTest, ADragKeepsTheSelectionAndAClickSelectsOnRelease)
+{
+    list.setSelectedRow(4);
+    log.clear();
+    const QPoint start = rowPoint(list, 1);
+    mouse(list, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(list.selectedRow(), 4);
+    mouse(list, QEvent::MouseMove, start + QPoint(0, 20), Qt::NoButton, Qt::LeftButton);
+    mouse(list, QEvent::MouseMove, QPoint(10, -30), Qt::NoButton, Qt::LeftButton);
+    mouse(list, QEvent::MouseButtonRelease, QPoint(10, -30), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(log, (std::vector<std::string>{"drag 1", "enter", "exit"}));
+    EXPECT_EQ(list.selectedRow(), 4);
+
+    // A drop inside whose reorder handler selects nothing leaves the selection too.
+    log.clear();
+    drag(1, rowPoint(list, 6, 0.75));
+    EXPECT_EQ(log.back(), "drop 1 6");
+    EXPECT_EQ(list.selectedRow(), 4);
+
+    // A press and release on a row without a drag is a click.
+    log.clear();
+    mouse(list, QEvent::MouseButtonPress, rowPoint(list, 2), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(log.empty());
+    mouse(list, QEvent::MouseButtonRelease, rowPoint(list, 2), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(log, (std::vector<std::string>{"change 2"}));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowPoint(list, 5));
+    EXPECT_EQ(list.selectedRow(), 5);
+}
+
 TEST_F(ToolkitListBoxDragTest, RefusedOrDisabledDragMovesNothing)
 {
     list.onDragRow = [this](int row) {
@@ -256,7 +299,8 @@ TEST_F(ToolkitListBoxDragTest, RefusedOrDisabledDragMovesNothing)
         return true;
     };
     drag(1, rowPoint(list, 6));
-    EXPECT_EQ(log, (std::vector<std::string>{"drag 1"}));
+    // A refused drag is a click on the row it was pressed on.
+    EXPECT_EQ(log, (std::vector<std::string>{"drag 1", "change 1"}));
     list.setRowDragging(false);
     drag(1, rowPoint(list, 6));
     EXPECT_EQ(list.cell(1, 1), QStringLiteral("row 1"));
@@ -340,12 +384,54 @@ TEST_F(ToolkitListBoxTest, ContextualMenuIsBuiltOnEachRightClick)
     menu.choose = -1;  // dismissed
     rightClick();
     EXPECT_EQ(builds, 3);
-    // A right press on another row leaves the selection where it was.
-    list.setSelectedRow(4);
-    QTest::mousePress(list.viewport(), Qt::RightButton, {}, rowPoint(list, 1));
-    QTest::mouseRelease(list.viewport(), Qt::RightButton, {}, rowPoint(list, 1));
-    EXPECT_EQ(list.selectedRow(), 4);
     EXPECT_EQ(actions, (std::vector<std::string>{"Copy to", "Read"}));
+    toolkit::setMenuRunner(nullptr);
+}
+
+// In a list with a contextual menu a right press selects the row under the pointer first,
+// with its change report, so the menu acts on that row; below the last row it selects
+// nothing. A list without a menu keeps its selection.
+TEST_F(ToolkitListBoxTest, RightPressSelectsTheRowUnderThePointerBeforeTheMenu)
+{
+    ScriptedMenu menu;
+    toolkit::setMenuRunner(&menu);
+    std::vector<int> builtOn;
+    list.setRequiresSelection(true);
+    list.onConstructContextualMenu = [&](toolkit::MenuItem& root, int, int) {
+        builtOn.push_back(list.selectedRow());
+        root.addRow(QStringLiteral("Set to Default"));
+        return false;
+    };
+    std::vector<int> actedOn;
+    list.onContextualMenuAction = [&](const QString&) {
+        actedOn.push_back(list.selectedRow());
+        return true;
+    };
+    menu.choose = 0;
+    list.setSelectedRow(4);
+    log.clear();
+    rightClick(list, rowPoint(list, 1));
+    EXPECT_EQ(list.selectedRow(), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"change 1"}));
+    // The selected row again: no second report.
+    rightClick(list, rowPoint(list, 1));
+    EXPECT_EQ(log, (std::vector<std::string>{"change 1"}));
+    const QPoint belowTheRows(10, 390);
+    ASSERT_EQ(list.rowAt(belowTheRows.y()), -1);
+    rightClick(list, belowTheRows);
+    EXPECT_EQ(list.selectedRow(), 1);
+    EXPECT_EQ(builtOn, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(actedOn, (std::vector<int>{1, 1, 1}));
+
+    toolkit::ListBox plain(nullptr, 1);
+    plain.resize(200, 200);
+    for (int i = 0; i < 5; ++i)
+        plain.addRow(QString::number(i));
+    plain.show();
+    QApplication::processEvents();
+    plain.setSelectedRow(3);
+    rightClick(plain, rowPoint(plain, 0));
+    EXPECT_EQ(plain.selectedRow(), 3);
     toolkit::setMenuRunner(nullptr);
 }
 

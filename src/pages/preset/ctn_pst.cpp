@@ -54,6 +54,8 @@ Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(paren
     CreateControls();
     bindEvents();
     m_routingView.attach(routingControls(), {});
+    m_routingView.refusesInput = [this] { return m_device.running(); };
+    m_device.setShowStored([this] { showStored(); });
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
 
@@ -113,6 +115,7 @@ void Ctn_Pst::bindEvents()
     Txf_PstPstTtl->onKeyUp = [this](const QString& key) { Txf_PstPstTtl_KeyUp(key); };
     // A paste, a drop or a cut changes the text without a key up; every edit is stored.
     Txf_PstPstTtl->onTextChanged = [this] { Txf_PstPstTtl_TextChanged(); };
+    Txf_PstPstTtl->onFocusLost = [this] { Txf_PstPstTtl_FocusLost(); };
     Txf_PstPstTtl->onMouseExit = [this] { Txf_PstPstTtl_MouseExit(); };
     Txf_PstPstTtl->onMouseEnter = [this] { Txf_PstPstTtl_MouseEnter(); };
     Dcb_PstVol1->onSelectionChanged = [this] { Dcb_PstVol1_SelectionChanged(); };
@@ -242,7 +245,7 @@ void Ctn_Pst::MouseEnterSw(int64_t s)
 
 void Ctn_Pst::MouseDownSw(int64_t s)
 {
-    if (s < 0 || s >= 12)
+    if (s < 0 || s >= 12 || m_device.running())
         return;
     if (const auto fill = preset::mouseDownSw(*this, static_cast<int>(s), Cbx_PstHldSw->isChecked()))
         m_ovals[static_cast<size_t>(s)]->setFillColor(toolkit::rgb(*fill));
@@ -316,6 +319,14 @@ void Ctn_Pst::DisplayLoopOrder() { m_routingView.DisplayLoopOrder(); }
 
 void Ctn_Pst::CheckMoveBtn() { m_routingView.CheckMoveBtn(); }
 
+void Ctn_Pst::showStored()
+{
+    // The shown preset as stored, wherever input was refused while a transfer ran.
+    const model::BusyGuard busy(PstDisplaying);
+    Txf_PstPstTtl->setText(latin1(preset::presetTitle(preset())));
+    redisplayPreset();
+}
+
 void Ctn_Pst::redisplayPreset()
 {
     FillBpmVol();
@@ -348,7 +359,7 @@ void Ctn_Pst::MakeDefault(int64_t presetIndex)
 
 int Ctn_Pst::actingRow(const toolkit::PopupMenu* popup) const
 {
-    return PstDisplaying != 0 ? -1 : popup->selectedValueRow();
+    return PstDisplaying != 0 || m_device.running() ? -1 : popup->selectedValueRow();
 }
 
 void Ctn_Pst::applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field)
@@ -431,8 +442,20 @@ void Ctn_Pst::Txf_PstPstTtl_TextChanged()
         storeTitleField();
 }
 
+void Ctn_Pst::Txf_PstPstTtl_FocusLost()
+{
+    // The field keeps what was typed while it is edited; leaving it shows what the title
+    // rule stored ("{" as "*", without the blanks at the ends).
+    const model::BusyGuard busy(PstDisplaying);
+    Txf_PstPstTtl->setText(latin1(preset::presetTitle(preset())));
+}
+
 void Ctn_Pst::storeTitleField()
 {
+    // While the controller reads into or writes from a record, a title typed meanwhile is
+    // not taken; the field shows the stored title again when the transfer ends.
+    if (m_device.running())
+        return;
     const int p = preset();
     const std::string title = preset::storeTitle(p, Txf_PstPstTtl->text().toStdU32String());
     Lbx_PstPst->setCell(p, 1, latin1(title));
@@ -678,7 +701,7 @@ void Ctn_Pst::Lbx_PstPst_MouseEnter() { help(kHelpList); }
 
 void Ctn_Pst::Tmr_CopyPst_Action()
 {
-    const auto step = dialogs::copyTimerTick();
+    const auto step = dialogs::copyTimerTick(dialogs::kCopyPreset);
     if (step == dialogs::TimerStep::Wait)
         return;
     Tmr_CopyPst->setRunMode(toolkit::Timer::Off);

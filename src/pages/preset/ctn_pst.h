@@ -95,6 +95,7 @@ public:
     void Dcb_PstMidi_SelectionChanged(int n);  // Dcb_PstMidi2 .. Dcb_PstMidi4, n = 2..4
     void Txf_PstPstTtl_KeyUp(const QString& key);
     void Txf_PstPstTtl_TextChanged();
+    void Txf_PstPstTtl_FocusLost();
     void Txf_PstPstTtl_MouseEnter();
     void Txf_PstPstTtl_MouseExit();
     bool Lbx_PstMidi_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
@@ -127,6 +128,8 @@ private:
     void routingReload();
     // Redisplays the shown preset from its record (after a read from the controller).
     void redisplayPreset();
+    // After a transfer of this page: the title field and the preset's controls as stored.
+    void showStored();
     // A popup row that stands for a stored value, or -1 when the handler must not act.
     int actingRow(const toolkit::PopupMenu* popup) const;
     void applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const preset::FieldView& field);

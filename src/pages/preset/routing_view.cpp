@@ -113,6 +113,8 @@ bool RoutingView::Cv_Lp_MouseDown(int line, int column)
 
 void RoutingView::act(int button)
 {
+    if (refusesInput && refusesInput())
+        return;
     if (m_routing.press(button)) {
         paint();
         enableButtons();
@@ -121,6 +123,8 @@ void RoutingView::act(int button)
 
 void RoutingView::Btn_PstRtDefault_Action()
 {
+    if (refusesInput && refusesInput())
+        return;
     model::Prompt& prompt = m_prompt ? *m_prompt : toolkit::prompt();
     if (m_routing.Btn_PstRtDefault_Action(prompt)) {
         paint();

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "pages/preset/routing.h"
 
@@ -87,6 +88,10 @@ public:
     void Btn_PstRtCarry_Action() { act(Carry); }
     void Btn_PstRtMix_Action() { act(Mix); }
     void Btn_PstRtDefault_Action();
+
+    // While this answers true (a transfer of the page runs), the routing buttons and
+    // DEFAULT change nothing.
+    std::function<bool()> refusesInput;
 
     Routing& routing() { return m_routing; }
     const Routing& routing() const { return m_routing; }

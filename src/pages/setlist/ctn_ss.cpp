@@ -42,6 +42,7 @@ Ctn_Ss::Ctn_Ss(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent,
     m_dragSet = {&DragSetIng, &DragSetRow, &DropSetRow};
     m_dragSis = {&DragSisIng, &DragSisRow, &DropSisRow};
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
+    m_device.setShowStored([this] { showStored(); });
 }
 
 Ctn_Ss::~Ctn_Ss() = default;
@@ -363,6 +364,13 @@ void Ctn_Ss::Txf_SsSngTtl_TextChanged()
         storeSongTitleField();
 }
 
+void Ctn_Ss::Txf_SsSngTtl_FocusLost()
+{
+    // The field keeps what was typed while it is edited; leaving it shows what the title
+    // rule stored ("{" as "*", without the blanks at the ends).
+    setField(Txf_SsSngTtl, latin1(songs::songTitle(song())));
+}
+
 // ---------------------------------------------------------------------------------------
 // Setlist side
 
@@ -424,6 +432,8 @@ void Ctn_Ss::Txf_SsSetTtl_TextChanged()
     if (m_fieldFill == 0 && SsDisplaying == 0 && !m_device.running())
         storeSetlistTitleField();
 }
+
+void Ctn_Ss::Txf_SsSetTtl_FocusLost() { setField(Txf_SsSetTtl, latin1(songs::setlistTitle(setlist()))); }
 
 // ---------------------------------------------------------------------------------------
 // Record menus, device operations, copy
@@ -496,6 +506,42 @@ bool Ctn_Ss::recordMenu(int area, const QString& text)
     return true;
 }
 
+void Ctn_Ss::showStored()
+{
+    // While the controller was waited for, the tempo popup, the available lists and the
+    // title fields took the user's choices without storing them. Everything is shown from
+    // the records, which a read may have just replaced (the caches follow with the read's
+    // own refresh).
+    const model::BusyGuard busy(SsDisplaying);
+    const int s = shownSong();
+    const auto shown = songs::presetSlots(*this, s);
+    if (Lbx_SsPstInSng->rowCount() == static_cast<int>(shown.size())) {
+        for (size_t k = 0; k < shown.size(); ++k) {
+            Lbx_SsPstInSng->setCell(static_cast<int>(k), 0, latin1(shown[k].label));
+            Lbx_SsPstInSng->setCell(static_cast<int>(k), 1, latin1(shown[k].text));
+        }
+    } else {
+        fillPresetSlots(s);
+    }
+    const int k = slot();
+    Lbx_SsPstInSng->setSelectedRow(k);
+    selectAvailable(Lbx_SsAvPst, NrPstInSng[static_cast<size_t>(k)]);
+    selectBpm(songs::slotBpm(s, k));
+    const QString songTitle = latin1(songs::songTitle(s));
+    Lbx_SsSng->setCell(s, 1, songTitle);
+    Lbx_SsAvSng->setCell(s, 1, songTitle);
+    setField(Txf_SsSngTtl, songTitle);
+
+    const int t = shownSetlist();
+    fillSongSlots(t, true, false);
+    const int j = songSlot();
+    Lbx_SsSngInSet->setSelectedRow(j);
+    selectAvailable(Lbx_SsAvSng, NrSngInSet[static_cast<size_t>(j)]);
+    const QString setlistTitle = latin1(songs::setlistTitle(t));
+    Lbx_SsSet->setCell(t, 1, setlistTitle);
+    setField(Txf_SsSetTtl, setlistTitle);
+}
+
 void Ctn_Ss::songReadRefresh(int n)
 {
     m_hub.ReadTtl();
@@ -541,7 +587,7 @@ void Ctn_Ss::Tmr_CopySng_Action()
     // The answer waits while this page's transfer runs; the next tick after it acts.
     if (m_device.running())
         return;
-    const auto step = dialogs::copyTimerTick();
+    const auto step = dialogs::copyTimerTick(dialogs::kCopySong);
     if (step == dialogs::TimerStep::Wait)
         return;
     Tmr_CopySng->setRunMode(toolkit::Timer::Off);
@@ -564,7 +610,7 @@ void Ctn_Ss::Tmr_CopySet_Action()
 {
     if (m_device.running())
         return;
-    const auto step = dialogs::copyTimerTick();
+    const auto step = dialogs::copyTimerTick(dialogs::kCopySetlist);
     if (step == dialogs::TimerStep::Wait)
         return;
     Tmr_CopySet->setRunMode(toolkit::Timer::Off);

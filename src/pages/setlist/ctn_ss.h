@@ -65,6 +65,7 @@ public:
     void Dcb_SngBpm_SelectionChanged();
     void Txf_SsSngTtl_KeyUp(const QString& key);
     void Txf_SsSngTtl_TextChanged();
+    void Txf_SsSngTtl_FocusLost();
     void Lbx_SsSet_Change();
     bool Lbx_SsSet_ConstructContextualMenu(toolkit::MenuItem& root, int x, int y);
     bool Lbx_SsSet_ContextualMenuAction(const QString& text);
@@ -74,6 +75,7 @@ public:
     void Lbx_SsAvSng_DoubleClick();
     void Txf_SsSetTtl_KeyUp(const QString& key);
     void Txf_SsSetTtl_TextChanged();
+    void Txf_SsSetTtl_FocusLost();
     void Tmr_CopySet_Action();
     void Tmr_CopySng_Action();
 
@@ -168,6 +170,10 @@ private:
     // Title fields.
     void storeSongTitleField();
     void storeSetlistTitleField();
+
+    // After a transfer: every control that may have refused input shows the records of
+    // the shown song and setlist again.
+    void showStored();
 
     // Device operations of the menus and what follows them.
     bool recordMenu(int area, const QString& text);

@@ -97,6 +97,8 @@ void Ctn_Ss::bindEvents()
     // A paste, a drop or a cut changes the text without a key up; every edit is stored.
     Txf_SsSngTtl->onTextChanged = [this] { Txf_SsSngTtl_TextChanged(); };
     Txf_SsSetTtl->onTextChanged = [this] { Txf_SsSetTtl_TextChanged(); };
+    Txf_SsSngTtl->onFocusLost = [this] { Txf_SsSngTtl_FocusLost(); };
+    Txf_SsSetTtl->onFocusLost = [this] { Txf_SsSetTtl_FocusLost(); };
     Txf_SsSngTtl->onMouseEnter = [this] { Txf_SsSngTtl_MouseEnter(); };
     Txf_SsSngTtl->onMouseExit = [this] { Txf_SsSngTtl_MouseExit(); };
     Txf_SsSetTtl->onMouseEnter = [this] { Txf_SsSetTtl_MouseEnter(); };

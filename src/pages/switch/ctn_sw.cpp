@@ -34,6 +34,7 @@ Ctn_Sw::Ctn_Sw(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent,
     CreateControls();
     bindEvents();
     bindActionEditor();
+    m_device.setShowStored([this] { showStoredAfterTransfer(); });
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
 
@@ -76,12 +77,14 @@ void Ctn_Sw::bindEvents()
         field->onKeyUp = [this, n](const QString& key) { Txf_SwSw_KeyUp(n, key); };
         // A paste, a drop or a cut changes the text without a key up; every edit is stored.
         field->onTextChanged = [this, n] { Txf_SwSw_TextChanged(n); };
+        field->onFocusLost = [this, n] { showStoredTitle(n); };
         field->onMouseDown = [this, n](int, int) { return Txf_SwSw_MouseDown(n); };
         field->onMouseEnter = [this, n] { Txf_SwSw_MouseEnter(n); };
         field->onMouseExit = [this, n] { Txf_SwSw_MouseExit(n); };
     }
     TxF_SwPgTtl->onKeyUp = [this](const QString& key) { TxF_SwPgTtl_KeyUp(key); };
     TxF_SwPgTtl->onTextChanged = [this] { TxF_SwPgTtl_TextChanged(); };
+    TxF_SwPgTtl->onFocusLost = [this] { showStoredTitle(kPageTitleBit); };
     TxF_SwPgTtl->onMouseEnter = [this] { TxF_SwPgTtl_MouseEnter(); };
     TxF_SwPgTtl->onMouseExit = [this] { TxF_SwPgTtl_MouseExit(); };
     Btn_SwPgDw->onAction = [this] { Btn_SwPgDw_Action(); };
@@ -141,11 +144,19 @@ void Ctn_Sw::setFieldText(toolkit::TextField* field, const std::string& text)
 
 void Ctn_Sw::fillTitles()
 {
-    const int p = page();
-    Lbl_SwPgTtl->setText(latin1(switchpage::pageLabel(p)));
-    setFieldText(TxF_SwPgTtl, Module1::TtlPg[static_cast<size_t>(p)]);
-    for (size_t k = 0; k < 12; ++k)
-        setFieldText(Txf_SwSw[k], Module1::TtlSw[static_cast<size_t>(p)][k]);
+    Lbl_SwPgTtl->setText(latin1(switchpage::pageLabel(page())));
+    showStoredTitle(kPageTitleBit);
+    for (int k = 0; k < switchpage::kPerPage; ++k)
+        showStoredTitle(k);
+}
+
+void Ctn_Sw::showStoredTitle(int field)
+{
+    const auto p = static_cast<size_t>(page());
+    if (field == kPageTitleBit)
+        setFieldText(TxF_SwPgTtl, Module1::TtlPg[p]);
+    else if (field >= 0 && field < switchpage::kPerPage)
+        setFieldText(Txf_SwSw[static_cast<size_t>(field)], Module1::TtlSw[p][static_cast<size_t>(field)]);
 }
 
 void Ctn_Sw::DisplaySw(int64_t n)
@@ -205,6 +216,8 @@ void Ctn_Sw::ActSw(int64_t n)
     // started: the read lands in the switch it was started for and is shown there.
     if (m_device.running() || !switchpage::selectSwitch(*this, static_cast<int>(n)))
         return;
+    // The titles show what is stored, also where the title rule changed what was typed.
+    fillTitles();
     const model::BusyGuard busy(SwDisplaying);
     redraw();
     focusTitle();
@@ -260,16 +273,21 @@ void Ctn_Sw::InSwTxf(int64_t n)
 
 void Ctn_Sw::Txf_SwSw_KeyUp(int n, const QString&)
 {
-    // A key that changed nothing (an arrow, Shift) stores nothing: the field shows the title
-    // trimmed and with bytes the title rule would store as '*'.
+    // A key that changed the text was stored by the text change, which Qt reports before the
+    // release, and took the edit; a key that changed nothing (an arrow, Shift) stores nothing:
+    // the field shows the title trimmed and with bytes the title rule would store as '*'.
     if (n >= 0 && n < switchpage::kPerPage && Txf_SwSw[static_cast<size_t>(n)]->takeUserEdit())
         InSwTxf(n);
 }
 
 void Ctn_Sw::Txf_SwSw_TextChanged(int n)
 {
-    if (m_settingText == 0)
-        InSwTxf(n);
+    // Every change the page's code did not make is stored once, typed or pasted: the edit is
+    // taken here, so the key up that follows stores nothing more.
+    if (m_settingText != 0 || n < 0 || n >= switchpage::kPerPage)
+        return;
+    (void)Txf_SwSw[static_cast<size_t>(n)]->takeUserEdit();
+    InSwTxf(n);
 }
 
 void Ctn_Sw::TxF_SwPgTtl_KeyUp(const QString&)
@@ -292,8 +310,10 @@ void Ctn_Sw::storePageTitleField()
 
 void Ctn_Sw::TxF_SwPgTtl_TextChanged()
 {
-    if (m_settingText == 0)
-        storePageTitleField();
+    if (m_settingText != 0)
+        return;
+    (void)TxF_SwPgTtl->takeUserEdit();
+    storePageTitleField();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -338,7 +358,6 @@ void Ctn_Sw::ActRead(int64_t a)
     if (m_device.running() || a < 0 || a >= switchpage::kSwitches)
         return;
     readSwitch(static_cast<int>(a));
-    showStoredAfterTransfer();
 }
 
 void Ctn_Sw::readSwitch(int a)
@@ -379,7 +398,6 @@ void Ctn_Sw::ActWrite(int64_t a)
     if (m_device.running() || a < 0 || a >= switchpage::kSwitches)
         return;
     writeSwitch(static_cast<int>(a));
-    showStoredAfterTransfer();
 }
 
 void Ctn_Sw::writeSwitch(int a)
@@ -388,27 +406,17 @@ void Ctn_Sw::writeSwitch(int a)
     // The action editor's edits wait too: the record sent is the record in the image.
     const model::BusyGuard busy(SwDisplaying);
     // The controller's page title table, with the editor's title of the shown page, goes
-    // back with the switch: writing one switch changes no other page's title there.
+    // back with the switch: writing one switch changes no other page's title there. The
+    // merged table is sent from its own buffer; the image keeps every title as the user
+    // edited it, so no title, cache or control changes.
     if (!m_hub.DeviceRead(Module1::AreaPgTtl, 0))
         return;
-    const int p = page();
-    const switchpage::TitleTable merged = switchpage::pageTitlesToWrite(p);
+    const switchpage::TitleTable merged = switchpage::pageTitlesToWrite(page());
     // The switch record leaves the controller on hold; the page title table write ends it.
     if (!m_hub.DeviceWrite(Module1::AreaSw, a))
         return;
-    const switchpage::TitleTable before = Module1::DataPgTtl;
-    Module1::DataPgTtl = merged;
-    if (!m_hub.DeviceWrite(Module1::AreaPgTtl, 0)) {
-        Module1::DataPgTtl = before;
-        return;
-    }
-    // The image now holds the controller's titles of the other pages; the caches and the
-    // preset page's switch row follow it.
-    m_hub.ReadTtl();
-    for (const int q : switchpage::changedPages(before, merged))
-        if (q != p)
-            m_hub.ChangeSwTtl(model::sw::address(q, 0));
-    m_hub.ChangeSwTtl(model::sw::address(p, pressed()));
+    // A failure has been shown, and the image is as it was either way.
+    (void)m_hub.DeviceWriteFrom(Module1::AreaPgTtl, 0, merged);
 }
 
 void Ctn_Sw::MakeDefault(int64_t n)
@@ -443,7 +451,7 @@ void Ctn_Sw::Tmr_CopySw_Action()
     // A tick while the controller is read or written waits for the next one.
     if (m_device.running())
         return;
-    const auto step = dialogs::copyTimerTick();
+    const auto step = dialogs::copyTimerTick(dialogs::kCopySwitch);
     if (step == dialogs::TimerStep::Wait)
         return;
     Tmr_CopySw->setRunMode(toolkit::Timer::Off);

@@ -132,6 +132,9 @@ private:
     // The page label, the page title field and the twelve switch title fields of the
     // shown page from the title caches.
     void fillTitles();
+    // Title field n (0..11), or the page title field for kPageTitleBit, shows the stored
+    // title of the shown page: a field shows what was typed only while it has the focus.
+    void showStoredTitle(int field);
     // A title field's text set by code: never taken as the user's edit.
     void setFieldText(toolkit::TextField* field, const std::string& latin1);
     // The oval fills, then the three display routines; the caller holds SwDisplaying.

@@ -26,6 +26,16 @@ FormEntry box(const char* name, Rect rect)
     return s;
 }
 
+// Column widths that share a list's width equally, the last column taking any remainder.
+// The widths are always given: a list box stretches its last column over an empty list.
+std::vector<int> sharedColumns(int width, int count)
+{
+    std::vector<int> widths;
+    for (int c = 0; c < count; ++c)
+        widths.push_back(c + 1 < count ? width / count : width - (count - 1) * (width / count));
+    return widths;
+}
+
 struct Place {
     int left;
     int top;
@@ -104,7 +114,7 @@ void actionArea(std::vector<FormEntry>& out)
 
     FormEntry aud = make("Lbx_SwAud", {531, 317, 390, 98}, "Rr_SwAud", {}, popup);
     aud.columns = 3;
-    aud.widths = {130, 130, 130};
+    aud.widths = sharedColumns(aud.rect.w, aud.columns);
     aud.takesFocus = false;
     out.push_back(aud);
     const char* audLabels[2] = {"Assign", "Polarity"};

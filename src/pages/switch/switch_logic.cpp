@@ -133,18 +133,6 @@ TitleTable pageTitlesToWrite(int page)
     return table;
 }
 
-std::vector<int> changedPages(const TitleTable& before, const TitleTable& after)
-{
-    std::vector<int> pages;
-    for (int p = 0; p < kPages; ++p) {
-        const size_t first = pageTitleOffset(p);
-        if (!std::equal(before.begin() + static_cast<long>(first), before.begin() + static_cast<long>(first + 16),
-                        after.begin() + static_cast<long>(first)))
-            pages.push_back(p);
-    }
-    return pages;
-}
-
 std::array<Module1::Byte, rec::kSize> defaultSwitchRecord(int address)
 {
     std::array<Module1::Byte, rec::kSize> r{};

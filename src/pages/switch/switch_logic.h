@@ -92,10 +92,9 @@ using TitleTable = std::array<Module1::Byte, 256>;
 // bytes keep the editor's values.
 void mergeReadPageTitle(int page);
 // Before a write: the controller's table (BufferData) with the editor's title of the
-// shown page in place of the controller's; the table to send.
+// shown page in place of the controller's; the table to send, from its own buffer (the
+// image keeps every title the user edited).
 TitleTable pageTitlesToWrite(int page);
-// The pages 0..7 whose titles differ between two tables.
-std::vector<int> changedPages(const TitleTable& before, const TitleTable& after);
 
 // --- factory default and copy ---
 // The factory default of switch address `address` (0..95) for "Set to Default": the
