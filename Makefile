@@ -4,26 +4,41 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
+EDITOR := trisor-x6-editor
+
 .PHONY: deps configure build run test asan-test clean
 
 deps:
 	@tools/install-deps.sh
 
+# A build directory is configured once, when it has no cache yet; after that the build
+# reconfigures itself whenever a CMakeLists.txt changes. CMAKE_ARGS therefore take effect
+# on a fresh build directory; `make configure` passes them to an existing one. A configure
+# that fails leaves no cache behind, so the next command configures again.
+$(BUILD)/CMakeCache.txt:
+	@tools/install-deps.sh
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) || { rm -f $@; exit 1; }
+
+$(ASAN_BUILD)/CMakeCache.txt:
+	@tools/install-deps.sh
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DED_SANITIZE=ON $(CMAKE_ARGS) || { rm -f $@; exit 1; }
+
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
 
-build: configure
+build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
-	$(BUILD)/bin/trisor-x6-editor
+# Only the editor and what it links: the tests and benchmarks are built by `make test`.
+run: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j$(JOBS) --target $(EDITOR)
+	$(BUILD)/bin/$(EDITOR)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-asan-test: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DED_SANITIZE=ON $(CMAKE_ARGS)
+asan-test: $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
 

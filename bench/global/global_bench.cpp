@@ -1,15 +1,13 @@
 // Opening the global settings page: `DisplayInitial` empties and names the five lists'
 // rows and runs its nine fills (MIDI grid and popups, device list and editors, the 1,024
 // SysEx cells, AUDIO and OTHERS lists and popups). Measures the mean time over repeated
-// displays of a shown page whose SysEx memory holds data in every byte, and prints it.
+// displays of a shown page whose SysEx memory holds data in every byte, with and without
+// the painting of the controls it changed, and prints it.
 #include <QApplication>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 
 #include "model/defaults.h"
 #include "model/titles.h"
+#include "page_timing.h"
 #include "pages/global/ctn_glb.h"
 #include "support/quiet_hub.h"
 #include "support/shot.h"
@@ -29,21 +27,6 @@ int main(int argc, char* argv[])
     page.show();
     QApplication::processEvents();
 
-    using Clock = std::chrono::steady_clock;
-    const int rounds = 200;
-    double total = 0;
-    double worst = 0;
-    for (int n = 0; n < rounds; ++n) {
-        const auto start = Clock::now();
-        page.DisplayInitial();
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        total += ms;
-        worst = std::max(worst, ms);
-        QApplication::processEvents();  // the repaint the display asked for, outside the figure
-    }
-    const double mean = total / rounds;
-    std::printf("global page initial display (nine fills): mean %.3f ms, worst %.3f ms over %d displays "
-                "(goal: mean under 5 ms)\n",
-                mean, worst, rounds);
-    return mean < 5.0 ? 0 : 1;
+    const bench::StepTimes t = bench::timeSteps(200, 1, [&](int) { page.DisplayInitial(); });
+    return bench::report("global page initial display (nine fills)", t, "displays") ? 0 : 1;
 }

@@ -1,14 +1,15 @@
 // Selecting a preset redraws the whole preset page from its record. Measures the mean
 // time of a selection over all 901 presets, each holding a pedal set-up and sixteen MIDI
-// messages of every type, and prints it.
+// messages of every type, with and without the painting of the controls it changed, and
+// prints it.
 #include <QApplication>
 
-#include <chrono>
 #include <cstdio>
 
 #include "model/defaults.h"
 #include "model/main_hub.h"
 #include "model/titles.h"
+#include "page_timing.h"
 #include "pages/preset/ctn_pst.h"
 #include "support/quiet_hub.h"
 #include "support/shot.h"
@@ -35,24 +36,10 @@ int main(int argc, char* argv[])
     page.show();
     QApplication::processEvents();
 
-    using Clock = std::chrono::steady_clock;
-    const int rounds = 3;
-    double total = 0;
-    double worst = 0;
-    for (int round = 0; round < rounds; ++round) {
-        for (int n = 0; n < Module1::kPresetCount; ++n) {
-            const int row = (n + 1) % Module1::kPresetCount;  // never the row already shown
-            const auto start = Clock::now();
-            page.Lbx_PstPst->setSelectedRow(row);
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            total += ms;
-            worst = std::max(worst, ms);
-        }
-    }
-    const double mean = total / (rounds * Module1::kPresetCount);
-    std::printf("preset selection (full page redraw): mean %.3f ms, worst %.3f ms over %d selections "
-                "(goal: mean under 5 ms)\n",
-                mean, worst, rounds * Module1::kPresetCount);
+    const bench::StepTimes t = bench::timeSteps(Module1::kPresetCount, 3, [&](int n) {
+        page.Lbx_PstPst->setSelectedRow((n + 1) % Module1::kPresetCount);  // never the row already shown
+    });
+    const bool met = bench::report("preset selection (full page redraw)", t, "selections");
     std::printf("recalls asked: %d\n", hub.recalls);
-    return mean < 5.0 ? 0 : 1;
+    return met ? 0 : 1;
 }

@@ -1,48 +1,17 @@
 // Choosing a song redraws the song's slots, tempo and title (and recalls its first
 // preset); choosing a setlist rewrites its 120 song slots. Measures the mean time of each
-// choice over all 900 songs and all 64 setlists, the lists painted at once after each,
-// with nine slots per song, and prints them.
+// choice over all 900 songs and all 64 setlists, with nine slots per song, with and without
+// the painting of the controls it changed, and prints them.
 #include <QApplication>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 #include "model/defaults.h"
 #include "model/titles.h"
+#include "page_timing.h"
 #include "pages/setlist/ctn_ss.h"
 #include "support/quiet_hub.h"
 #include "support/shot.h"
-
-namespace {
-
-struct Figure {
-    double mean = 0;
-    double worst = 0;
-    int choices = 0;
-};
-
-template <class Choose>
-Figure measure(int count, int rounds, Choose choose)
-{
-    using Clock = std::chrono::steady_clock;
-    Figure f;
-    double total = 0;
-    for (int round = 0; round < rounds; ++round) {
-        for (int n = 0; n < count; ++n) {
-            const auto start = Clock::now();
-            choose((n + 1) % count);  // never the row already shown
-            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            total += ms;
-            f.worst = std::max(f.worst, ms);
-            ++f.choices;
-        }
-    }
-    f.mean = total / f.choices;
-    return f;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -74,24 +43,15 @@ int main(int argc, char* argv[])
     QApplication::processEvents();
 
     const int rounds = 3;
-    const Figure songs = measure(Module1::kSongCount, rounds, [&](int row) {
-        page.Lbx_SsSng->setSelectedRow(row);
-        for (QWidget* w : {page.Lbx_SsSng->viewport(), page.Lbx_SsPstInSng->viewport(), page.Lbx_SsAvPst->viewport(),
-                           static_cast<QWidget*>(page.Dcb_SngBpm), static_cast<QWidget*>(page.Txf_SsSngTtl)})
-            w->repaint();
+    // Each choice is of a row other than the one shown.
+    const bench::StepTimes songs = bench::timeSteps(Module1::kSongCount, rounds, [&](int n) {
+        page.Lbx_SsSng->setSelectedRow((n + 1) % Module1::kSongCount);
     });
-    const Figure setlists = measure(Module1::kSetlistCount, rounds * 5, [&](int row) {
-        page.Lbx_SsSet->setSelectedRow(row);
-        for (QWidget* w : {page.Lbx_SsSet->viewport(), page.Lbx_SsSngInSet->viewport(), page.Lbx_SsAvSng->viewport(),
-                           static_cast<QWidget*>(page.Txf_SsSetTtl)})
-            w->repaint();
+    const bench::StepTimes setlists = bench::timeSteps(Module1::kSetlistCount, rounds * 5, [&](int n) {
+        page.Lbx_SsSet->setSelectedRow((n + 1) % Module1::kSetlistCount);
     });
-    std::printf("song choice (slots, tempo, title, lists painted): mean %.3f ms, worst %.3f ms over %d choices "
-                "(goal: mean under 5 ms)\n",
-                songs.mean, songs.worst, songs.choices);
-    std::printf("setlist choice (120 song slots, lists painted): mean %.3f ms, worst %.3f ms over %d choices "
-                "(goal: mean under 5 ms)\n",
-                setlists.mean, setlists.worst, setlists.choices);
+    const bool songsMet = bench::report("song choice (slots, tempo, title)", songs, "choices");
+    const bool setlistsMet = bench::report("setlist choice (120 song slots)", setlists, "choices");
     std::printf("recalls asked: %d (one per song choice)\n", hub.recalls);
-    return songs.mean < 5.0 && setlists.mean < 5.0 ? 0 : 1;
+    return songsMet && setlistsMet ? 0 : 1;
 }

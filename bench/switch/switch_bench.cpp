@@ -5,12 +5,9 @@
 // of the controls it changed, and prints it.
 #include <QApplication>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-
 #include "model/defaults.h"
 #include "model/titles.h"
+#include "page_timing.h"
 #include "pages/switch/ctn_sw.h"
 #include "support/quiet_hub.h"
 #include "support/shot.h"
@@ -40,41 +37,17 @@ int main(int argc, char* argv[])
     page.show();
     QApplication::processEvents();
 
-    using Clock = std::chrono::steady_clock;
-    const int rounds = 5;
-    double handler = 0;
-    double painted = 0;
-    double worst = 0;
-    int selections = 0;
-    for (int round = 0; round < rounds; ++round) {
-        for (int p = 0; p < 8; ++p) {
-            for (int s = 0; s < 12; ++s) {
-                const auto start = Clock::now();
-                if (s == 0) {
-                    // The first switch of each page comes with the page step.
-                    if (p == 0)
-                        page.DisplayInitial();
-                    else
-                        page.Btn_SwPgUp_Action();
-                } else {
-                    page.Ovl_SwSw[static_cast<size_t>(s)]->onMouseDown(10, 10);
-                }
-                const auto handled = Clock::now();
-                // The painting the selection asks for: the controls it changed.
-                QApplication::processEvents();
-                const auto done = Clock::now();
-                handler += std::chrono::duration<double, std::milli>(handled - start).count();
-                const double ms = std::chrono::duration<double, std::milli>(done - start).count();
-                painted += ms;
-                worst = std::max(worst, ms);
-                ++selections;
-            }
-        }
-    }
-    const double mean = handler / selections;
-    std::printf("switch selection (full redraw of both halves of the page): mean %.3f ms, "
-                "%.3f ms with the painting that follows, worst %.3f ms over %d selections "
-                "(goal: mean under 5 ms)\n",
-                mean, painted / selections, worst, selections);
-    return mean < 5.0 ? 0 : 1;
+    const bench::StepTimes t = bench::timeSteps(Module1::kSwitchCount, 5, [&](int n) {
+        // The first switch of each page comes with the page step, of the first page with
+        // the display of the page.
+        const int p = n / 12;
+        const int s = n % 12;
+        if (s != 0)
+            page.Ovl_SwSw[static_cast<size_t>(s)]->onMouseDown(10, 10);
+        else if (p == 0)
+            page.DisplayInitial();
+        else
+            page.Btn_SwPgUp_Action();
+    });
+    return bench::report("switch selection (full redraw of both halves of the page)", t, "selections") ? 0 : 1;
 }

@@ -190,6 +190,37 @@ TEST_F(SongsPage, ChoosingASongRecallsItsFirstPresetOnceAndAChosenSlotItsPreset)
     }
 }
 
+TEST_F(SongsPage, ChoosingASongShowsEachOfItsSlotsAsManyAsTheGlobalSettingGives)
+{
+    // Song 7's nine slots hold presets 101 to 109, none of them in song 1's slots.
+    for (int k = 0; k < 9; ++k)
+        model::song::setSlotPreset(Module1::DataSng[6], k, 100 + k);
+    const auto slotsShown = [this](int song, int count) {
+        SCOPED_TRACE(song);
+        const int first = song == 6 ? 101 : 1;
+        ASSERT_EQ(page->Lbx_SsPstInSng->rowCount(), count);
+        for (int k = 0; k < count; ++k) {
+            EXPECT_EQ(page->Lbx_SsPstInSng->cell(k, 0), QStringLiteral(" P.%1").arg(k + 1)) << k;
+            EXPECT_EQ(page->Lbx_SsPstInSng->cell(k, 1),
+                      QStringLiteral(" = (P.%1)  Preset.%1").arg(first + k, 3, 10, QLatin1Char('0')))
+                << k;
+        }
+        EXPECT_EQ(page->Lbx_SsPstInSng->selectedRow(), 0);
+    };
+    page->Lbx_SsPstInSng->setSelectedRow(3);
+    page->Lbx_SsSng->setSelectedRow(6);
+    slotsShown(6, 5);
+    page->Lbx_SsSng->setSelectedRow(0);
+    slotsShown(0, 5);
+    // The count changed since the last choice: the next one shows the new count.
+    Module1::DataGlb[29] = 9;
+    page->Lbx_SsSng->setSelectedRow(6);
+    slotsShown(6, 9);
+    Module1::DataGlb[29] = 3;
+    page->Lbx_SsSng->setSelectedRow(0);
+    slotsShown(0, 3);
+}
+
 TEST_F(SongsPage, DoubleClicksAssignToTheSelectedSlots)
 {
     Module1::ConnectDevice = 2;

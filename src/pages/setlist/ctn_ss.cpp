@@ -84,8 +84,18 @@ void Ctn_Ss::fillSongLists()
 
 void Ctn_Ss::fillPresetSlots(int s)
 {
+    // As many slots as shown: the rows stay and only the cells that differ change, so
+    // another song repaints its slots' texts and not the slot numbers.
+    const auto rows = songs::presetSlots(*this, s);
+    if (Lbx_SsPstInSng->rowCount() == static_cast<int>(rows.size())) {
+        for (int k = 0; k < Lbx_SsPstInSng->rowCount(); ++k) {
+            Lbx_SsPstInSng->setCell(k, 0, latin1(rows[static_cast<size_t>(k)].label));
+            Lbx_SsPstInSng->setCell(k, 1, latin1(rows[static_cast<size_t>(k)].text));
+        }
+        return;
+    }
     Lbx_SsPstInSng->removeAll();
-    for (const auto& row : songs::presetSlots(*this, s))
+    for (const auto& row : rows)
         Lbx_SsPstInSng->addRow(QStringList{latin1(row.label), latin1(row.text)});
 }
 

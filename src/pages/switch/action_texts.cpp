@@ -174,10 +174,12 @@ MidiEditorView midiEditorView(const MidiMessage& message, int64_t typeSw, const 
     auto& [fDevice, fNumber, fOn, fOff] = view.fields;
     const bool withOff = model::switchTypeHasOff(code(typeSw));
     // Popups 4 and 5 share their rows; popup 5 takes part only where Off values exist.
-    const auto values = [&](const std::string& name, const std::vector<std::string>& rows) {
-        fOn = model::activeField("On." + name, rows, on);
+    // The bindings are captured through initialisers: Clang before 16 cannot capture them.
+    const auto values = [&, &onField = fOn, &offField = fOff, onValue = on, offValue = off](
+                            const std::string& name, const std::vector<std::string>& rows) {
+        onField = model::activeField("On." + name, rows, onValue);
         if (withOff)
-            fOff = model::activeField("Off." + name, rows, off);
+            offField = model::activeField("Off." + name, rows, offValue);
     };
     switch (layoutOf(type)) {
     case LayoutNone:
