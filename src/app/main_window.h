@@ -103,7 +103,7 @@ public:
     // --- methods ---
     void ActMainBtn(int64_t page);
     void DisplayInitial();
-    void ResetConnect();
+    void ResetConnect() override;
 
     // model::MainHub
     bool DeviceRead(int area, int index) override;

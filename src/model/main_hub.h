@@ -29,6 +29,10 @@ public:
     // The connection poll `Main.Tmr_Connect` (stopPoll, startPoll) comes from
     // PollControl; pause it with model::PollPause.
 
+    // The status redraw request with the poll restarted (`Main.ResetConnect`): the next
+    // tick repaints the lamp and the status line, after a copy or a transfer page action.
+    virtual void ResetConnect() = 0;
+
     // Image-wide refreshes.
     virtual void DataDefault() = 0;   // factory image into all ten areas
     virtual void ReadTtl() = 0;       // rebuild every title cache

@@ -614,6 +614,36 @@ TEST_F(PresetPage, CopyTitleToAllPresetsCopiesTheTitleBytesOnly)
 
 // A copy onto one preset writes the source's bytes into the target and leaves the source;
 // "Set to Default" then resets the selected preset only, not the copy's target nor preset 1.
+// A copy answered while a preset is read waits for the read: a tick meanwhile copies
+// nothing and keeps the timer running; the first tick after it copies.
+TEST_F(PresetPage, ACopyTickWhileAPresetIsReadWaitsForTheRead)
+{
+    Module1::ConnectDevice = 2;
+    setTitle(4, "Source");
+    model::ReadTtl();
+    select(4);
+    page->showCopyDialog = support::copyToRow(9);
+    page->Lbx_PstPst->onContextualMenuAction(q("Copy to"));
+    const auto before = model::ImageSnapshot::capture();
+    bool ticked = false;
+    hub.pump.onEvents = [&] {
+        if (ticked)
+            return;
+        ticked = true;
+        page->Tmr_CopyPst->onAction();
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+        EXPECT_TRUE(page->Tmr_CopyPst->isRunning());
+    };
+    hub.emulator.record(0, 2) = std::vector<uint8_t>(192, 7);
+    page->Lbx_PstPst->setSelectedRow(2);
+    page->Lbx_PstPst->onContextualMenuAction(q("Read from TRISOR X6"));
+    hub.pump.onEvents = nullptr;
+    ASSERT_TRUE(ticked);
+    page->Tmr_CopyPst->onAction();
+    EXPECT_FALSE(page->Tmr_CopyPst->isRunning());
+    EXPECT_EQ(Module1::DataPst[9], Module1::DataPst[2]);
+}
+
 TEST_F(PresetPage, CopyOntoOnePresetAndDefaultOfTheSelectedOne)
 {
     setTitle(4, "Source");

@@ -15,6 +15,11 @@ public:
     bool DeviceWrite(int, int) override { return false; }
     bool DeviceWriteFrom(int, int, std::span<const uint8_t>) override { return false; }
     void RecallPst(int) override {}
+    void ResetConnect() override
+    {
+        Module1::ConnectDeviceOld = 3;
+        startPoll();
+    }
     void stopPoll() override {}
     void startPoll() override {}
     void DataDefault() override {}

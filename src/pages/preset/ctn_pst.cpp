@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "dialogs/copy_handshake.h"
+#include "dialogs/copy_timer.h"
 #include "dialogs/window_copy.h"
 #include "model/busy_guard.h"
 #include "model/codes.h"
@@ -373,11 +374,6 @@ void Ctn_Pst::applyField(toolkit::PopupMenu* popup, toolkit::Label* label, const
 
 void Ctn_Pst::help(const char* text) { m_hub.setHelp(text); }
 
-void Ctn_Pst::resetConnect()
-{
-    Module1::ConnectDeviceOld = 3;
-    m_hub.startPoll();
-}
 
 // ---------------------------------------------------------------------------------------
 // IA combination
@@ -607,11 +603,7 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
     if (m_device.running())
         return true;
     if (text == latin1(kMenuCopy)) {
-        dialogs::requestCopy(dialogs::kCopyPreset);
-        if (showCopyDialog)
-            showCopyDialog();
-        Tmr_CopyPst->setPeriod(50);
-        Tmr_CopyPst->setRunMode(toolkit::Timer::Repeating);
+        dialogs::startCopy(dialogs::kCopyPreset, *Tmr_CopyPst, showCopyDialog);
     } else if (text == latin1(kMenuDefault)) {
         const model::BusyGuard busy(PstDisplaying);
         MakeDefault(RowPst);
@@ -701,11 +693,7 @@ void Ctn_Pst::Lbx_PstPst_MouseEnter() { help(kHelpList); }
 
 void Ctn_Pst::Tmr_CopyPst_Action()
 {
-    const auto step = dialogs::copyTimerTick(dialogs::kCopyPreset);
-    if (step == dialogs::TimerStep::Wait)
-        return;
-    Tmr_CopyPst->setRunMode(toolkit::Timer::Off);
-    if (step == dialogs::TimerStep::Stop)
+    if (!dialogs::copyTimerFires(*Tmr_CopyPst, dialogs::kCopyPreset, m_device))
         return;
     int source = Lbx_PstPst->selectedRow();
     if (!Module1::isRecord(Module1::AreaPst, source))
@@ -719,5 +707,5 @@ void Ctn_Pst::Tmr_CopyPst_Action()
             m_hub.ChangePstTtl(t);
     }
     m_hub.setStatus("Copy completed");
-    resetConnect();
+    m_hub.ResetConnect();
 }

@@ -138,7 +138,6 @@ private:
     // the title cache.
     void storeTitleField();
     void help(const char* text);
-    void resetConnect();
 
     model::MainHub& m_hub;
     // Running while the list menu's read or write of a record waits for the controller.

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "dialogs/copy_handshake.h"
+#include "dialogs/copy_timer.h"
 #include "dialogs/window_copy.h"
 #include "model/poll_pause.h"
 #include "model/record_menu.h"
@@ -488,12 +489,10 @@ bool Ctn_Ss::recordMenu(int area, const QString& text)
         return true;
     const bool songsList = area == Module1::AreaSng;
     if (text == latin1(kMenuCopy)) {
-        dialogs::requestCopy(songsList ? dialogs::kCopySong : dialogs::kCopySetlist);
-        if (showCopyDialog)
-            showCopyDialog();
-        toolkit::Timer* t = songsList ? Tmr_CopySng : Tmr_CopySet;
-        t->setPeriod(50);
-        t->setRunMode(toolkit::Timer::Repeating);
+        if (songsList)
+            dialogs::startCopy(dialogs::kCopySong, *Tmr_CopySng, showCopyDialog);
+        else
+            dialogs::startCopy(dialogs::kCopySetlist, *Tmr_CopySet, showCopyDialog);
     } else if (text == latin1(kMenuDefault)) {
         const model::BusyGuard busy(SsDisplaying);
         if (songsList)
@@ -586,22 +585,10 @@ void Ctn_Ss::setlistReadRefresh(int n)
     m_hub.ChangeSetTtl(n);
 }
 
-void Ctn_Ss::resetConnect()
-{
-    Module1::ConnectDeviceOld = 3;
-    m_hub.startPoll();
-}
 
 void Ctn_Ss::Tmr_CopySng_Action()
 {
-    // The answer waits while this page's transfer runs; the next tick after it acts.
-    if (m_device.running())
-        return;
-    const auto step = dialogs::copyTimerTick(dialogs::kCopySong);
-    if (step == dialogs::TimerStep::Wait)
-        return;
-    Tmr_CopySng->setRunMode(toolkit::Timer::Off);
-    if (step == dialogs::TimerStep::Stop)
+    if (!dialogs::copyTimerFires(*Tmr_CopySng, dialogs::kCopySong, m_device))
         return;
     const int source = shownSong();
     // A target outside the songs copies nothing and reports no completion.
@@ -613,18 +600,12 @@ void Ctn_Ss::Tmr_CopySng_Action()
     Lbx_SsAvSng->setCell(t, 1, title);
     rewriteSongSlotsHolding(t, t);
     m_hub.setStatus("Copy completed");
-    resetConnect();
+    m_hub.ResetConnect();
 }
 
 void Ctn_Ss::Tmr_CopySet_Action()
 {
-    if (m_device.running())
-        return;
-    const auto step = dialogs::copyTimerTick(dialogs::kCopySetlist);
-    if (step == dialogs::TimerStep::Wait)
-        return;
-    Tmr_CopySet->setRunMode(toolkit::Timer::Off);
-    if (step == dialogs::TimerStep::Stop)
+    if (!dialogs::copyTimerFires(*Tmr_CopySet, dialogs::kCopySetlist, m_device))
         return;
     if (!songs::copySetlist(shownSetlist(), Module1::CopyAdd))
         return;
@@ -632,7 +613,7 @@ void Ctn_Ss::Tmr_CopySet_Action()
     Lbx_SsSet->setCell(t, 1, latin1(Module1::TtlSet[static_cast<size_t>(t)]));
     m_hub.ChangeSetTtl(t);
     m_hub.setStatus("Copy completed");
-    resetConnect();
+    m_hub.ResetConnect();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -181,7 +181,6 @@ private:
     void songReadRefresh(int song);
     void setlistReadRefresh(int setlist);
     void recall(int64_t preset);
-    void resetConnect();
 
     model::MainHub& m_hub;
     model::DeviceOperation m_device;

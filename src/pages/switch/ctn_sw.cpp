@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "dialogs/copy_handshake.h"
+#include "dialogs/copy_timer.h"
 #include "dialogs/window_copy.h"
 #include "model/module1.h"
 #include "model/poll_pause.h"
@@ -437,25 +438,11 @@ void Ctn_Sw::MakeDefault(int64_t n)
 // ---------------------------------------------------------------------------------------
 // Copy
 
-void Ctn_Sw::requestCopy()
-{
-    dialogs::requestCopy(dialogs::kCopySwitch);
-    if (showCopyDialog)
-        showCopyDialog();
-    Tmr_CopySw->setPeriod(50);
-    Tmr_CopySw->setRunMode(toolkit::Timer::Repeating);
-}
+void Ctn_Sw::requestCopy() { dialogs::startCopy(dialogs::kCopySwitch, *Tmr_CopySw, showCopyDialog); }
 
 void Ctn_Sw::Tmr_CopySw_Action()
 {
-    // A tick while the controller is read or written waits for the next one.
-    if (m_device.running())
-        return;
-    const auto step = dialogs::copyTimerTick(dialogs::kCopySwitch);
-    if (step == dialogs::TimerStep::Wait)
-        return;
-    Tmr_CopySw->setRunMode(toolkit::Timer::Off);
-    if (step == dialogs::TimerStep::Stop)
+    if (!dialogs::copyTimerFires(*Tmr_CopySw, dialogs::kCopySwitch, m_device))
         return;
     const int p = page();
     const int source = model::sw::address(p, pressed());
@@ -472,8 +459,7 @@ void Ctn_Sw::Tmr_CopySw_Action()
     }
     m_hub.ChangeSwTtl(t);
     m_hub.setStatus(switchpage::kCopyCompleted);
-    Module1::ConnectDeviceOld = 3;
-    m_hub.startPoll();
+    m_hub.ResetConnect();
 }
 
 // ---------------------------------------------------------------------------------------
