@@ -23,7 +23,7 @@ constexpr int kHeight = 400;
 // scroll bar is ever needed.
 constexpr int kByteRowHeight = 15;
 
-QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
+using toolkit::latin1;
 
 // Sixteen columns of equal width over the list's 1,080 pixels: 67.5 each, so 68 and 67 in
 // turn.

@@ -22,6 +22,10 @@ inline QString fromLatin1(const std::string& text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
+// Shorter names for the same, as the pages use them for titles and texts.
+inline QString latin1(const std::string& text) { return fromLatin1(text); }
+inline QString latin1(const char* text) { return QString::fromLatin1(text); }
+
 inline std::string toLatin1(const QString& text)
 {
     const QByteArray bytes = text.toLatin1();

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QString>
 
+#include <cstdint>
 #include <type_traits>
 
 #include "toolkit/buttons.h"
@@ -27,6 +28,15 @@
 #include "toolkit/timer.h"
 
 namespace toolkit {
+
+// The colours every page draws its lists with (24-bit RGB): a selected row, every other
+// row while a row of the list is dragged, and black and white.
+namespace colour {
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kRowSelected = 0x008000;
+constexpr uint32_t kRowDragging = 0x4F4F4F;
+}  // namespace colour
 
 class FormPage : public Container {
 public:

@@ -21,8 +21,8 @@ namespace {
 using global::form::FormEntry;
 using model::BusyGuard;
 
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
+using toolkit::colour::kBlack;
+using toolkit::colour::kWhite;
 
 constexpr const char* kReadAudio = "Read AUDIO from TRISOR X6";
 constexpr const char* kWriteAudio = "Write AUDIO to TRISOR X6";
@@ -32,8 +32,7 @@ constexpr const char* kReadSysEx = "Read MIDI SysEx from TRISOR X6";
 constexpr const char* kWriteSysEx = "Write MIDI SysEx to TRISOR X6";
 constexpr const char* kInvalidNumber = "Invalid number.";
 
-QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
-QString latin1(const char* text) { return QString::fromLatin1(text); }
+using toolkit::latin1;
 
 const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(global::form::entry(name)); }
 
@@ -271,12 +270,18 @@ void Ctn_Glb::Dcb_GlbAud_SelectionChanged()
         m_hub.ChangePstOdr();
 }
 
+void Ctn_Glb::addDeviceEntries(toolkit::MenuItem& root, const char* read, const char* write)
+{
+    // The group's read and write are offered only while the controller is in normal mode.
+    if (Module1::ConnectDevice == 2) {
+        root.addRow(latin1(read));
+        root.addRow(latin1(write));
+    }
+}
+
 bool Ctn_Glb::Lbx_GlbAud_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
-    if (Module1::ConnectDevice == 2) {
-        root.addRow(latin1(kReadAudio));
-        root.addRow(latin1(kWriteAudio));
-    }
+    addDeviceEntries(root, kReadAudio, kWriteAudio);
     return false;
 }
 
@@ -355,10 +360,7 @@ void Ctn_Glb::Dcb_GlbOth_SelectionChanged()
 
 bool Ctn_Glb::Lbx_GlbOth_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
-    if (Module1::ConnectDevice == 2) {
-        root.addRow(latin1(kReadOthers));
-        root.addRow(latin1(kWriteOthers));
-    }
+    addDeviceEntries(root, kReadOthers, kWriteOthers);
     return false;
 }
 
@@ -452,10 +454,7 @@ void Ctn_Glb::Lbx_GlbSys_CellAction(int row, int column)
 
 bool Ctn_Glb::Lbx_GlbSys_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
-    if (Module1::ConnectDevice == 2) {
-        root.addRow(latin1(kReadSysEx));
-        root.addRow(latin1(kWriteSysEx));
-    }
+    addDeviceEntries(root, kReadSysEx, kWriteSysEx);
     return false;
 }
 

@@ -26,8 +26,7 @@ constexpr const char* kPedalLabels[5] = {"Device", "CC#", "Max.Value", "Min.Valu
 
 using model::BusyGuard;
 
-QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
-QString latin1(const char* text) { return QString::fromLatin1(text); }
+using toolkit::latin1;
 
 std::span<const Module1::Byte> glb() { return Module1::DataGlb; }
 std::span<const Module1::Byte> devTtl() { return Module1::DataDevTtl; }
@@ -152,10 +151,7 @@ void Ctn_Glb::Lbx_GlbMidi_Change() { selectRow(Lbx_GlbMidi, RowMidi, &Ctn_Glb::F
 
 bool Ctn_Glb::Lbx_GlbMidi_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
-    if (Module1::ConnectDevice == 2) {
-        root.addRow(latin1(kReadGeneral));
-        root.addRow(latin1(kWriteGeneral));
-    }
+    addDeviceEntries(root, kReadGeneral, kWriteGeneral);
     return false;
 }
 
@@ -303,10 +299,7 @@ void Ctn_Glb::Dcb_GlbDev_SelectionChanged(int k)
 
 bool Ctn_Glb::Lbx_GlbDev_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
-    if (Module1::ConnectDevice == 2) {
-        root.addRow(latin1(kReadDevices));
-        root.addRow(latin1(kWriteDevices));
-    }
+    addDeviceEntries(root, kReadDevices, kWriteDevices);
     return false;
 }
 

@@ -22,10 +22,7 @@ namespace {
 
 using preset::form::FormEntry;
 
-constexpr uint32_t kRowSelected = 0x008000;
-constexpr uint32_t kRowDragging = 0x4F4F4F;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
+using namespace toolkit::colour;  // kBlack, kWhite, kRowSelected, kRowDragging
 
 constexpr const char* kHelpList = "Click to select a preset. Right-click for copy. Drag and Drop to change the order.";
 constexpr const char* kHelpMidi = "Click to set MIDI of the selected preset.";
@@ -36,8 +33,7 @@ constexpr const char* kHelpPageUp = "Click to increase page number.";
 
 using namespace model::record_menu;  // kMenuRead, kMenuWrite, kMenuDefault, kMenuCopy
 
-QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
-QString latin1(const char* text) { return QString::fromLatin1(text); }
+using toolkit::latin1;
 
 const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(preset::form::entry(name)); }
 
@@ -587,12 +583,8 @@ void Ctn_Pst::Lbx_PstPst_Change()
 
 bool Ctn_Pst::Lbx_PstPst_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
-    if (Module1::ConnectDevice == 2) {
-        root.addRow(latin1(kMenuRead));
-        root.addRow(latin1(kMenuWrite));
-    }
-    root.addRow(latin1(kMenuDefault));
-    root.addRow(latin1(kMenuCopy));
+    for (const std::string& entry : model::record_menu::entries(Module1::ConnectDevice))
+        root.addRow(latin1(entry));
     return false;
 }
 

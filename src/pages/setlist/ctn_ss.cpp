@@ -20,15 +20,11 @@ namespace {
 
 using songs::form::FormEntry;
 
-constexpr uint32_t kRowSelected = 0x008000;
-constexpr uint32_t kRowDragging = 0x4F4F4F;
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
+using namespace toolkit::colour;  // kBlack, kWhite, kRowSelected, kRowDragging
 
 using namespace model::record_menu;  // kMenuRead, kMenuWrite, kMenuDefault, kMenuCopy
 
-QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
-QString latin1(const char* text) { return QString::fromLatin1(text); }
+using toolkit::latin1;
 
 const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(songs::form::entry(name)); }
 
@@ -451,12 +447,8 @@ void Ctn_Ss::Txf_SsSetTtl_FocusLost() { setField(Txf_SsSetTtl, latin1(songs::set
 
 bool Ctn_Ss::Lbx_SsSng_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
-    if (Module1::ConnectDevice == 2) {
-        root.addRow(latin1(kMenuRead));
-        root.addRow(latin1(kMenuWrite));
-    }
-    root.addRow(latin1(kMenuDefault));
-    root.addRow(latin1(kMenuCopy));
+    for (const std::string& entry : model::record_menu::entries(Module1::ConnectDevice))
+        root.addRow(latin1(entry));
     return false;
 }
 

@@ -1,7 +1,6 @@
 // The songs and setlists page's form table.
 #include "pages/setlist/ctn_ss_form.h"
 
-
 namespace songs::form {
 
 namespace {
@@ -9,23 +8,12 @@ namespace {
 FormEntry label(const char* name, Rect rect, const char* parent, const char* text, Align align = Align::Left,
                 Font font = {kSystem, 15})
 {
-    FormEntry e;
-    e.name = name;
-    e.rect = rect;
-    e.parent = parent;
-    e.text = text;
-    e.align = align;
-    e.font = font;
-    return e;
+    return toolkit::form::entryAt<FormEntry>(name, rect, parent, text, font, align);
 }
 
 FormEntry list(const char* name, Rect rect, const char* parent, int firstColumn, bool drag, const char* help)
 {
-    FormEntry e;
-    e.name = name;
-    e.rect = rect;
-    e.parent = parent;
-    e.font = {kBraille, 14};
+    FormEntry e = toolkit::form::entryAt<FormEntry>(name, rect, parent, {}, {kBraille, 14});
     e.columns = 2;
     e.widths = {firstColumn};
     e.background = kListBase;
@@ -36,30 +24,18 @@ FormEntry list(const char* name, Rect rect, const char* parent, int firstColumn,
 
 FormEntry field(const char* name, Rect rect, const char* parent, const char* help)
 {
-    FormEntry e;
-    e.name = name;
-    e.rect = rect;
-    e.parent = parent;
-    e.font = {kBraille, 14};
-    e.align = Align::Center;
+    FormEntry e = toolkit::form::entryAt<FormEntry>(name, rect, parent, {}, {kBraille, 14}, Align::Center);
     e.maxLength = 16;
     e.colour = kFieldText;
     e.help = help;
     return e;
 }
 
-FormEntry frame(const char* name, Rect rect)
-{
-    FormEntry e;
-    e.name = name;
-    e.rect = rect;
-    return e;
-}
+FormEntry frame(const char* name, Rect rect) { return toolkit::form::entryAt<FormEntry>(name, rect); }
 
 FormEntry timer(const char* name)
 {
-    FormEntry e;
-    e.name = name;
+    FormEntry e = toolkit::form::entryAt<FormEntry>(name, {});
     e.period = 50;
     return e;
 }
@@ -84,13 +60,7 @@ std::vector<FormEntry> build()
     out.push_back(list("Lbx_SsPstInSng", {410, 70, 340, 121}, song, 60, true,
                        "Click to select a preset in song. Drag and Drop to change the order."));
     out.push_back(list("Lbx_SsAvPst", {780, 70, 340, 226}, song, 100, false, "Double-click to select a preset."));
-    FormEntry bpm;
-    bpm.name = "Dcb_SngBpm";
-    bpm.rect = {607, 210, 100, 22};
-    bpm.parent = song;
-    bpm.text = "  Preset";
-    bpm.font = {kBraille, 14};
-    out.push_back(bpm);
+    out.push_back(toolkit::form::entryAt<FormEntry>("Dcb_SngBpm", {607, 210, 100, 22}, song, "  Preset", {kBraille, 14}));
     out.push_back(label("Label1", {1004, 46, 100, 20}, song, "Double-click", Align::Right, hint));
     out.push_back(field("Txf_SsSngTtl", {527, 274, 184, 22}, song,
                         "Enter the title of the selected song. Up to 16 characters."));

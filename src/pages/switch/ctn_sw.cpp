@@ -21,9 +21,9 @@ namespace {
 using switchpage::form::FormEntry;
 namespace form = switchpage::form;
 
-constexpr uint32_t kBlack = 0x000000;
+using toolkit::colour::kBlack;
 
-QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
+using toolkit::latin1;
 
 const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(form::entry(name)); }
 

@@ -25,7 +25,7 @@ namespace {
 // face gets the largest size at which the text fits the label's box.
 constexpr int kLabelSize = 13;
 
-QString latin1(const std::string& text) { return toolkit::fromLatin1(text); }
+using toolkit::latin1;
 
 QColor colour(uint32_t rgb) { return toolkit::rgb(rgb); }
 

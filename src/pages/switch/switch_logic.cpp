@@ -160,17 +160,7 @@ bool copySwitch(int source, int64_t target)
     return true;
 }
 
-std::vector<std::string> menuEntries(int64_t connectDevice)
-{
-    std::vector<std::string> entries;
-    if (connectDevice == 2) {
-        entries.emplace_back(kMenuRead);
-        entries.emplace_back(kMenuWrite);
-    }
-    entries.emplace_back(kMenuDefault);
-    entries.emplace_back(kMenuCopy);
-    return entries;
-}
+std::vector<std::string> menuEntries(int64_t connectDevice) { return model::record_menu::entries(connectDevice); }
 
 MenuAction menuAction(std::string_view text)
 {
