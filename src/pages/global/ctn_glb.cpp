@@ -24,12 +24,6 @@ using model::BusyGuard;
 using toolkit::colour::kBlack;
 using toolkit::colour::kWhite;
 
-constexpr const char* kReadAudio = "Read AUDIO from TRISOR X6";
-constexpr const char* kWriteAudio = "Write AUDIO to TRISOR X6";
-constexpr const char* kReadOthers = "Read OTHERS from TRISOR X6";
-constexpr const char* kWriteOthers = "Write OTHERS to TRISOR X6";
-constexpr const char* kReadSysEx = "Read MIDI SysEx from TRISOR X6";
-constexpr const char* kWriteSysEx = "Write MIDI SysEx to TRISOR X6";
 constexpr const char* kInvalidNumber = "Invalid number.";
 
 using toolkit::latin1;
@@ -270,26 +264,26 @@ void Ctn_Glb::Dcb_GlbAud_SelectionChanged()
         m_hub.ChangePstOdr();
 }
 
-void Ctn_Glb::addDeviceEntries(toolkit::MenuItem& root, const char* read, const char* write)
+void Ctn_Glb::addDeviceEntries(toolkit::MenuItem& root, const global::GroupMenu& menu)
 {
     // The group's read and write are offered only while the controller is in normal mode.
     if (Module1::ConnectDevice == 2) {
-        root.addRow(latin1(read));
-        root.addRow(latin1(write));
+        root.addRow(latin1(menu.read));
+        root.addRow(latin1(menu.write));
     }
 }
 
 bool Ctn_Glb::Lbx_GlbAud_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
-    addDeviceEntries(root, kReadAudio, kWriteAudio);
+    addDeviceEntries(root, global::kAudioMenu);
     return false;
 }
 
 bool Ctn_Glb::Lbx_GlbAud_ContextualMenuAction(const QString& text)
 {
-    if (text == latin1(kReadAudio))
+    if (text == latin1(global::kAudioMenu.read))
         ActReadGlb(model::glb::GroupAudio);
-    else if (text == latin1(kWriteAudio))
+    else if (text == latin1(global::kAudioMenu.write))
         ActWriteGlb(model::glb::GroupAudio);
     return true;
 }
@@ -360,15 +354,15 @@ void Ctn_Glb::Dcb_GlbOth_SelectionChanged()
 
 bool Ctn_Glb::Lbx_GlbOth_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
-    addDeviceEntries(root, kReadOthers, kWriteOthers);
+    addDeviceEntries(root, global::kOthersMenu);
     return false;
 }
 
 bool Ctn_Glb::Lbx_GlbOth_ContextualMenuAction(const QString& text)
 {
-    if (text == latin1(kReadOthers))
+    if (text == latin1(global::kOthersMenu.read))
         ActReadGlb(model::glb::GroupOthers);
-    else if (text == latin1(kWriteOthers))
+    else if (text == latin1(global::kOthersMenu.write))
         ActWriteGlb(model::glb::GroupOthers);
     return true;
 }
@@ -454,7 +448,7 @@ void Ctn_Glb::Lbx_GlbSys_CellAction(int row, int column)
 
 bool Ctn_Glb::Lbx_GlbSys_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
-    addDeviceEntries(root, kReadSysEx, kWriteSysEx);
+    addDeviceEntries(root, global::kSysExMenu);
     return false;
 }
 
@@ -462,7 +456,7 @@ bool Ctn_Glb::Lbx_GlbSys_ContextualMenuAction(const QString& text)
 {
     if (m_device.running())
         return true;
-    if (text == latin1(kReadSysEx)) {
+    if (text == latin1(global::kSysExMenu.read)) {
         bool read = false;
         {
             const auto device = m_device.begin();
@@ -473,7 +467,7 @@ bool Ctn_Glb::Lbx_GlbSys_ContextualMenuAction(const QString& text)
             return true;
         const BusyGuard busy(GlbDisplaying);
         FillSysLbx();
-    } else if (text == latin1(kWriteSysEx)) {
+    } else if (text == latin1(global::kSysExMenu.write)) {
         const auto device = m_device.begin();
         (void)m_hub.DeviceWrite(Module1::AreaSys, 0);
     }

@@ -125,7 +125,7 @@ public:
 private:
     void CreateControls();
     // A list's menu: its group's read and write entries in normal mode.
-    static void addDeviceEntries(toolkit::MenuItem& root, const char* read, const char* write);
+    static void addDeviceEntries(toolkit::MenuItem& root, const global::GroupMenu& menu);
     void bindEvents();
     // Wires the MIDI grid, the device list, their popups and the title field
     // (ctn_glb_midi.cpp).

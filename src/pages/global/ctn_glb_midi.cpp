@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr const char* kReadGeneral = "Read General Setting from TRISOR X6";
-constexpr const char* kWriteGeneral = "Write General Setting to TRISOR X6";
-constexpr const char* kReadDevices = "Read Device List from TRISOR X6";
-constexpr const char* kWriteDevices = "Write Device List to TRISOR X6";
-
 // The pedal details are popups 2..6 (indexes 1..5); shown, they carry these captions.
 constexpr const char* kPedalLabels[5] = {"Device", "CC#", "Max.Value", "Min.Value", "Rate"};
 
@@ -151,16 +146,16 @@ void Ctn_Glb::Lbx_GlbMidi_Change() { selectRow(Lbx_GlbMidi, RowMidi, &Ctn_Glb::F
 
 bool Ctn_Glb::Lbx_GlbMidi_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
-    addDeviceEntries(root, kReadGeneral, kWriteGeneral);
+    addDeviceEntries(root, global::kGeneralMenu);
     return false;
 }
 
 bool Ctn_Glb::Lbx_GlbMidi_ContextualMenuAction(const QString& text)
 {
     // The group read and write refuse to start while another operation of the page runs.
-    if (text == latin1(kReadGeneral))
+    if (text == latin1(global::kGeneralMenu.read))
         ActReadGlb(model::glb::GroupMidi);
-    else if (text == latin1(kWriteGeneral))
+    else if (text == latin1(global::kGeneralMenu.write))
         ActWriteGlb(model::glb::GroupMidi);
     return true;
 }
@@ -299,7 +294,7 @@ void Ctn_Glb::Dcb_GlbDev_SelectionChanged(int k)
 
 bool Ctn_Glb::Lbx_GlbDev_ConstructContextualMenu(toolkit::MenuItem& root, int, int)
 {
-    addDeviceEntries(root, kReadDevices, kWriteDevices);
+    addDeviceEntries(root, global::kDevicesMenu);
     return false;
 }
 
@@ -308,9 +303,9 @@ bool Ctn_Glb::Lbx_GlbDev_ContextualMenuAction(const QString& text)
     // One operation of the page at a time: an entry chosen while one waits does nothing.
     if (m_device.running())
         return true;
-    if (text == latin1(kReadDevices))
+    if (text == latin1(global::kDevicesMenu.read))
         readDeviceList();
-    else if (text == latin1(kWriteDevices))
+    else if (text == latin1(global::kDevicesMenu.write))
         writeDeviceList();
     return true;
 }

@@ -39,6 +39,17 @@ constexpr uint32_t kTextOther = 0xFFFFFF;
 constexpr uint32_t kCaptionIdle = 0x222222;
 constexpr uint32_t kCaptionOn = 0xFFFFFF;
 
+// The two entries of a list's menu: its group read from and written to the controller.
+struct GroupMenu {
+    const char* read;
+    const char* write;
+};
+inline constexpr GroupMenu kAudioMenu{"Read AUDIO from TRISOR X6", "Write AUDIO to TRISOR X6"};
+inline constexpr GroupMenu kOthersMenu{"Read OTHERS from TRISOR X6", "Write OTHERS to TRISOR X6"};
+inline constexpr GroupMenu kSysExMenu{"Read MIDI SysEx from TRISOR X6", "Write MIDI SysEx to TRISOR X6"};
+inline constexpr GroupMenu kGeneralMenu{"Read General Setting from TRISOR X6", "Write General Setting to TRISOR X6"};
+inline constexpr GroupMenu kDevicesMenu{"Read Device List from TRISOR X6", "Write Device List to TRISOR X6"};
+
 // Column 0 of each list, in row order ("  In/OUT/Dup.PC", "  Dev.01", "  SysEx.01", ...).
 const std::vector<std::string>& midiRowNames();
 const std::vector<std::string>& devRowNames();
