@@ -18,6 +18,7 @@
 #include "model/image_snapshot.h"
 #include "model/main_hub.h"
 #include "support/emulated_hub.h"
+#include "support/menu_user.h"
 #include "support/factory_image.h"
 #include "model/titles.h"
 #include "pages/preset/ctn_pst.h"
@@ -39,36 +40,6 @@ public:
 };
 
 QString q(const char* text) { return QString::fromLatin1(text); }
-
-// The user's choice in a contextual menu, by its text; nothing when no entry has it.
-class MenuChoice : public toolkit::MenuRunner {
-public:
-    MenuChoice() { toolkit::setMenuRunner(this); }
-    ~MenuChoice() override { toolkit::setMenuRunner(nullptr); }
-    MenuChoice(const MenuChoice&) = delete;
-    MenuChoice& operator=(const MenuChoice&) = delete;
-    const toolkit::MenuItem* run(const toolkit::MenuItem& root, const QPoint&) override
-    {
-        for (const auto& entry : root.children())
-            if (entry.text() == QString::fromLatin1(choose))
-                return &entry;
-        return nullptr;
-    }
-    const char* choose = "";
-};
-
-// A right click on a row as the platform delivers it: the press, the menu request that
-// the press raises, the release.
-void rightClick(toolkit::ListBox* list, int row)
-{
-    QWidget* view = list->viewport();
-    const QPoint at = list->visualRect(list->model()->index(row, 1)).center();
-    ASSERT_TRUE(view->rect().contains(at));
-    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
-    QApplication::sendEvent(view, &event);
-    QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
-}
 
 class PresetPage : public ::testing::Test {
 protected:
@@ -336,11 +307,11 @@ TEST_F(PresetPage, TheMenuActsOnThePresetRightClicked)
         Module1::DataPst[static_cast<size_t>(n)][111] = 120;
     page->show();
     QApplication::processEvents();
-    MenuChoice menu;
+    support::MenuChoice menu;
     select(2);
     hub.emulator.clearTranscript();
-    menu.choose = "Set to Default";
-    rightClick(page->Lbx_PstPst, 5);
+    menu.choose = q("Set to Default");
+    support::rightClick(page->Lbx_PstPst, 5);
     EXPECT_EQ(page->RowPst, 5);
     EXPECT_EQ(page->Lbx_PstPst->selectedRow(), 5);
     EXPECT_EQ(Module1::DataPst[5], model::factoryImage().pst[5]);
@@ -362,8 +333,8 @@ TEST_F(PresetPage, TheMenuActsOnThePresetRightClicked)
     std::copy(title.begin(), title.end(), fresh.begin() + 176);
     hub.emulator.record(0, 7) = fresh;
     const auto two = Module1::DataPst[2];
-    menu.choose = "Read from TRISOR X6";
-    rightClick(page->Lbx_PstPst, 7);
+    menu.choose = q("Read from TRISOR X6");
+    support::rightClick(page->Lbx_PstPst, 7);
     EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), Module1::DataPst[7].begin()));
     EXPECT_EQ(Module1::DataPst[2], two);
     EXPECT_EQ(page->RowPst, 7);

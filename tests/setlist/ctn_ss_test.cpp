@@ -22,6 +22,7 @@
 #include "model/titles.h"
 #include "pages/setlist/ctn_ss.h"
 #include "support/emulated_hub.h"
+#include "support/menu_user.h"
 #include "support/factory_image.h"
 
 namespace {
@@ -53,36 +54,6 @@ QString q(const char* text) { return QString::fromLatin1(text); }
 void setSongTitle(int n, const std::string& title)
 {
     model::writeTitle(title, std::span(Module1::DataSng[static_cast<size_t>(n)]).subspan(48, 16));
-}
-
-// The user's choice in a contextual menu, by its text; nothing when no entry has it.
-class MenuChoice : public toolkit::MenuRunner {
-public:
-    MenuChoice() { toolkit::setMenuRunner(this); }
-    ~MenuChoice() override { toolkit::setMenuRunner(nullptr); }
-    MenuChoice(const MenuChoice&) = delete;
-    MenuChoice& operator=(const MenuChoice&) = delete;
-    const toolkit::MenuItem* run(const toolkit::MenuItem& root, const QPoint&) override
-    {
-        for (const auto& entry : root.children())
-            if (entry.text() == QString::fromLatin1(choose))
-                return &entry;
-        return nullptr;
-    }
-    const char* choose = "";
-};
-
-// A right click on a row as the platform delivers it: the press, the menu request that
-// the press raises, the release.
-void rightClick(toolkit::ListBox* list, int row)
-{
-    QWidget* view = list->viewport();
-    const QPoint at = list->visualRect(list->model()->index(row, 1)).center();
-    ASSERT_TRUE(view->rect().contains(at));
-    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, at);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
-    QApplication::sendEvent(view, &event);
-    QTest::mouseRelease(view, Qt::RightButton, Qt::NoModifier, at);
 }
 
 class SongsPage : public ::testing::Test {
@@ -615,13 +586,13 @@ TEST_F(SongsPage, ARecordMenuActsOnTheRowRightClicked)
     }
     page->show();
     QApplication::processEvents();
-    MenuChoice menu;
+    support::MenuChoice menu;
     const auto factory = model::factoryImage();
 
     page->Lbx_SsSng->setSelectedRow(2);
     hub.emulator.clearTranscript();
-    menu.choose = "Set to Default";
-    rightClick(page->Lbx_SsSng, 5);
+    menu.choose = q("Set to Default");
+    support::rightClick(page->Lbx_SsSng, 5);
     EXPECT_EQ(page->RowSng, 5);
     EXPECT_EQ(page->Lbx_SsSng->selectedRow(), 5);
     EXPECT_EQ(hub.recalls(), std::vector<int>{77});  // the selection's recall, before the default
@@ -636,15 +607,15 @@ TEST_F(SongsPage, ARecordMenuActsOnTheRowRightClicked)
     std::copy(title.begin(), title.end(), fresh.begin() + 48);
     hub.emulator.record(1, 7) = fresh;
     const auto songTwo = Module1::DataSng[2];
-    menu.choose = "Read from TRISOR X6";
-    rightClick(page->Lbx_SsSng, 7);
+    menu.choose = q("Read from TRISOR X6");
+    support::rightClick(page->Lbx_SsSng, 7);
     EXPECT_TRUE(std::equal(fresh.begin(), fresh.end(), Module1::DataSng[7].begin()));
     EXPECT_EQ(Module1::DataSng[2], songTwo);
     EXPECT_EQ(page->Txf_SsSngTtl->text(), q("From device"));
 
     page->Lbx_SsSet->setSelectedRow(2);
-    menu.choose = "Set to Default";
-    rightClick(page->Lbx_SsSet, 5);
+    menu.choose = q("Set to Default");
+    support::rightClick(page->Lbx_SsSet, 5);
     EXPECT_EQ(page->RowSet, 5);
     EXPECT_EQ(Module1::DataSet[5], factory.set[5]);
     EXPECT_EQ(Module1::DataSet[2][1], 99);
@@ -654,8 +625,8 @@ TEST_F(SongsPage, ARecordMenuActsOnTheRowRightClicked)
     std::vector<uint8_t> set(256, 0);
     hub.emulator.record(2, 3) = set;
     const auto setlistTwo = Module1::DataSet[2];
-    menu.choose = "Read from TRISOR X6";
-    rightClick(page->Lbx_SsSet, 3);
+    menu.choose = q("Read from TRISOR X6");
+    support::rightClick(page->Lbx_SsSet, 3);
     EXPECT_TRUE(std::equal(set.begin(), set.end(), Module1::DataSet[3].begin()));
     EXPECT_EQ(Module1::DataSet[2], setlistTwo);
     EXPECT_EQ(page->RowSet, 3);

@@ -26,6 +26,7 @@
 #include "pages/switch/ctn_sw.h"
 #include "pages/switch/ctn_sw_form.h"
 #include "support/emulated_hub.h"
+#include "support/menu_user.h"
 #include "support/factory_image.h"
 #include "toolkit/fonts.h"
 
@@ -51,35 +52,6 @@ void type(QWidget* field, const QString& text)
         QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-}
-
-// Chooses the menu entry with a given text, and keeps the texts it was shown; installed for
-// its lifetime.
-class ScriptedMenu : public toolkit::MenuRunner {
-public:
-    ScriptedMenu() { toolkit::setMenuRunner(this); }
-    ~ScriptedMenu() override { toolkit::setMenuRunner(nullptr); }
-    ScriptedMenu(const ScriptedMenu&) = delete;
-    ScriptedMenu& operator=(const ScriptedMenu&) = delete;
-
-    const toolkit::MenuItem* run(const toolkit::MenuItem& root, const QPoint&) override
-    {
-        for (const auto& entry : root.children())
-            if (entry.text() == choose)
-                return &entry;
-        return nullptr;
-    }
-    QString choose;
-};
-
-// A right-click as the window system delivers it: the press, the menu request, the release.
-void rightClick(QWidget* widget)
-{
-    const QPoint pos = widget->rect().center();
-    QTest::mousePress(widget, Qt::RightButton, {}, pos);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
-    QApplication::sendEvent(widget, &request);
-    QTest::mouseRelease(widget, Qt::RightButton, {}, pos);
 }
 
 std::string titleOf(const std::array<Module1::Byte, 256>& table, int page)
@@ -676,7 +648,7 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
 
 TEST_F(SwitchPage, RightClickSelectsTheSwitchTheMenuActsOn)
 {
-    ScriptedMenu runner;
+    support::MenuChoice runner;
     Module1::ConnectDevice = 2;
     auto& p = *page;
     // Page 3 with switch 1 selected (address 24); switch 5 there is address 28.
@@ -691,7 +663,7 @@ TEST_F(SwitchPage, RightClickSelectsTheSwitchTheMenuActsOn)
     hub.changed.clear();
 
     runner.choose = q("Set to Default");
-    rightClick(p.Ovl_SwSw05);
+    support::rightClick(p.Ovl_SwSw05);
     EXPECT_EQ(p.AddSw, 28);
     EXPECT_EQ(p.PressSw, 4);
     EXPECT_EQ(Module1::DataSw[28], switchpage::defaultSwitchRecord(28));
@@ -715,7 +687,7 @@ TEST_F(SwitchPage, RightClickSelectsTheSwitchTheMenuActsOn)
     const auto before = model::ImageSnapshot::capture();
     hub.emulator.clearTranscript();
     runner.choose = q("Read from TRISOR X6");
-    rightClick(p.Ovl_SwSw09);
+    support::rightClick(p.Ovl_SwSw09);
     EXPECT_EQ(transfers(hub.emulator), (std::vector<std::string>{"R3.32", "R4.0"}));
     EXPECT_EQ(p.AddSw, 32);
     EXPECT_TRUE(std::equal(onDevice.begin(), onDevice.end(), Module1::DataSw[32].begin()));
