@@ -344,18 +344,22 @@ int ListBox::selectedRow() const
     return rows.isEmpty() ? -1 : rows.constFirst().row();
 }
 
-void ListBox::setSelectedRow(int row)
+void ListBox::setSelectedRow(int row, View view)
 {
     {
         const ScopedChange internal(m_internal);
         if (isRow(row)) {
+            // The view scrolls to a new current row by itself; Keep puts it back.
+            const int shown = verticalScrollBar()->value();
             selectionModel()->setCurrentIndex(model()->index(row, 0),
                                               QItemSelectionModel::ClearAndSelect
                                                   | QItemSelectionModel::Rows);
+            if (view == View::Keep)
+                verticalScrollBar()->setValue(shown);
             // A row selected by code is brought into view, now or when the list shows.
-            if (isVisible())
+            if (view == View::Reveal && isVisible())
                 scrollTo(model()->index(row, 0), QAbstractItemView::EnsureVisible);
-            else
+            else if (view == View::Reveal)
                 m_scrollPending = true;
         } else {
             selectionModel()->clearSelection();

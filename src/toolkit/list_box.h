@@ -116,9 +116,12 @@ public:
     void moveRow(int from, int to);
 
     // Selection. -1 clears; a row that does not exist clears too. The selected row is
-    // scrolled into view (at once, or when a hidden list is next shown).
+    // scrolled into view (at once, or when a hidden list is next shown), unless `view` is
+    // Keep: the list then stays where it is (a row marked selected while the user works
+    // elsewhere in the list).
+    enum class View { Reveal, Keep };
     int selectedRow() const;
-    void setSelectedRow(int row);
+    void setSelectedRow(int row, View view = View::Reveal);
     void setRequiresSelection(bool required) { m_requiresSelection = required; }
     bool requiresSelection() const { return m_requiresSelection; }
 

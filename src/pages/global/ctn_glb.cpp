@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -420,12 +419,9 @@ bool Ctn_Glb::Lbx_GlbSys_CellClick(int row, int column, int, int)
 
 void Ctn_Glb::Lbx_GlbSys_CellAction(int row, int column)
 {
-    if (Lbx_GlbSys->selectedRow() < 0) {
-        // SysEx.64 is marked as selected; the table stays where the user is editing.
-        const int shown = Lbx_GlbSys->verticalScrollBar()->value();
-        Lbx_GlbSys->setSelectedRow(global::kSysRows - 1);
-        Lbx_GlbSys->verticalScrollBar()->setValue(shown);
-    }
+    // SysEx.64 is marked as selected; the table stays where the user is editing.
+    if (Lbx_GlbSys->selectedRow() < 0)
+        Lbx_GlbSys->setSelectedRow(global::kSysRows - 1, toolkit::ListBox::View::Keep);
     if (!global::sysExCell(row, column))
         return;
     // The cell just edited is the one stored, however its editor was opened.

@@ -319,8 +319,8 @@ void Ctn_Pst::CheckMoveBtn() { m_routingView.CheckMoveBtn(); }
 void Ctn_Pst::showStored()
 {
     // The shown preset as stored, wherever input was refused while a transfer ran.
+    Txf_PstPstTtl_FocusLost();
     const model::BusyGuard busy(PstDisplaying);
-    Txf_PstPstTtl->setText(latin1(preset::presetTitle(preset())));
     redisplayPreset();
 }
 

@@ -515,15 +515,7 @@ void Ctn_Ss::showStored()
     // own refresh).
     const model::BusyGuard busy(SsDisplaying);
     const int s = shownSong();
-    const auto shown = songs::presetSlots(*this, s);
-    if (Lbx_SsPstInSng->rowCount() == static_cast<int>(shown.size())) {
-        for (size_t k = 0; k < shown.size(); ++k) {
-            Lbx_SsPstInSng->setCell(static_cast<int>(k), 0, latin1(shown[k].label));
-            Lbx_SsPstInSng->setCell(static_cast<int>(k), 1, latin1(shown[k].text));
-        }
-    } else {
-        fillPresetSlots(s);
-    }
+    fillPresetSlots(s);
     const int k = slot();
     Lbx_SsPstInSng->setSelectedRow(k);
     selectAvailable(Lbx_SsAvPst, NrPstInSng[static_cast<size_t>(k)]);
@@ -576,7 +568,6 @@ void Ctn_Ss::setlistReadRefresh(int n)
     Lbx_SsSet->setCell(n, 1, latin1(Module1::TtlSet[static_cast<size_t>(n)]));
     m_hub.ChangeSetTtl(n);
 }
-
 
 void Ctn_Ss::Tmr_CopySng_Action()
 {
