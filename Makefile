@@ -5,6 +5,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
 EDITOR := trisor-x6-editor
+SET_CODES := trisor-x6-set-codes
 
 .PHONY: deps configure build run test asan-test clean
 
@@ -29,9 +30,10 @@ configure: deps
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j$(JOBS)
 
-# Only the editor and what it links: the tests and benchmarks are built by `make test`.
+# The editor and the command that sets its access codes, and what they link: the tests and
+# benchmarks are built by `make test`.
 run: $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j$(JOBS) --target $(EDITOR)
+	cmake --build $(BUILD) -j$(JOBS) --target $(EDITOR) $(SET_CODES)
 	$(BUILD)/bin/$(EDITOR)
 
 test: build
