@@ -1,0 +1,107 @@
+// Checks of the made controls against a place table typed from the form's drawings: each
+// control's parent, its left, top, width and height measured from the page (or window)
+// it stands on, and its text at creation. The tables stay apart from the pages' own form
+// tables, so that a wrong number in either shows.
+#pragma once
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "toolkit/control.h"
+
+namespace support {
+
+struct Place {
+    std::string name;
+    std::string parent;  // the box or frame it stands in; empty: the page itself
+    int x = 0, y = 0, w = 0, h = 0;
+    const char* text = nullptr;  // its text, caption or shown popup row; nullptr: none given
+};
+
+// The control of a name, nullptr for a name the page lacks.
+using FindControl = std::function<QWidget*(const std::string& name)>;
+
+// "left, top, width x height" of `w` measured from `page`, or "not on the page".
+inline std::string placeOn(const QWidget& page, const QWidget* w)
+{
+    QPoint at;
+    const QWidget* p = w;
+    for (; p && p != &page; p = p->parentWidget())
+        at += p->pos();
+    if (p != &page)
+        return "not on the page";
+    return std::to_string(at.x()) + ", " + std::to_string(at.y()) + ", " + std::to_string(w->width()) + " x " +
+           std::to_string(w->height());
+}
+
+inline std::string placeText(const Place& p)
+{
+    return std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.w) + " x " +
+           std::to_string(p.h);
+}
+
+// What a control shows as its text: a label's or field's text, a button's caption, the
+// row a popup shows.
+inline QString textOf(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (const auto* field = qobject_cast<const QLineEdit*>(w))
+        return field->text();
+    if (const auto* popup = qobject_cast<const QComboBox*>(w))
+        return popup->currentText();
+    return {};
+}
+
+inline void expectPlaces(const QWidget& page, const std::vector<Place>& places, const FindControl& find)
+{
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.name);
+        const QWidget* w = find(p.name);
+        if (!w) {
+            ADD_FAILURE() << "no control " << p.name;
+            continue;
+        }
+        EXPECT_EQ(placeOn(page, w), placeText(p));
+        const QWidget* parent = p.parent.empty() ? &page : find(p.parent);
+        EXPECT_TRUE(parent && w->parentWidget() == parent) << "not inside " << (p.parent.empty() ? "the page" : p.parent);
+        if (p.text) {
+            EXPECT_EQ(textOf(w).toStdString(), p.text);
+        }
+    }
+}
+
+// Every control below `root` (toolkit controls only, not the parts Qt builds inside them),
+// except those below `skip`, has a row in `places`.
+inline void expectEveryControlPlaced(const QWidget& root, const std::vector<Place>& places, const FindControl& find,
+                                     const QWidget* skip = nullptr)
+{
+    std::set<const QWidget*> listed;
+    for (const Place& p : places)
+        listed.insert(find(p.name));
+    for (const QWidget* w : root.findChildren<QWidget*>()) {
+        if (!dynamic_cast<const toolkit::Control*>(w))
+            continue;
+        bool skipped = false;
+        for (const QWidget* p = w; p && !skipped; p = p->parentWidget())
+            skipped = p == skip;
+        if (!skipped) {
+            EXPECT_TRUE(listed.count(w)) << "no row for " << w->metaObject()->className() << " "
+                                         << w->objectName().toStdString() << " at " << placeOn(root, w);
+        }
+    }
+}
+
+}  // namespace support
