@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ struct Place {
     std::string name;
     std::string parent;  // the box or frame it stands in; empty: the page itself
     int x = 0, y = 0, w = 0, h = 0;
-    const char* text = nullptr;  // its text, caption or shown popup row; nullptr: none given
+    std::optional<std::string> text = std::nullopt;  // its text, caption or shown popup row, where the form gives one
 };
 
 // The control of a name, nullptr for a name the page lacks.
@@ -78,7 +79,7 @@ inline void expectPlaces(const QWidget& page, const std::vector<Place>& places, 
         const QWidget* parent = p.parent.empty() ? &page : find(p.parent);
         EXPECT_TRUE(parent && w->parentWidget() == parent) << "not inside " << (p.parent.empty() ? "the page" : p.parent);
         if (p.text) {
-            EXPECT_EQ(textOf(w).toStdString(), p.text);
+            EXPECT_EQ(textOf(w).toStdString(), *p.text);
         }
     }
 }
