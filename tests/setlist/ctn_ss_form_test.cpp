@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pages/setlist/ctn_ss_form.h"
+#include "support/form_checks.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::vector<std::string> controlNames()
     return names;
 }
 
-TEST(SongsForm, EveryControlInTheOrderOfCreation)
+TEST(SongsForm, EveryControlInTheOrderOfCreationInsideItsBox)
 {
     const auto names = controlNames();
     const auto& entries = songs::form::entries();
@@ -26,6 +27,17 @@ TEST(SongsForm, EveryControlInTheOrderOfCreation)
     for (size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(entries[i].name, names[i]);
     EXPECT_EQ(songs::form::entry("Lbx_SsPst"), nullptr);
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.name);
+        EXPECT_LE(e.rect.x + e.rect.w, songs::form::kPageWidth);
+        EXPECT_LE(e.rect.y + e.rect.h, songs::form::kPageHeight);
+        if (e.parent.empty())
+            continue;
+        const auto* box = songs::form::entry(e.parent);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->parent, "");
+        support::expectWithin(e.rect, box->rect);
+    }
 }
 
 TEST(SongsForm, PlacesTextsAndSettings)
