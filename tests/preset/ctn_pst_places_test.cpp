@@ -1,5 +1,5 @@
 // The preset page as made: every control in its frame, at its place and size in page
-// coordinates, with its text at creation, as the form's drawings give them.
+// coordinates, with its text and font at creation, as the form's drawings give them.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -28,56 +28,56 @@ std::vector<Place> presetPlaces()
         {"Rr_PstSw1", "", 290, 470, 724, 190},
         {"Rr_PstSw2", "", 1030, 470, 120, 190},
         {"Rr_Pst7", "Rr_PstSw1", 307, 509, 214, 55},
-        {"Lbl_PstBg1", "", 40, 10, 180, 20, "PRESET LIST"},
-        {"Lbl_PstBg2", "", 290, 10, 180, 20, "ROUTING"},
-        {"Lbl_PstBg3", "", 40, 240, 180, 20, "TITLE / BPM / VOLUME"},
-        {"Lbl_PstBg4", "", 290, 240, 180, 20, "MIDI"},
-        {"Lbl_PstBg5", "", 40, 445, 180, 20, "XPDL"},
-        {"Lbl_PstBg6", "", 320, 445, 160, 20, "IA COMBINATION"},
-        {"Lbl_PresetList4", "", 40, 495, 100, 0, "PRESET LIST"},
+        {"Lbl_PstBg1", "", 40, 10, 180, 20, "PRESET LIST", {15, true}},
+        {"Lbl_PstBg2", "", 290, 10, 180, 20, "ROUTING", {15, true}},
+        {"Lbl_PstBg3", "", 40, 240, 180, 20, "TITLE / BPM / VOLUME", {15, true}},
+        {"Lbl_PstBg4", "", 290, 240, 180, 20, "MIDI", {15, true}},
+        {"Lbl_PstBg5", "", 40, 445, 180, 20, "XPDL", {15, true}},
+        {"Lbl_PstBg6", "", 320, 445, 160, 20, "IA COMBINATION", {15, true}},
+        {"Lbl_PresetList4", "", 40, 495, 100, 0, "PRESET LIST", {15, true}},
 
         // IA combination: page controls and the caption line.
-        {"Btn_PstPgDw", "Rr_PstSw1", 332, 480, 40, 25, "-"},
-        {"Lbl_PstPg", "Rr_PstSw1", 378, 482, 76, 20, "PAGE 1"},
-        {"Btn_PstPgUp", "Rr_PstSw1", 459, 481, 40, 25, "+"},
-        {"Lbl_PstPgTtl", "Rr_Pst7", 314, 526, 199, 25, "Page1"},
+        {"Btn_PstPgDw", "Rr_PstSw1", 332, 480, 40, 25, "-", {17, true}},
+        {"Lbl_PstPg", "Rr_PstSw1", 378, 482, 76, 20, "PAGE 1", {18, true}},
+        {"Btn_PstPgUp", "Rr_PstSw1", 459, 481, 40, 25, "+", {17, true}},
+        {"Lbl_PstPgTtl", "Rr_Pst7", 314, 526, 199, 25, "Page1", {22, true}},
         {"Cbx_PstKeep", "", 490, 450, 20, 15, ""},
-        {"Lbl_SwIaOnly", "", 511, 445, 150, 20, "Keep the current page"},
+        {"Lbl_SwIaOnly", "", 511, 445, 150, 20, "Keep the current page", {14}},
         {"Cbx_PstHldSw", "", 685, 450, 20, 15, ""},
-        {"Lbl_SwIaOnly2", "", 706, 445, 180, 20, "Display the HOLD switches"},
-        {"Lbl_SwIaOnly1", "", 900, 448, 240, 18, "IA Switch Only (Latched and Link/Pst)\r"},
+        {"Lbl_SwIaOnly2", "", 706, 445, 180, 20, "Display the HOLD switches", {14}},
+        {"Lbl_SwIaOnly1", "", 900, 448, 240, 18, "IA Switch Only (Latched and Link/Pst)\r", {13, false, true}},
 
         // Title, tempo and volume.
-        {"Lbl_PstPstTtl", "Rr_BpmVol", 30, 277, 123, 20, "Preset Title"},
-        {"Txf_PstPstTtl", "Rr_BpmVol", 30, 299, 184, 22, ""},
-        {"Lbl_PstBpm", "Rr_BpmVol", 38, 331, 60, 20, "BPM"},
-        {"Dcb_PstBpm", "Rr_BpmVol", 115, 331, 100, 22, "  Preset"},
-        {"Lbl_PstVolA", "Rr_BpmVol", 38, 362, 60, 20, "Volume.A"},
-        {"Dcb_PstVol1", "Rr_BpmVol", 115, 362, 100, 22, "  0.0 dB"},
-        {"Lbl_PstVolB", "Rr_BpmVol", 38, 393, 60, 20, "Volume.B"},
-        {"Dcb_PstVol2", "Rr_BpmVol", 115, 393, 100, 22, "  0.0 dB"},
+        {"Lbl_PstPstTtl", "Rr_BpmVol", 30, 277, 123, 20, "Preset Title", {13}},
+        {"Txf_PstPstTtl", "Rr_BpmVol", 30, 299, 184, 22, "", {14}},
+        {"Lbl_PstBpm", "Rr_BpmVol", 38, 331, 60, 20, "BPM", {13}},
+        {"Dcb_PstBpm", "Rr_BpmVol", 115, 331, 100, 22, "  Preset", {14}},
+        {"Lbl_PstVolA", "Rr_BpmVol", 38, 362, 60, 20, "Volume.A", {13}},
+        {"Dcb_PstVol1", "Rr_BpmVol", 115, 362, 100, 22, "  0.0 dB", {14}},
+        {"Lbl_PstVolB", "Rr_BpmVol", 38, 393, 60, 20, "Volume.B", {13}},
+        {"Dcb_PstVol2", "Rr_BpmVol", 115, 393, 100, 22, "  0.0 dB", {14}},
 
         // Routing edit buttons, 20 high.
-        {"Btn_PstRtLeft", "Rr_Rout", 331, 180, 80, 20, "LEFT"},
-        {"Btn_PstRtUp", "Rr_Rout", 425, 163, 80, 20, "UP"},
-        {"Btn_PstRtDown", "Rr_Rout", 425, 195, 80, 20, "DOWN"},
-        {"Btn_PstRtRight", "Rr_Rout", 519, 180, 80, 20, "RIGHT"},
-        {"Btn_PstRtSplit", "Rr_Rout", 645, 180, 95, 20, "SPRIT"},
-        {"Btn_PstRtCarry", "Rr_Rout", 755, 180, 95, 20, "CARRY-OVER"},
-        {"Btn_PstRtMix", "Rr_Rout", 865, 180, 95, 20, "MIX"},
-        {"Btn_PstRtDefault", "Rr_Rout", 1000, 180, 90, 20, "DEFAULT"},
+        {"Btn_PstRtLeft", "Rr_Rout", 331, 180, 80, 20, "LEFT", {12, true}},
+        {"Btn_PstRtUp", "Rr_Rout", 425, 163, 80, 20, "UP", {12, true}},
+        {"Btn_PstRtDown", "Rr_Rout", 425, 195, 80, 20, "DOWN", {12, true}},
+        {"Btn_PstRtRight", "Rr_Rout", 519, 180, 80, 20, "RIGHT", {12, true}},
+        {"Btn_PstRtSplit", "Rr_Rout", 645, 180, 95, 20, "SPRIT", {12, true}},
+        {"Btn_PstRtCarry", "Rr_Rout", 755, 180, 95, 20, "CARRY-OVER", {12, true}},
+        {"Btn_PstRtMix", "Rr_Rout", 865, 180, 95, 20, "MIX", {12, true}},
+        {"Btn_PstRtDefault", "Rr_Rout", 1000, 180, 90, 20, "DEFAULT", {12, true}},
 
         // The two lists and the MIDI message editor.
-        {"Lbx_PstPst", "", 10, 35, 228, 194},
-        {"Lbx_PstMidi", "Rr_PstMidi", 280, 282, 850, 82},
-        {"Dcb_PstMidi1", "Rr_PstMidi", 432, 392, 100, 22},
-        {"Dcb_PstMidi2", "Rr_PstMidi", 579, 392, 190, 22},
-        {"Dcb_PstMidi3", "Rr_PstMidi", 831, 392, 100, 22},
-        {"Dcb_PstMidi4", "Rr_PstMidi", 979, 392, 100, 22},
-        {"Lbl_PstMidi1", "Rr_PstMidi", 432, 371, 60, 20, "Msg. Type"},
-        {"Lbl_PstMidi2", "Rr_PstMidi", 579, 371, 60, 20, "Null"},
-        {"Lbl_PstMidi3", "Rr_PstMidi", 831, 371, 60, 20, "Null"},
-        {"Lbl_PstMidi4", "Rr_PstMidi", 979, 371, 60, 20, "Null"},
+        {"Lbx_PstPst", "", 10, 35, 228, 194, {}, {14}},
+        {"Lbx_PstMidi", "Rr_PstMidi", 280, 282, 850, 82, {}, {14}},
+        {"Dcb_PstMidi1", "Rr_PstMidi", 432, 392, 100, 22, {}, {14}},
+        {"Dcb_PstMidi2", "Rr_PstMidi", 579, 392, 190, 22, {}, {14}},
+        {"Dcb_PstMidi3", "Rr_PstMidi", 831, 392, 100, 22, {}, {14}},
+        {"Dcb_PstMidi4", "Rr_PstMidi", 979, 392, 100, 22, {}, {14}},
+        {"Lbl_PstMidi1", "Rr_PstMidi", 432, 371, 60, 20, "Msg. Type", {13}},
+        {"Lbl_PstMidi2", "Rr_PstMidi", 579, 371, 60, 20, "Null", {13}},
+        {"Lbl_PstMidi3", "Rr_PstMidi", 831, 371, 60, 20, "Null", {13}},
+        {"Lbl_PstMidi4", "Rr_PstMidi", 979, 371, 60, 20, "Null", {13}},
     };
 
     // Switch ovals 40 x 40 and their labels 116 x 20: 1 to 6 below, 7 to 10 above 3 to 6,
@@ -95,7 +95,7 @@ std::vector<Place> presetPlaces()
             labelLeft = 534 + 120 * (nn - 7);
         }
         places.push_back({"Ovl_PstSw" + two(nn), parent, ovalLeft, lower ? 605 : 515, 40, 40});
-        places.push_back({"Lbl_PstSw" + two(nn), parent, labelLeft, lower ? 576 : 486, 116, 20, "None"});
+        places.push_back({"Lbl_PstSw" + two(nn), parent, labelLeft, lower ? 576 : 486, 116, 20, "None", {13}});
     }
 
     // Expression pedal rows, 30 apart.
@@ -103,8 +103,8 @@ std::vector<Place> presetPlaces()
     const char* pedalRows[] = {"  Preset", "1234567890123456", "   032", "   127", "   000", "  None"};
     for (int n = 1; n <= 6; ++n) {
         const int top = 480 + 30 * (n - 1);
-        places.push_back({"Lbl_PstXpdl" + std::to_string(n), "Rr_PstXpdl", 22, top, 65, 20, pedalLabels[n - 1]});
-        places.push_back({"Dcb_PstXpdl" + std::to_string(n), "Rr_PstXpdl", 100, top, 155, 22, pedalRows[n - 1]});
+        places.push_back({"Lbl_PstXpdl" + std::to_string(n), "Rr_PstXpdl", 22, top, 65, 20, pedalLabels[n - 1], {13}});
+        places.push_back({"Dcb_PstXpdl" + std::to_string(n), "Rr_PstXpdl", 100, top, 155, 22, pedalRows[n - 1], {14}});
     }
 
     // Routing cells 32 x 50 and connectors 20 x 50, a step of 52 along each row.

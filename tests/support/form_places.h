@@ -1,6 +1,6 @@
 // Checks of the made controls against a place table typed from the form's drawings: each
 // control's parent, its left, top, width and height measured from the page (or window)
-// it stands on, and its text at creation. The tables stay apart from the pages' own form
+// it stands on, its text at creation and its font's size and style. The tables stay apart from the pages' own form
 // tables, so that a wrong number in either shows.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVariant>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -22,11 +23,19 @@
 
 namespace support {
 
+// A font as the form gives it: its size in pixels (0: none given), bold, italic.
+struct Look {
+    int size = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
 struct Place {
     std::string name;
     std::string parent;  // the box or frame it stands in; empty: the page itself
     int x = 0, y = 0, w = 0, h = 0;
     std::optional<std::string> text = std::nullopt;  // its text, caption or shown popup row, where the form gives one
+    Look font = {};
 };
 
 // The control of a name, nullptr for a name the page lacks.
@@ -66,6 +75,14 @@ inline QString textOf(const QWidget* w)
     return {};
 }
 
+// The size a label was made with: a form page keeps it on the label, whose own font may
+// have shrunk to fit its text into the box.
+inline int madeSize(const QWidget* w)
+{
+    const QVariant made = w->property("formPixelSize");
+    return made.isValid() ? made.toInt() : w->font().pixelSize();
+}
+
 inline void expectPlaces(const QWidget& page, const std::vector<Place>& places, const FindControl& find)
 {
     for (const Place& p : places) {
@@ -80,6 +97,11 @@ inline void expectPlaces(const QWidget& page, const std::vector<Place>& places, 
         EXPECT_TRUE(parent && w->parentWidget() == parent) << "not inside " << (p.parent.empty() ? "the page" : p.parent);
         if (p.text) {
             EXPECT_EQ(textOf(w).toStdString(), *p.text);
+        }
+        if (p.font.size > 0) {
+            EXPECT_EQ(madeSize(w), p.font.size) << "font size";
+            EXPECT_EQ(w->font().bold(), p.font.bold) << "bold";
+            EXPECT_EQ(w->font().italic(), p.font.italic) << "italic";
         }
     }
 }

@@ -1,5 +1,5 @@
 // The switch page as made: every control in its box, at its place and size in page
-// coordinates, with its text at creation, as the form's drawings give them.
+// coordinates, with its text and font at creation, as the form's drawings give them.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -22,40 +22,40 @@ std::vector<Place> switchPlaces()
     std::vector<Place> places = {
         {"Rr_SwSw1", "", 10, 35, 940, 219},
         {"Rr_SwSw2", "", 980, 35, 170, 219},
-        {"Ladel13", "Rr_SwSw2", 1099, 215, 32, 20, "(TS)"},
-        {"Ladel14", "Rr_SwSw2", 1098, 110, 32, 20, "(RS)"},
-        {"Btn_SwPgDw", "Rr_SwSw1", 79, 47, 40, 25, "-"},
-        {"Lbl_SwPgTtl", "Rr_SwSw1", 127, 47, 84, 20, "PAGE1"},
-        {"Btn_SwPgUp", "Rr_SwSw1", 223, 47, 40, 25, "+"},
+        {"Ladel13", "Rr_SwSw2", 1099, 215, 32, 20, "(TS)", {13}},
+        {"Ladel14", "Rr_SwSw2", 1098, 110, 32, 20, "(RS)", {13}},
+        {"Btn_SwPgDw", "Rr_SwSw1", 79, 47, 40, 25, "-", {17, true}},
+        {"Lbl_SwPgTtl", "Rr_SwSw1", 127, 47, 84, 20, "PAGE1", {20, true}},
+        {"Btn_SwPgUp", "Rr_SwSw1", 223, 47, 40, 25, "+", {17, true}},
         {"Rr_SwLcd", "Rr_SwSw1", 30, 81, 284, 50},
-        {"TxF_SwPgTtl", "Rr_SwLcd", 54, 91, 240, 35, ""},
+        {"TxF_SwPgTtl", "Rr_SwLcd", 54, 91, 240, 35, "", {25, true}},
 
         {"Rr_SwMain", "", 10, 292, 454, 149},
         {"Rr_SwAud", "", 496, 292, 654, 149},
         {"Rr_SwMidi", "", 10, 477, 1140, 183},
-        {"Lbl_SwBg1", "", 40, 10, 224, 20, "PAGE TITLE / SWITCH TITLE"},
-        {"Lbl_SwBg2", "", 40, 267, 180, 20, "MAIN  ATTRIBUTION"},
-        {"Lbl_SwBg3", "", 533, 267, 69, 20, "AUDIO"},
-        {"Lbl_SwIaOnly", "", 604, 267, 96, 20, "IA Switch Only"},
-        {"Lbl_SwBg4", "", 40, 453, 180, 20, "MIDI"},
+        {"Lbl_SwBg1", "", 40, 10, 224, 20, "PAGE TITLE / SWITCH TITLE", {15, true}},
+        {"Lbl_SwBg2", "", 40, 267, 180, 20, "MAIN  ATTRIBUTION", {15, true}},
+        {"Lbl_SwBg3", "", 533, 267, 69, 20, "AUDIO", {15, true}},
+        {"Lbl_SwIaOnly", "", 604, 267, 96, 20, "IA Switch Only", {14, false, true}},
+        {"Lbl_SwBg4", "", 40, 453, 180, 20, "MIDI", {15, true}},
 
-        {"Lbx_SwAud", "Rr_SwAud", 531, 317, 390, 98},
-        {"Lbl_SwAud1", "Rr_SwAud", 946, 339, 60, 20, "Assign"},
-        {"Lbl_SwAud2", "Rr_SwAud", 946, 380, 60, 20, "Polarity"},
-        {"Dcb_SwAud1", "Rr_SwAud", 1019, 339, 100, 22, "Null"},
-        {"Dcb_SwAud2", "Rr_SwAud", 1019, 380, 100, 22, "Null"},
+        {"Lbx_SwAud", "Rr_SwAud", 531, 317, 390, 98, {}, {14}},
+        {"Lbl_SwAud1", "Rr_SwAud", 946, 339, 60, 20, "Assign", {13}},
+        {"Lbl_SwAud2", "Rr_SwAud", 946, 380, 60, 20, "Polarity", {13}},
+        {"Dcb_SwAud1", "Rr_SwAud", 1019, 339, 100, 22, "Null", {14}},
+        {"Dcb_SwAud2", "Rr_SwAud", 1019, 380, 100, 22, "Null", {14}},
 
-        {"Lbx_SwMidi", "Rr_SwMidi", 35, 495, 1090, 98},
-        {"Lbl_SwMidi1", "Rr_SwMidi", 176, 599, 130, 20, "Null"},
-        {"Lbl_SwMidi2", "Rr_SwMidi", 344, 599, 130, 20, "Null"},
-        {"Lbl_SwMidi3", "Rr_SwMidi", 594, 599, 130, 20, "Null"},
-        {"Lbl_SwMidi4", "Rr_SwMidi", 772, 599, 130, 20, "Null"},
-        {"Lbl_SwMidi5", "Rr_SwMidi", 950, 599, 130, 20, "Null"},
-        {"Dcb_SwMidi1", "Rr_SwMidi", 173, 620, 120, 22, "Null"},
-        {"Dcb_SwMidi2", "Rr_SwMidi", 341, 620, 200, 22, "Null"},
-        {"Dcb_SwMidi3", "Rr_SwMidi", 591, 620, 130, 22, "Null"},
-        {"Dcb_SwMidi4", "Rr_SwMidi", 769, 620, 130, 22, "Null"},
-        {"Dcb_SwMidi5", "Rr_SwMidi", 947, 620, 130, 22, "Null"},
+        {"Lbx_SwMidi", "Rr_SwMidi", 35, 495, 1090, 98, {}, {14}},
+        {"Lbl_SwMidi1", "Rr_SwMidi", 176, 599, 130, 20, "Null", {13}},
+        {"Lbl_SwMidi2", "Rr_SwMidi", 344, 599, 130, 20, "Null", {13}},
+        {"Lbl_SwMidi3", "Rr_SwMidi", 594, 599, 130, 20, "Null", {13}},
+        {"Lbl_SwMidi4", "Rr_SwMidi", 772, 599, 130, 20, "Null", {13}},
+        {"Lbl_SwMidi5", "Rr_SwMidi", 950, 599, 130, 20, "Null", {13}},
+        {"Dcb_SwMidi1", "Rr_SwMidi", 173, 620, 120, 22, "Null", {14}},
+        {"Dcb_SwMidi2", "Rr_SwMidi", 341, 620, 200, 22, "Null", {14}},
+        {"Dcb_SwMidi3", "Rr_SwMidi", 591, 620, 130, 22, "Null", {14}},
+        {"Dcb_SwMidi4", "Rr_SwMidi", 769, 620, 130, 22, "Null", {14}},
+        {"Dcb_SwMidi5", "Rr_SwMidi", 947, 620, 130, 22, "Null", {14}},
     };
 
     // Each switch: oval 44 x 44, title frame 134 x 28, title field 130 x 22 in the frame,
@@ -74,8 +74,8 @@ std::vector<Place> switchPlaces()
         const std::string box = n <= 10 ? "Rr_SwSw1" : "Rr_SwSw2";
         places.push_back({"Ovl_SwSw" + two(n), box, s.ovalLeft, s.ovalTop, 44, 44});
         places.push_back({"Rr_Sw" + two(n), box, s.frameLeft, s.frameTop, 134, 28});
-        places.push_back({"Txf_SwSw" + two(n), "Rr_Sw" + two(n), s.fieldLeft, s.fieldTop, 130, 22, ""});
-        places.push_back({"Ladel" + two(n), box, s.labelLeft, s.labelTop, 32, 20, "# " + std::to_string(n)});
+        places.push_back({"Txf_SwSw" + two(n), "Rr_Sw" + two(n), s.fieldLeft, s.fieldTop, 130, 22, "", {13}});
+        places.push_back({"Ladel" + two(n), box, s.labelLeft, s.labelTop, 32, 20, "# " + std::to_string(n), {13}});
     }
 
     // Property pairs: label 70 x 20 left of its popup 100 x 22, two columns of three.
@@ -84,8 +84,8 @@ std::vector<Place> switchPlaces()
                            {244, 330, 315}, {244, 330, 355}, {244, 330, 395}};
     for (int n = 1; n <= 6; ++n) {
         const Pair& p = pairs[n - 1];
-        places.push_back({"Lbl_SwProp" + std::to_string(n), "Rr_SwMain", p.labelLeft, p.top, 70, 20, "Null"});
-        places.push_back({"Dcb_SwProp" + std::to_string(n), "Rr_SwMain", p.popupLeft, p.top, 100, 22, "Null"});
+        places.push_back({"Lbl_SwProp" + std::to_string(n), "Rr_SwMain", p.labelLeft, p.top, 70, 20, "Null", {13}});
+        places.push_back({"Dcb_SwProp" + std::to_string(n), "Rr_SwMain", p.popupLeft, p.top, 100, 22, "Null", {14}});
     }
     return places;
 }
