@@ -76,6 +76,15 @@ TEST(GlobalPlaces, EveryControlStandsWhereTheFormDrawsIt)
     EXPECT_EQ(globalPlaces().size(), 41u);
     support::expectPlaces(page, globalPlaces(), find);
     support::expectEveryControlPlaced(page, globalPlaces(), find);
+    // The SysEx table's sixteen byte columns share the 768 pixels right of its first.
+    std::vector<int> sysex(17, 48);
+    sysex[0] = 132;
+    support::expectColumns({{"Lbx_GlbMidi", {143, 208, 208, 146, 148, 137, 110}},
+                            {"Lbx_GlbDev", {132, 240, 132, 132, 132, 132}},
+                            {"Lbx_GlbSys", sysex},
+                            {"Lbx_GlbAud", {180, 125}},
+                            {"Lbx_GlbOth", {180, 170}}},
+                           find);
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ TEST(PresetPlaces, EveryControlStandsWhereTheFormDrawsIt)
     EXPECT_EQ(places.size(), 147u);  // all 148 controls but the copy timer
     support::expectPlaces(page, places, find);
     support::expectEveryControlPlaced(page, places, find);
+    support::expectColumns({{"Lbx_PstPst", {70}}, {"Lbx_PstMidi", {150, 150, 250, 150, 150}}}, find);
 }
 
 }  // namespace

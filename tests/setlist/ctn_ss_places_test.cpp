@@ -57,6 +57,13 @@ TEST(SongsPlaces, EveryControlStandsWhereTheFormDrawsIt)
     EXPECT_EQ(songsPlaces().size(), 24u);  // all 26 controls but the two copy timers
     support::expectPlaces(page, songsPlaces(), find);
     support::expectEveryControlPlaced(page, songsPlaces(), find);
+    support::expectColumns({{"Lbx_SsSng", {100}},
+                            {"Lbx_SsPstInSng", {60}},
+                            {"Lbx_SsAvPst", {100}},
+                            {"Lbx_SsSet", {100}},
+                            {"Lbx_SsSngInSet", {75}},
+                            {"Lbx_SsAvSng", {100}}},
+                           find);
 }
 
 }  // namespace

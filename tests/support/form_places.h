@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QVariant>
 #include <QWidget>
 
@@ -103,6 +104,29 @@ inline void expectPlaces(const QWidget& page, const std::vector<Place>& places, 
             EXPECT_EQ(w->font().bold(), p.font.bold) << "bold";
             EXPECT_EQ(w->font().italic(), p.font.italic) << "italic";
         }
+    }
+}
+
+// A list's columns from the left, as wide as the form gives them (the form may leave the
+// last ones to share the rest).
+struct Columns {
+    std::string list;
+    std::vector<int> widths;
+};
+
+inline void expectColumns(const std::vector<Columns>& lists, const FindControl& find)
+{
+    for (const Columns& c : lists) {
+        SCOPED_TRACE(c.list);
+        const auto* view = qobject_cast<const QTableView*>(find(c.list));
+        if (!view) {
+            ADD_FAILURE() << "no list " << c.list;
+            continue;
+        }
+        std::vector<int> shown;
+        for (size_t k = 0; k < c.widths.size(); ++k)
+            shown.push_back(view->columnWidth(static_cast<int>(k)));
+        EXPECT_EQ(shown, c.widths);
     }
 }
 

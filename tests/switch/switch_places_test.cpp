@@ -100,6 +100,7 @@ TEST(SwitchPlaces, EveryControlStandsWhereTheFormDrawsIt)
     EXPECT_EQ(places.size(), 93u);  // all 94 controls but the copy timer
     support::expectPlaces(page, places, find);
     support::expectEveryControlPlaced(page, places, find);
+    support::expectColumns({{"Lbx_SwAud", {130, 130, 130}}, {"Lbx_SwMidi", {138, 168, 250, 178, 178, 178}}}, find);
 }
 
 }  // namespace
