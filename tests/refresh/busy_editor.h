@@ -8,9 +8,10 @@
 // - global page: AUDIO row 3, OTHERS row 4, the XPDL row of the MIDI list, device 6, SysEx
 //   message 21 byte 4, the SysEx table scrolled.
 //
-// Device 3 is named by preset 8 (its second MIDI message and its pedal), by the Hold half of
-// the selected switch (its first two messages), and by the XPDL and Tempo CC settings.
-// Preset 43 stands in slots 2 and 4 of song 6; setlist 6 is the operation mode.
+// Device index 3 ("Device.04") is named by preset 8 (its second MIDI message and its pedal),
+// by both halves of the selected switch (the Hold half's first two messages, the Normal half's
+// first), and by the XPDL and Tempo CC settings. Preset 43 stands in slots 2 and 4 of song 6,
+// preset 301 in its slot 6, song 601 in slot 8 of setlist 3; setlist 6 is the operation mode.
 #pragma once
 
 #include <QApplication>
@@ -45,6 +46,27 @@ constexpr int kDevice = 3;       // the device the shown records name
 constexpr int kDeviceRow = 5;    // the device selected on the global page
 constexpr int kSlotPreset = 42;  // in slots 1 and 3 of the shown song
 constexpr int kModeSetlist = 5;  // the operation mode's setlist
+
+// The copies, by their kind (Module1::CopyWhat): the source is the record shown, the target
+// one that is not shown. Every byte of a target but its title differs from its source's, and
+// the titles are "Source.*" and "Target.*".
+constexpr int kCopyPreset = 0, kCopySong = 1, kCopySetlist = 2, kCopySwitch = 3;
+constexpr int kCopySource[4] = {kPreset, kSong, kSetlist, kSwAddress};
+constexpr int kCopyTarget[4] = {300, 600, kModeSetlist, 75};
+constexpr size_t kTitleAt[4] = {176, 48, 240, 112};
+constexpr const char* kSourceTitle[4] = {"Source.Pst", "Source.Sng", "Source.Set", "Source.Sw"};
+constexpr const char* kTargetTitle[4] = {"Target.Pst", "Target.Sng", "Target.Set", "Target.Sw"};
+
+inline std::span<Module1::Byte> recordOf(int kind, int index)
+{
+    const auto i = static_cast<size_t>(index);
+    switch (kind) {
+    case kCopyPreset: return Module1::DataPst[i];
+    case kCopySong: return Module1::DataSng[i];
+    case kCopySetlist: return Module1::DataSet[i];
+    default: return Module1::DataSw[i];
+    }
+}
 
 // Pages of the main window by their panel index; -1 is the main window's own header.
 constexpr int kHeader = -1;
@@ -121,6 +143,19 @@ protected:
 
     // Every page away from its first state (see above); the image prepared already.
     void goBusy();
+
+    static void prepareCopies()
+    {
+        for (int kind = 0; kind < 4; ++kind) {
+            const auto source = recordOf(kind, kCopySource[kind]);
+            const auto target = recordOf(kind, kCopyTarget[kind]);
+            const size_t title = kTitleAt[kind];
+            for (size_t i = 0; i < title; ++i)
+                target[i] = source[i] ^ 1;
+            setTitle(source.subspan(title, 16), kSourceTitle[kind]);
+            setTitle(target.subspan(title, 16), kTargetTitle[kind]);
+        }
+    }
 
 private:
     support::PageSnapshot header()
@@ -216,11 +251,22 @@ private:
         std::copy(swPc, swPc + 5, sw.begin() + model::sw::messageOffset(1, 0));
         std::copy(swCc, swCc + 5, sw.begin() + model::sw::messageOffset(1, 1));
 
+        // Its Normal half: an IA action with a PC to device 4 as well.
+        sw[model::sw::kNormal + model::sw::kType] = 2;
+        const Module1::Byte swNormalPc[5] = {1, kDevice, 0, 9, 128};
+        std::copy(swNormalPc, swNormalPc + 5, sw.begin() + model::sw::messageOffset(0, 0));
+
         auto& song = Module1::DataSng[kSong];
         for (const int k : {1, 3}) {
             song[static_cast<size_t>(4 * k)] = 0;
             song[static_cast<size_t>(4 * k + 1)] = kSlotPreset;
         }
+        song[4 * 5 + 1] = kCopyTarget[kCopyPreset] % 256;  // slot 6 holds the preset copy's target
+        song[4 * 5] = kCopyTarget[kCopyPreset] / 256;
+        auto& setlist = Module1::DataSet[kSetlist];
+        setlist[2 * 7] = kCopyTarget[kCopySong] / 256;      // song slot 8 holds the song copy's target
+        setlist[2 * 7 + 1] = kCopyTarget[kCopySong] % 256;
+        prepareCopies();
         Module1::DataGlb[29] = 9;                 // nine presets per song
         Module1::DataGlb[27] = kModeSetlist + 1;  // operation mode: setlist 6
         Module1::DataGlb[6] = 0;                  // XPDL source "Expression"

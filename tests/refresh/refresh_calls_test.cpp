@@ -128,6 +128,12 @@ const RefreshCase kCases[] = {
      [](Main& m) { m.ChangeSetTtl(kModeSetlist); },
      {{kGlb, {"Lbx_GlbOth.cell(0,1)"}}},
      [](Main& m) { EXPECT_EQ(m.Ctn_Glb1->Lbx_GlbOth->cell(0, 1), q("Renamed")); }},
+    {"ChangeSetTtl for another setlist", kSs,
+     [] {
+         setTitle(std::span(Module1::DataSet[kSetlist]).subspan(240, 16), "Renamed");
+         Module1::TtlSet[kSetlist] = "Renamed";
+     },
+     [](Main& m) { m.ChangeSetTtl(kSetlist); }, {}, [](Main&) {}},
     {"ChangeSngPis", kGlb, [] { Module1::DataGlb[29] = 5; }, [](Main& m) { m.ChangeSngPis(0); },
      {{kSs, {"Lbx_SsPstInSng", "Dcb_SngBpm", "Lbx_SsAvPst.selected", "Lbx_SsAvPst.scroll", "state.RowPstInSng"}}},
      [](Main& m) {
