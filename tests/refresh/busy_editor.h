@@ -12,15 +12,19 @@
 // by both halves of the selected switch (the Hold half's first two messages, the Normal half's
 // first), and by the XPDL and Tempo CC settings. Preset 43 stands in slots 2 and 4 of song 6,
 // preset 301 in its slot 6, song 601 in slot 8 of setlist 3; setlist 6 is the operation mode.
+// The copies go from the records shown to preset 301, song 601, setlist 6 and switch 4 of
+// PAGE 7.
 #pragma once
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <numeric>
+#include <span>
 #include <string>
 
 #include "app/main_window.h"
