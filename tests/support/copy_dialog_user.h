@@ -25,4 +25,18 @@ inline std::function<void()> copyToRow(int row)
     };
 }
 
+// A preset copy: the user picks the part (0 "All", 1 "Audio", 2 "MIDI", 3 "Title") by its
+// radio button, then the row.
+inline std::function<void()> copyPartToRow(int part, int row)
+{
+    return [part, row] {
+        auto& dialog = WindowCopy::instance();
+        dialog.Event_Open();
+        toolkit::RadioButton* const parts[] = {dialog.Rb_All, dialog.Rb_Aud, dialog.Rb_Midi, dialog.Rb_Ttl};
+        parts[part]->click();
+        dialog.Lbx_Copy->setSelectedRow(row);
+        dialog.Btn_Copy_Action();
+    };
+}
+
 }  // namespace support

@@ -147,6 +147,9 @@ void Ctn_Glb::DisplayInitial()
     fillNames(Lbx_GlbMidi, global::midiRowNames());
     fillNames(Lbx_GlbDev, global::devRowNames());
     fillNames(Lbx_GlbSys, global::sysRowNames());
+    // The table has no selected row to bring into view: it starts at its first message,
+    // also when it was emptied while its page was hidden and kept its scroll position.
+    Lbx_GlbSys->scrollToRow(0);
     fillNames(Lbx_GlbAud, global::audioRowNames());
     fillNames(Lbx_GlbOth, global::othersRowNames());
     global::clampMaxBankSong(Module1::DataGlb);
