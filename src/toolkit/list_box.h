@@ -116,9 +116,10 @@ public:
     void moveRow(int from, int to);
 
     // Selection. -1 clears; a row that does not exist clears too. The selected row is
-    // scrolled into view (at once, or when a hidden list is next shown), unless `view` is
-    // Keep: the list then stays where it is (a row marked selected while the user works
-    // elsewhere in the list).
+    // scrolled into view (at once, or when a hidden list is next shown) only as far as it
+    // must: a row in view leaves the list where it is, a row below comes in as the last
+    // whole row. Unless `view` is Keep: the list then stays where it is (a row marked
+    // selected while the user works elsewhere in the list).
     enum class View { Reveal, Keep };
     int selectedRow() const;
     void setSelectedRow(int row, View view = View::Reveal);
@@ -130,7 +131,7 @@ public:
     int rowHeight() const { return m_rowHeight > 0 ? m_rowHeight : m_autoRowHeight; }
     using QTableWidget::rowHeight;     // rowHeight(row)
     using QTableWidget::setRowHeight;  // setRowHeight(row, height)
-    void scrollToRow(int row);
+    void scrollToRow(int row);      // puts the row at the top, as far as the rows allow
     int topRow() const;             // first visible row
     void setTextColor(const QColor& color);
     void setBaseColor(const QColor& color);  // background of cells without a paint hook

@@ -633,6 +633,34 @@ TEST_F(SongsPage, ARecordMenuActsOnTheRowRightClicked)
     EXPECT_EQ(page->SsDisplaying, 0);
 }
 
+// A record menu keeps its list where the user left it: the row right-clicked is in view
+// already, so no entry scrolls the list, whatever row is at its top.
+TEST_F(SongsPage, ARecordMenuLeavesItsListWhereItIs)
+{
+    Module1::ConnectDevice = 2;
+    page->showCopyDialog = support::copyToRow(12);
+    page->show();
+    QApplication::processEvents();
+    support::MenuChoice menu;
+    for (auto* list : {page->Lbx_SsSng, page->Lbx_SsSet}) {
+        for (const int top : {0, 40}) {
+            for (const char* entry : {"Set to Default", "Read from TRISOR X6", "Write to TRISOR X6", "Copy to"}) {
+                SCOPED_TRACE(testing::Message() << list->objectName().toStdString() << " top " << top << ", "
+                                                << entry);
+                list->scrollToRow(top);
+                ASSERT_EQ(list->topRow(), top);
+                menu.choose = q(entry);
+                support::rightClick(list, top + 7);
+                for (auto* timer : {page->Tmr_CopySng, page->Tmr_CopySet})
+                    if (timer->isRunning())
+                        timer->onAction();
+                EXPECT_EQ(list->selectedRow(), top + 7);
+                EXPECT_EQ(list->topRow(), top);
+            }
+        }
+    }
+}
+
 // A title field shows what was typed while it is edited and what is stored once it loses
 // the focus: the title rule's stars, without the blanks at the ends.
 TEST_F(SongsPage, TitleFieldsShowTheStoredTitleOnceLeft)

@@ -85,23 +85,41 @@ TEST_F(ToolkitListBoxTest, ChangeIsReportedForCodeSelectionsAndForRemovingTheRow
                                              "change -1"}));
 }
 
-TEST_F(ToolkitListBoxTest, RowSelectedByCodeIsScrolledIntoView)
+// A row selected by code is brought into view by the least scroll: the list keeps its place
+// for a row in view, a row below comes in as the last whole row, a row above as the top row.
+TEST_F(ToolkitListBoxTest, RowSelectedByCodeIsScrolledIntoViewOnlyAsFarAsItMust)
 {
     for (int i = 8; i < 300; ++i)
         list.addRow(QString::number(i));
+    QApplication::processEvents();  // the view lays its new rows out on a zero timer
+    const int shown = list.viewport()->height() / list.rowHeight();  // whole rows in view
+    ASSERT_GT(shown, 10);
+    struct Case { int row; int top; };
+    const Case kCases[] = {
+        {105, 100},               // in view: nothing moves
+        {100 + shown - 1, 100},   // the last whole row: nothing moves
+        {160, 160 - shown + 1},   // below: the row becomes the last whole row
+        {70, 70},                 // above: the row becomes the top row
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.row);
+        list.scrollToRow(100);
+        ASSERT_EQ(list.topRow(), 100);
+        list.setSelectedRow(c.row);
+        EXPECT_EQ(list.topRow(), c.top);
+    }
+    // A hidden list scrolls when it is next shown, by as little.
     toolkit::ListBox hidden(nullptr, 1);
     hidden.resize(200, 100);
     for (int i = 0; i < 300; ++i)
         hidden.addRow(QString::number(i));
-    list.setSelectedRow(250);
     hidden.setSelectedRow(250);
     hidden.show();
     QApplication::processEvents();
-    for (toolkit::ListBox* l : {&list, &hidden}) {
-        const int y = l->rowViewportPosition(250);
-        EXPECT_GE(y, 0);
-        EXPECT_LE(y + l->rowHeight(250), l->viewport()->height());
-    }
+    const int y = hidden.rowViewportPosition(250);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(y + hidden.rowHeight(250), hidden.viewport()->height());
+    EXPECT_GT(y + 2 * hidden.rowHeight(250), hidden.viewport()->height());
 }
 
 TEST_F(ToolkitListBoxTest, UserClickSelectsAndIsReported)

@@ -197,7 +197,6 @@ void Ctn_Pst::FillPstLbx(int64_t presetIndex)
         Lbx_PstPst->setCell(n, 1, latin1(Module1::TtlPst[static_cast<size_t>(n)]));
     const int row = static_cast<int>(std::clamp<int64_t>(presetIndex, 0, Module1::kGlobalPreset));
     Lbx_PstPst->setSelectedRow(row);
-    Lbx_PstPst->scrollToRow(row);
     Txf_PstPstTtl->setText(latin1(Module1::TtlPst[static_cast<size_t>(row)]));
 }
 
