@@ -124,6 +124,7 @@ TextField* FormPage::makeField(const form::EntryBase& e)
     w->setBaseColor(rgb(e.background == form::kClear ? kWhite : e.background));
     w->setFrame(e.framed);
     w->setTabStop(false);
+    w->refusesEdits = [this] { return m_refusing && m_refusing->running(); };
     return w;
 }
 

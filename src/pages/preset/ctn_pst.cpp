@@ -53,6 +53,7 @@ Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(paren
     m_routingView.attach(routingControls(), {});
     m_routingView.refusesInput = [this] { return m_device.running(); };
     m_device.setShowStored([this] { showStored(); });
+    refuseEditsDuring(m_device);
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
 
@@ -443,8 +444,8 @@ void Ctn_Pst::Txf_PstPstTtl_FocusLost()
 
 void Ctn_Pst::storeTitleField()
 {
-    // While the controller reads into or writes from a record, a title typed meanwhile is
-    // not taken; the field shows the stored title again when the transfer ends.
+    // While the controller reads into or writes from a record, the field takes no typing and
+    // nothing is taken from it; it shows the stored title again when the transfer ends.
     if (m_device.running())
         return;
     const int p = preset();
