@@ -139,6 +139,9 @@ ListBox* FormPage::makeList(const form::EntryBase& e)
     w->setColumnWidths(widths.join(QLatin1Char(',')));
     // No list scrolls sideways: the controls placed under a column stay under it.
     w->setScrollsSideways(false);
+    // Columns that fill the entry's width stand at its place: the border lies around them.
+    if (static_cast<int>(e.widths.size()) >= e.columns)
+        w->keepColumnsWhole();
     w->setRowDragging(e.dragRows);
     if (e.background != form::kClear) {
         w->setBaseColor(rgb(e.background));

@@ -138,6 +138,10 @@ public:
     void setListFont(const QFont& font);     // same as setFont(): the automatic row height follows
     void setScrollsSideways(bool sideways);
     bool scrollsSideways() const { return m_sideways; }
+    // For a list whose columns all have widths that add up to its width: its place becomes
+    // the area of its rows, and the border, and the vertical scroll bar while it shows, are
+    // laid around that area, so every column shows whole at its width.
+    void keepColumnsWhole();
     void setRowDragging(bool enabled) { m_rowDragging = enabled; }
     void setAcceptsRowDrops(bool accept) { m_acceptsDrops = accept; }
     bool acceptsRowDrops() const { return m_acceptsDrops; }
@@ -185,6 +189,7 @@ private:
 
     void report(bool byUser);
     void applyColumnWidths();
+    void fitAroundRows();
     void updateRowHeights();
     int gapAt(const QPoint& viewportPos) const;
     void endDrag(bool dropped, const QPoint& globalPos);
@@ -203,6 +208,8 @@ private:
     int m_rowHeight = 0;
     int m_autoRowHeight = 18;
     QString m_widths;
+    QRect m_rowsArea;  // keepColumnsWhole(): the rows' place in the parent
+    int m_fitting = 0;
     std::vector<Qt::Alignment> m_alignments;
     std::vector<bool> m_editable;
 

@@ -578,6 +578,44 @@ TEST(ToolkitListBox, ListThatNeverScrollsSidewaysKeepsItsColumnsInPlace)
     }
 }
 
+// Columns as wide as the list's place show whole whether or not the vertical scroll bar is
+// needed: the rows fill that place, and the border and the scroll bar lie around it.
+TEST(ToolkitListBox, ColumnsThatFillTheListShowWholeInsideTheBorder)
+{
+    QWidget page;
+    page.resize(1160, 665);
+    toolkit::ListBox list(&page, 6);
+    list.setGeometry(35, 495, 1090, 98);
+    list.setColumnWidths(QStringLiteral("138,168,250,178,178,178"));
+    list.setScrollsSideways(false);
+    list.keepColumnsWhole();
+    page.show();
+    const int lefts[] = {0, 138, 306, 556, 734, 912};
+    for (const int rows : {3, 8, 2}) {
+        SCOPED_TRACE(testing::Message() << rows << " rows");
+        while (list.rowCount() < rows)
+            list.addRow(QStringList{QStringLiteral("MIDI"), QString(), QString(), QString(), QString(),
+                                    QStringLiteral("Off.Value (127)")});
+        while (list.rowCount() > rows)
+            list.removeRow(list.rowCount() - 1);
+        QTest::qWait(10);  // the view lays its rows out again on a zero timer
+        const int fit = 98 / list.rowHeight();
+        EXPECT_EQ(list.verticalScrollBar()->isVisible(), rows > fit);
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+        EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(QRect(list.viewport()->mapTo(&page, QPoint(0, 0)), list.viewport()->size()),
+                  QRect(35, 495, 1090, 98));
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(list.columnViewportPosition(c), lefts[c]) << c;
+        const QRect last = list.visualRect(list.model()->index(0, 5));
+        EXPECT_EQ(last.width(), 178);
+        EXPECT_TRUE(list.viewport()->rect().contains(last)) << last.right();
+        // The border lies one pixel outside the rows on every side, beyond the scroll bar.
+        const int bar = list.verticalScrollBar()->isVisible() ? list.verticalScrollBar()->width() : 0;
+        EXPECT_EQ(list.geometry(), QRect(34, 494, 1092 + bar, 100));
+    }
+}
+
 TEST_F(ToolkitListBoxTest, EditedCellReportsTheEndOfTheEditAndStaysPut)
 {
     list.setColumnEditable(1, true);
