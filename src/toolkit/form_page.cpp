@@ -124,6 +124,7 @@ TextField* FormPage::makeField(const form::EntryBase& e)
     w->setBaseColor(rgb(e.background == form::kClear ? kWhite : e.background));
     w->setFrame(e.framed);
     w->setTabStop(false);
+    w->refusesEdits = [this] { return m_refusing && m_refusing->running(); };
     return w;
 }
 
@@ -138,6 +139,9 @@ ListBox* FormPage::makeList(const form::EntryBase& e)
     w->setColumnWidths(widths.join(QLatin1Char(',')));
     // No list scrolls sideways: the controls placed under a column stay under it.
     w->setScrollsSideways(false);
+    // Columns that fill the entry's width stand at its place: the border lies around them.
+    if (static_cast<int>(e.widths.size()) >= e.columns)
+        w->keepColumnsWhole();
     w->setRowDragging(e.dragRows);
     if (e.background != form::kClear) {
         w->setBaseColor(rgb(e.background));

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "model/device_operation.h"
 #include "toolkit/buttons.h"
 #include "toolkit/canvas.h"
 #include "toolkit/container.h"
@@ -94,6 +95,10 @@ protected:
     // Fits the label's text into its box at the form's size at most.
     static void fitLabel(Label* label, const QString& text);
 
+    // While `operation` runs, the page's text fields take no edit from the user
+    // (TextField::refusesEdits); the page's own end of the operation shows the stored texts.
+    void refuseEditsDuring(const model::DeviceOperation& operation) { m_refusing = &operation; }
+
 private:
     // The box an entry stands in (made before it), this page for none.
     QWidget* parentOf(const form::EntryBase& e);
@@ -101,6 +106,7 @@ private:
 
     form::ControlMap m_controls;
     QHash<const QWidget*, QString> m_help;
+    const model::DeviceOperation* m_refusing = nullptr;
 };
 
 }  // namespace toolkit

@@ -419,6 +419,30 @@ void ListBox::setScrollsSideways(bool sideways)
     }
 }
 
+void ListBox::keepColumnsWhole()
+{
+    const bool first = m_rowsArea.isNull();
+    m_rowsArea = geometry();
+    if (first) {
+        // The scroll bar comes and goes with the range, which the view sets after each
+        // change of the rows or of its height.
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fitAroundRows(); });
+    }
+    fitAroundRows();
+}
+
+void ListBox::fitAroundRows()
+{
+    if (m_rowsArea.isNull() || m_fitting != 0)
+        return;
+    const ScopedChange fitting(m_fitting);
+    const QScrollBar* bar = verticalScrollBar();
+    const bool barShown = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+                          || (verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
+    const int frame = frameWidth();
+    setGeometry(m_rowsArea.adjusted(-frame, -frame, frame + (barShown ? bar->sizeHint().width() : 0), frame));
+}
+
 void ListBox::setListFont(const QFont& font)
 {
     setFont(font);

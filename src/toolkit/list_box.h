@@ -116,9 +116,10 @@ public:
     void moveRow(int from, int to);
 
     // Selection. -1 clears; a row that does not exist clears too. The selected row is
-    // scrolled into view (at once, or when a hidden list is next shown), unless `view` is
-    // Keep: the list then stays where it is (a row marked selected while the user works
-    // elsewhere in the list).
+    // scrolled into view (at once, or when a hidden list is next shown) only as far as it
+    // must: a row in view leaves the list where it is, a row below comes in as the last
+    // whole row. Unless `view` is Keep: the list then stays where it is (a row marked
+    // selected while the user works elsewhere in the list).
     enum class View { Reveal, Keep };
     int selectedRow() const;
     void setSelectedRow(int row, View view = View::Reveal);
@@ -130,13 +131,17 @@ public:
     int rowHeight() const { return m_rowHeight > 0 ? m_rowHeight : m_autoRowHeight; }
     using QTableWidget::rowHeight;     // rowHeight(row)
     using QTableWidget::setRowHeight;  // setRowHeight(row, height)
-    void scrollToRow(int row);
+    void scrollToRow(int row);      // puts the row at the top, as far as the rows allow
     int topRow() const;             // first visible row
     void setTextColor(const QColor& color);
     void setBaseColor(const QColor& color);  // background of cells without a paint hook
     void setListFont(const QFont& font);     // same as setFont(): the automatic row height follows
     void setScrollsSideways(bool sideways);
     bool scrollsSideways() const { return m_sideways; }
+    // For a list whose columns all have widths that add up to its width: its place becomes
+    // the area of its rows, and the border, and the vertical scroll bar while it shows, are
+    // laid around that area, so every column shows whole at its width.
+    void keepColumnsWhole();
     void setRowDragging(bool enabled) { m_rowDragging = enabled; }
     void setAcceptsRowDrops(bool accept) { m_acceptsDrops = accept; }
     bool acceptsRowDrops() const { return m_acceptsDrops; }
@@ -184,6 +189,7 @@ private:
 
     void report(bool byUser);
     void applyColumnWidths();
+    void fitAroundRows();
     void updateRowHeights();
     int gapAt(const QPoint& viewportPos) const;
     void endDrag(bool dropped, const QPoint& globalPos);
@@ -202,6 +208,8 @@ private:
     int m_rowHeight = 0;
     int m_autoRowHeight = 18;
     QString m_widths;
+    QRect m_rowsArea;  // keepColumnsWhole(): the rows' place in the parent
+    int m_fitting = 0;
     std::vector<Qt::Alignment> m_alignments;
     std::vector<bool> m_editable;
 

@@ -48,6 +48,36 @@ void TextField::setBaseColor(const QColor& color)
     setPalette(p);
 }
 
+bool TextField::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::MouseButtonRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        break;
+    default:
+        return Widget<QLineEdit>::event(event);
+    }
+    if (isReadOnly() || !refusesEdits || !refusesEdits())
+        return Widget<QLineEdit>::event(event);
+    // A line edit takes an input method's text even when read-only: it is dropped here,
+    // its composition with it.
+    if (event->type() == QEvent::InputMethod) {
+        event->accept();
+        return true;
+    }
+    // A read-only line edit still moves its cursor, selects and copies, but changes
+    // nothing: the field is read-only for the event it refuses.
+    setReadOnly(true);
+    const bool handled = Widget<QLineEdit>::event(event);
+    setReadOnly(false);
+    return handled;
+}
+
 void TextField::keyReleaseEvent(QKeyEvent* event)
 {
     Widget<QLineEdit>::keyReleaseEvent(event);

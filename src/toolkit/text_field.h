@@ -48,8 +48,13 @@ public:
     // The field lost the keyboard focus: a title field shows its stored text again here,
     // so what the title rule changed ("{" stored as "*") is seen at the latest now.
     std::function<void()> onFocusLost;
+    // While it answers true the user cannot change the text: keys, an input method, a paste
+    // (by key, by the field's menu or by the middle button) and a drop leave the text as
+    // it is, so what is refused never shows. Text set by code still goes in.
+    std::function<bool()> refusesEdits;
 
 protected:
+    bool event(QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -119,7 +119,12 @@ TEST(GlobalPageForm, EveryControlStandsAtItsPlaceWithItsDeclaredLook)
         QWidget* w = page.control(q(e.name));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->objectName(), q(e.name));
-        EXPECT_EQ(QRect(w->mapTo(&page, QPoint(0, 0)), w->size()), QRect(e.rect.x, e.rect.y, e.rect.w, e.rect.h));
+        // The rows of a list whose columns fill its width stand at the place, inside a
+        // border around it (no list has rows yet, so no scroll bar).
+        auto* framed = dynamic_cast<toolkit::ListBox*>(w);
+        const int border = framed && static_cast<int>(e.widths.size()) >= e.columns ? framed->frameWidth() : 0;
+        EXPECT_EQ(QRect(w->mapTo(&page, QPoint(0, 0)), w->size()),
+                  QRect(e.rect.x, e.rect.y, e.rect.w, e.rect.h).adjusted(-border, -border, border, border));
         EXPECT_TRUE(w->toolTip().isEmpty());
         EXPECT_TRUE(w->isEnabled());
         if (e.name.rfind("Rr_", 0) == 0)
@@ -503,6 +508,34 @@ TEST_F(GlobalPage, TheFirstSysExEditAfterADisplayLeavesTheTableWhereItWas)
         EXPECT_EQ(list->topRow(), c.top);
         EXPECT_TRUE(hub.prompt.boxes.empty());
     }
+}
+
+// While the SysEx memory is read, no byte cell opens for typing, by a click or by a double
+// click: nothing typed meanwhile shows in the table.
+TEST_F(GlobalPage, NoSysExCellOpensWhileTheControllerIsWaitedFor)
+{
+    auto& p = *page;
+    Module1::ConnectDevice = 2;
+    p.show();
+    QApplication::processEvents();
+    auto* list = p.Lbx_GlbSys;
+    const QPoint at = list->visualRect(list->model()->index(1, 3)).center();
+    int tries = 0;
+    hub.pump.onEvents = [&] {
+        if (tries++ > 0)
+            return;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(list->viewport()->findChild<QLineEdit*>(), nullptr);
+        QTest::keyClicks(list->viewport(), q("7F"));
+        EXPECT_EQ(list->cell(1, 3), q("--"));
+    };
+    p.Lbx_GlbSys->onContextualMenuAction(q("Read MIDI SysEx from TRISOR X6"));
+    hub.pump.onEvents = nullptr;
+    ASSERT_GT(tries, 0);
+    // Afterwards the cell opens again.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_NE(list->viewport()->findChild<QLineEdit*>(), nullptr);
 }
 
 TEST_F(GlobalPage, SysExReadAndWriteMoveTheWholeMemory)

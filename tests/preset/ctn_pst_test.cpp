@@ -342,6 +342,49 @@ TEST_F(PresetPage, TheMenuActsOnThePresetRightClicked)
     EXPECT_EQ(page->PstDisplaying, 0);
 }
 
+// A record menu keeps the list where the user left it: the row right-clicked is in view
+// already, so no entry scrolls the list, whatever row is at its top.
+TEST_F(PresetPage, TheRecordMenuLeavesTheListWhereItIs)
+{
+    Module1::ConnectDevice = 2;
+    page->showCopyDialog = support::copyToRow(12);
+    page->show();
+    QApplication::processEvents();
+    support::MenuChoice menu;
+    auto* list = page->Lbx_PstPst;
+    for (const int top : {0, 40}) {
+        for (const char* entry : {"Set to Default", "Read from TRISOR X6", "Write to TRISOR X6", "Copy to"}) {
+            SCOPED_TRACE(testing::Message() << "top " << top << ", " << entry);
+            list->scrollToRow(top);
+            ASSERT_EQ(list->topRow(), top);
+            menu.choose = q(entry);
+            support::rightClick(list, top + 7);  // P.008 with P.001 at the top
+            if (page->Tmr_CopyPst->isRunning())
+                page->Tmr_CopyPst->onAction();
+            EXPECT_EQ(page->RowPst, top + 7);
+            EXPECT_EQ(list->selectedRow(), top + 7);
+            EXPECT_EQ(list->topRow(), top);
+        }
+    }
+}
+
+// A preset shown from code below the rows in view scrolls the list only as far as it must:
+// its row comes in at the bottom, not at the top.
+TEST_F(PresetPage, APresetShownFromCodeScrollsTheListOnlyAsFarAsItMust)
+{
+    page->show();
+    QApplication::processEvents();
+    auto* list = page->Lbx_PstPst;
+    page->DisplayInitial(300);
+    QApplication::processEvents();
+    EXPECT_EQ(list->selectedRow(), 300);
+    // The last row shown whole: the one after it does not fit below it.
+    const int y = list->rowViewportPosition(300);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(y + list->rowHeight(300), list->viewport()->height());
+    EXPECT_GT(y + 2 * list->rowHeight(300), list->viewport()->height());
+}
+
 // The title field shows what was typed while it is edited and what is stored once it
 // loses the focus, and whenever its preset is shown again.
 TEST_F(PresetPage, TheTitleFieldShowsTheStoredTitleOnceLeft)

@@ -413,7 +413,7 @@ TEST_F(SongsPage, InputDuringATransferCannotChangeTheRecord)
     // While the controller is waited for, the user tries every edit of the page.
     int calls = 0;
     bool refused = true;
-    bool readOnly = true;
+    bool typingRefused = true;
     auto meddle = [&] {
         auto& p = *page;
         ++calls;
@@ -424,7 +424,11 @@ TEST_F(SongsPage, InputDuringATransferCannotChangeTheRecord)
         p.Dcb_SngBpm->setSelectedRow(100);
         p.Lbx_SsSng->onContextualMenuAction(q("Set to Default"));
         p.Lbx_SsSet->onContextualMenuAction(q("Set to Default"));
-        readOnly = readOnly && p.Txf_SsSngTtl->isReadOnly() && p.Txf_SsSetTtl->isReadOnly();
+        for (auto* field : {p.Txf_SsSngTtl, p.Txf_SsSetTtl}) {
+            const QString shown = field->text();
+            QTest::keyClicks(field, q("x"));
+            typingRefused = typingRefused && field->text() == shown;
+        }
         p.Txf_SsSngTtl_KeyUp(QString());
         p.Txf_SsSetTtl_KeyUp(QString());
     };
@@ -432,14 +436,14 @@ TEST_F(SongsPage, InputDuringATransferCannotChangeTheRecord)
         for (const char* entry : {"Read from TRISOR X6", "Write to TRISOR X6"}) {
             SCOPED_TRACE(testing::Message() << list->objectName().toStdString() << " " << entry);
             calls = 0;
-            refused = readOnly = true;
+            refused = typingRefused = true;
             const auto before = model::ImageSnapshot::capture();
             hub.pump.onEvents = meddle;
             list->onContextualMenuAction(q(entry));
             hub.pump.onEvents = nullptr;
             EXPECT_GT(calls, 0);
             EXPECT_TRUE(refused);
-            EXPECT_TRUE(readOnly);
+            EXPECT_TRUE(typingRefused);
             auto expected = before;
             if (std::string(entry).starts_with("Read")) {
                 if (list == page->Lbx_SsSng)
@@ -448,7 +452,6 @@ TEST_F(SongsPage, InputDuringATransferCannotChangeTheRecord)
                     expected.set[5].fill(0);
             }
             EXPECT_EQ(model::ImageSnapshot::capture(), expected);
-            EXPECT_FALSE(page->Txf_SsSngTtl->isReadOnly());
             EXPECT_EQ(page->SsDisplaying, 0);
         }
     }
@@ -631,6 +634,34 @@ TEST_F(SongsPage, ARecordMenuActsOnTheRowRightClicked)
     EXPECT_EQ(Module1::DataSet[2], setlistTwo);
     EXPECT_EQ(page->RowSet, 3);
     EXPECT_EQ(page->SsDisplaying, 0);
+}
+
+// A record menu keeps its list where the user left it: the row right-clicked is in view
+// already, so no entry scrolls the list, whatever row is at its top.
+TEST_F(SongsPage, ARecordMenuLeavesItsListWhereItIs)
+{
+    Module1::ConnectDevice = 2;
+    page->showCopyDialog = support::copyToRow(12);
+    page->show();
+    QApplication::processEvents();
+    support::MenuChoice menu;
+    for (auto* list : {page->Lbx_SsSng, page->Lbx_SsSet}) {
+        for (const int top : {0, 40}) {
+            for (const char* entry : {"Set to Default", "Read from TRISOR X6", "Write to TRISOR X6", "Copy to"}) {
+                SCOPED_TRACE(testing::Message() << list->objectName().toStdString() << " top " << top << ", "
+                                                << entry);
+                list->scrollToRow(top);
+                ASSERT_EQ(list->topRow(), top);
+                menu.choose = q(entry);
+                support::rightClick(list, top + 7);
+                for (auto* timer : {page->Tmr_CopySng, page->Tmr_CopySet})
+                    if (timer->isRunning())
+                        timer->onAction();
+                EXPECT_EQ(list->selectedRow(), top + 7);
+                EXPECT_EQ(list->topRow(), top);
+            }
+        }
+    }
 }
 
 // A title field shows what was typed while it is edited and what is stored once it loses

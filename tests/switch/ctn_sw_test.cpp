@@ -136,8 +136,12 @@ TEST_F(SwitchPage, FormStateBeforeAndAfterTheFirstDisplay)
         ASSERT_NE(w, nullptr);
         auto* c = dynamic_cast<toolkit::Control*>(w);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->pagePos(), QPoint(e.rect.x, e.rect.y));
-        EXPECT_EQ(w->size(), QSize(e.rect.w, e.rect.h));
+        // The rows of a list whose columns fill its width stand at the place, inside a
+        // border around it (no list has rows yet, so no scroll bar).
+        auto* list = dynamic_cast<toolkit::ListBox*>(w);
+        const int border = list && static_cast<int>(e.widths.size()) >= e.columns ? list->frameWidth() : 0;
+        EXPECT_EQ(c->pagePos(), QPoint(e.rect.x - border, e.rect.y - border));
+        EXPECT_EQ(w->size(), QSize(e.rect.w + 2 * border, e.rect.h + 2 * border));
         EXPECT_TRUE(w->isEnabled());
     }
     // The audio list's three columns share its width equally, also once it is shown.

@@ -14,6 +14,8 @@
 #include "toolkit/timer.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -317,6 +319,60 @@ TEST(ToolkitTextField, UserEditIsTakenOnceAndNeverForTextSetByCode)
     field.cut();
     EXPECT_TRUE(field.takeUserEdit());
     EXPECT_FALSE(field.takeUserEdit());
+}
+
+// While the field refuses edits, no way of typing changes what it shows; moving the cursor
+// and selecting still work, code still sets the text, and once it takes edits again they go in.
+TEST(ToolkitTextField, RefusedEditsNeverShow)
+{
+    toolkit::Container window(nullptr, 300, 100);
+    auto* field = new toolkit::TextField(&window);
+    bool refusing = false;
+    field->refusesEdits = [&] { return refusing; };
+    int changes = 0;
+    field->onTextChanged = [&] { ++changes; };
+    window.show();
+    field->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("Pasted"));
+    struct Way { const char* name; std::function<void()> edit; };
+    const Way kWays[] = {
+        {"characters", [&] { QTest::keyClicks(field, QStringLiteral("Zq{")); }},
+        {"backspace", [&] { QTest::keyClick(field, Qt::Key_Backspace); }},
+        {"delete", [&] { field->home(false); QTest::keyClick(field, Qt::Key_Delete); }},
+        {"paste", [&] { QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); }},
+        {"cut", [&] { field->selectAll(); QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier); }},
+        {"undo", [&] { QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier); }},
+        {"input method", [&] {
+             QInputMethodEvent composed(QString(), {});
+             composed.setCommitString(QStringLiteral("ime"));
+             QApplication::sendEvent(field, &composed);
+         }},
+    };
+    field->setText(QStringLiteral("Lead"));
+    QTest::keyClicks(field, QStringLiteral("s"));  // an edit that undo would take back
+    ASSERT_EQ(field->text(), QStringLiteral("Leads"));
+    (void)field->takeUserEdit();
+    refusing = true;
+    changes = 0;
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.name);
+        field->end(false);
+        way.edit();
+        EXPECT_EQ(field->text(), QStringLiteral("Leads"));
+        EXPECT_FALSE(field->isReadOnly());
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(field->takeUserEdit());
+    // The cursor still moves and the text can still be selected.
+    field->end(false);
+    QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("Leads"));
+    field->setText(QStringLiteral("From code"));
+    EXPECT_EQ(field->text(), QStringLiteral("From code"));
+    refusing = false;
+    field->end(false);
+    QTest::keyClicks(field, QStringLiteral("!"));
+    EXPECT_EQ(field->text(), QStringLiteral("From code!"));
 }
 
 TEST(ToolkitTextField, LosingTheFocusIsReportedOnce)

@@ -85,23 +85,41 @@ TEST_F(ToolkitListBoxTest, ChangeIsReportedForCodeSelectionsAndForRemovingTheRow
                                              "change -1"}));
 }
 
-TEST_F(ToolkitListBoxTest, RowSelectedByCodeIsScrolledIntoView)
+// A row selected by code is brought into view by the least scroll: the list keeps its place
+// for a row in view, a row below comes in as the last whole row, a row above as the top row.
+TEST_F(ToolkitListBoxTest, RowSelectedByCodeIsScrolledIntoViewOnlyAsFarAsItMust)
 {
     for (int i = 8; i < 300; ++i)
         list.addRow(QString::number(i));
+    QApplication::processEvents();  // the view lays its new rows out on a zero timer
+    const int shown = list.viewport()->height() / list.rowHeight();  // whole rows in view
+    ASSERT_GT(shown, 10);
+    struct Case { int row; int top; };
+    const Case kCases[] = {
+        {105, 100},               // in view: nothing moves
+        {100 + shown - 1, 100},   // the last whole row: nothing moves
+        {160, 160 - shown + 1},   // below: the row becomes the last whole row
+        {70, 70},                 // above: the row becomes the top row
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.row);
+        list.scrollToRow(100);
+        ASSERT_EQ(list.topRow(), 100);
+        list.setSelectedRow(c.row);
+        EXPECT_EQ(list.topRow(), c.top);
+    }
+    // A hidden list scrolls when it is next shown, by as little.
     toolkit::ListBox hidden(nullptr, 1);
     hidden.resize(200, 100);
     for (int i = 0; i < 300; ++i)
         hidden.addRow(QString::number(i));
-    list.setSelectedRow(250);
     hidden.setSelectedRow(250);
     hidden.show();
     QApplication::processEvents();
-    for (toolkit::ListBox* l : {&list, &hidden}) {
-        const int y = l->rowViewportPosition(250);
-        EXPECT_GE(y, 0);
-        EXPECT_LE(y + l->rowHeight(250), l->viewport()->height());
-    }
+    const int y = hidden.rowViewportPosition(250);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(y + hidden.rowHeight(250), hidden.viewport()->height());
+    EXPECT_GT(y + 2 * hidden.rowHeight(250), hidden.viewport()->height());
 }
 
 TEST_F(ToolkitListBoxTest, UserClickSelectsAndIsReported)
@@ -557,6 +575,44 @@ TEST(ToolkitListBox, ListThatNeverScrollsSidewaysKeepsItsColumnsInPlace)
             EXPECT_EQ(midi.columnViewportPosition(3), 550);
             EXPECT_EQ(midi.selectedRow(), 0);  // Left and Right leave the row alone
         }
+    }
+}
+
+// Columns as wide as the list's place show whole whether or not the vertical scroll bar is
+// needed: the rows fill that place, and the border and the scroll bar lie around it.
+TEST(ToolkitListBox, ColumnsThatFillTheListShowWholeInsideTheBorder)
+{
+    QWidget page;
+    page.resize(1160, 665);
+    toolkit::ListBox list(&page, 6);
+    list.setGeometry(35, 495, 1090, 98);
+    list.setColumnWidths(QStringLiteral("138,168,250,178,178,178"));
+    list.setScrollsSideways(false);
+    list.keepColumnsWhole();
+    page.show();
+    const int lefts[] = {0, 138, 306, 556, 734, 912};
+    for (const int rows : {3, 8, 2}) {
+        SCOPED_TRACE(testing::Message() << rows << " rows");
+        while (list.rowCount() < rows)
+            list.addRow(QStringList{QStringLiteral("MIDI"), QString(), QString(), QString(), QString(),
+                                    QStringLiteral("Off.Value (127)")});
+        while (list.rowCount() > rows)
+            list.removeRow(list.rowCount() - 1);
+        QTest::qWait(10);  // the view lays its rows out again on a zero timer
+        const int fit = 98 / list.rowHeight();
+        EXPECT_EQ(list.verticalScrollBar()->isVisible(), rows > fit);
+        EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+        EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(QRect(list.viewport()->mapTo(&page, QPoint(0, 0)), list.viewport()->size()),
+                  QRect(35, 495, 1090, 98));
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(list.columnViewportPosition(c), lefts[c]) << c;
+        const QRect last = list.visualRect(list.model()->index(0, 5));
+        EXPECT_EQ(last.width(), 178);
+        EXPECT_TRUE(list.viewport()->rect().contains(last)) << last.right();
+        // The border lies one pixel outside the rows on every side, beyond the scroll bar.
+        const int bar = list.verticalScrollBar()->isVisible() ? list.verticalScrollBar()->width() : 0;
+        EXPECT_EQ(list.geometry(), QRect(34, 494, 1092 + bar, 100));
     }
 }
 

@@ -57,6 +57,7 @@ Ctn_Glb::Ctn_Glb(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(paren
     CreateControls();
     bindEvents();
     m_device.setShowStored([this] { showStored(); });
+    refuseEditsDuring(m_device);
 }
 
 Ctn_Glb::~Ctn_Glb() = default;

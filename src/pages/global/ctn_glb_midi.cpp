@@ -377,10 +377,10 @@ void Ctn_Glb::storeDevTitle()
 {
     if (RowDev < 0 || RowDev >= glbmidi::kDevices)
         return;
-    if (m_device.running()) {
-        restoreDev();
+    // The field takes no typing while the controller is waited for, and shows the stored
+    // title when the transfer ends.
+    if (m_device.running())
         return;
-    }
     const int d = static_cast<int>(RowDev);
     const std::string title = model::applyTitleRule(Txf_GlbDevTtl->text().toStdU32String(),
                                                     std::span(Module1::DataDevTtl).subspan(static_cast<size_t>(d) * 16, 16));

@@ -53,6 +53,7 @@ Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(paren
     m_routingView.attach(routingControls(), {});
     m_routingView.refusesInput = [this] { return m_device.running(); };
     m_device.setShowStored([this] { showStored(); });
+    refuseEditsDuring(m_device);
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
 
@@ -197,7 +198,6 @@ void Ctn_Pst::FillPstLbx(int64_t presetIndex)
         Lbx_PstPst->setCell(n, 1, latin1(Module1::TtlPst[static_cast<size_t>(n)]));
     const int row = static_cast<int>(std::clamp<int64_t>(presetIndex, 0, Module1::kGlobalPreset));
     Lbx_PstPst->setSelectedRow(row);
-    Lbx_PstPst->scrollToRow(row);
     Txf_PstPstTtl->setText(latin1(Module1::TtlPst[static_cast<size_t>(row)]));
 }
 
@@ -444,8 +444,8 @@ void Ctn_Pst::Txf_PstPstTtl_FocusLost()
 
 void Ctn_Pst::storeTitleField()
 {
-    // While the controller reads into or writes from a record, a title typed meanwhile is
-    // not taken; the field shows the stored title again when the transfer ends.
+    // While the controller reads into or writes from a record, the field takes no typing and
+    // nothing is taken from it; it shows the stored title again when the transfer ends.
     if (m_device.running())
         return;
     const int p = preset();

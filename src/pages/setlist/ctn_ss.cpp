@@ -40,6 +40,7 @@ Ctn_Ss::Ctn_Ss(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent,
     m_dragSis = {&DragSisIng, &DragSisRow, &DropSisRow};
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
     m_device.setShowStored([this] { showStored(); });
+    refuseEditsDuring(m_device);
 }
 
 Ctn_Ss::~Ctn_Ss() = default;
@@ -466,12 +467,7 @@ bool Ctn_Ss::runDevice(bool write, int area, int index)
     // must not change under the transfer, so the page's record edits are refused and the
     // title fields take no typing until it ends.
     const auto device = m_device.begin();
-    Txf_SsSngTtl->setReadOnly(true);
-    Txf_SsSetTtl->setReadOnly(true);
-    const bool ok = write ? m_hub.DeviceWrite(area, index) : m_hub.DeviceRead(area, index);
-    Txf_SsSngTtl->setReadOnly(false);
-    Txf_SsSetTtl->setReadOnly(false);
-    return ok;
+    return write ? m_hub.DeviceWrite(area, index) : m_hub.DeviceRead(area, index);
 }
 
 bool Ctn_Ss::recordMenu(int area, const QString& text)

@@ -36,6 +36,7 @@ Ctn_Sw::Ctn_Sw(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent,
     bindEvents();
     bindActionEditor();
     m_device.setShowStored([this] { showStoredAfterTransfer(); });
+    refuseEditsDuring(m_device);
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
 
@@ -85,7 +86,7 @@ void Ctn_Sw::bindEvents()
     }
     TxF_SwPgTtl->onKeyUp = [this](const QString& key) { TxF_SwPgTtl_KeyUp(key); };
     TxF_SwPgTtl->onTextChanged = [this] { TxF_SwPgTtl_TextChanged(); };
-    TxF_SwPgTtl->onFocusLost = [this] { showStoredTitle(kPageTitleBit); };
+    TxF_SwPgTtl->onFocusLost = [this] { showStoredTitle(kPageTitleField); };
     TxF_SwPgTtl->onMouseEnter = [this] { TxF_SwPgTtl_MouseEnter(); };
     TxF_SwPgTtl->onMouseExit = [this] { TxF_SwPgTtl_MouseExit(); };
     Btn_SwPgDw->onAction = [this] { Btn_SwPgDw_Action(); };
@@ -146,7 +147,7 @@ void Ctn_Sw::setFieldText(toolkit::TextField* field, const std::string& text)
 void Ctn_Sw::fillTitles()
 {
     Lbl_SwPgTtl->setText(latin1(switchpage::pageLabel(page())));
-    showStoredTitle(kPageTitleBit);
+    showStoredTitle(kPageTitleField);
     for (int k = 0; k < switchpage::kPerPage; ++k)
         showStoredTitle(k);
 }
@@ -154,7 +155,7 @@ void Ctn_Sw::fillTitles()
 void Ctn_Sw::showStoredTitle(int field)
 {
     const auto p = static_cast<size_t>(page());
-    if (field == kPageTitleBit)
+    if (field == kPageTitleField)
         setFieldText(TxF_SwPgTtl, Module1::TtlPg[p]);
     else if (field >= 0 && field < switchpage::kPerPage)
         setFieldText(Txf_SwSw[static_cast<size_t>(field)], Module1::TtlSw[p][static_cast<size_t>(field)]);
@@ -259,12 +260,9 @@ void Ctn_Sw::InSwTxf(int64_t n)
     toolkit::TextField* field = Txf_SwSw[static_cast<size_t>(n)];
     const int p = page();
     // While the controller is read or written, a record does not change under the
-    // transfer: the field goes back to the stored title.
-    if (m_device.running()) {
-        setFieldText(field, Module1::TtlSw[static_cast<size_t>(p)][static_cast<size_t>(n)]);
-        refuseTitleDuringTransfer(static_cast<int>(n));
+    // transfer; the field shows the stored title when the transfer ends.
+    if (m_device.running())
         return;
-    }
     // The field's own switch: after a redisplay from scratch the focus may have stayed
     // in a field of another switch than the selected one.
     const int address = model::sw::address(p, static_cast<int>(n));
@@ -299,12 +297,9 @@ void Ctn_Sw::TxF_SwPgTtl_KeyUp(const QString&)
 
 void Ctn_Sw::storePageTitleField()
 {
-    const int p = page();
-    if (m_device.running()) {
-        setFieldText(TxF_SwPgTtl, Module1::TtlPg[static_cast<size_t>(p)]);
-        refuseTitleDuringTransfer(kPageTitleBit);
+    if (m_device.running())
         return;
-    }
+    const int p = page();
     (void)switchpage::storePageTitle(p, TxF_SwPgTtl->text().toStdU32String());
     m_hub.ChangeSwTtl(model::sw::address(p, pressed()));
 }

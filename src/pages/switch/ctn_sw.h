@@ -132,7 +132,7 @@ private:
     // The page label, the page title field and the twelve switch title fields of the
     // shown page from the title caches.
     void fillTitles();
-    // Title field n (0..11), or the page title field for kPageTitleBit, shows the stored
+    // Title field n (0..11), or the page title field for kPageTitleField, shows the stored
     // title of the shown page: a field shows what was typed only while it has the focus.
     void showStoredTitle(int field);
     // A title field's text set by code: never taken as the user's edit.
@@ -168,14 +168,12 @@ private:
     int actingListRow(const toolkit::ListBox* list, int rows);
     // Input refused while the controller is waited for stays visible in its control until
     // the transfer ends; the end of every read or write then shows the stored values there
-    // again: the shown half, and the title fields typed in meanwhile.
+    // again: the shown half, and every title field (which takes no typing meanwhile).
     void refuseEditDuringTransfer() { m_refusedHalf = true; }
-    void refuseTitleDuringTransfer(int field) { m_refusedTitles |= 1u << field; }
     void showStoredAfterTransfer();
     bool m_refusedHalf = false;
-    // Bit n: switch title field n (0..11); bit kPageTitleBit: the page title field.
-    static constexpr int kPageTitleBit = 12;
-    uint32_t m_refusedTitles = 0;
+    // The page title field's number beside the switch title fields 0..11.
+    static constexpr int kPageTitleField = 12;
     // The property, audio and MIDI displays in their order, under the busy guard.
     void showHalf();
     void storeProperty(int slot);

@@ -131,14 +131,9 @@ void Ctn_Sw::showStoredAfterTransfer()
         DisplayAud();
         DisplayMidi();
     }
-    const int p = page();
     for (int k = 0; k < switchpage::kPerPage; ++k)
-        if ((m_refusedTitles & (1u << k)) != 0)
-            setFieldText(Txf_SwSw[static_cast<size_t>(k)],
-                         Module1::TtlSw[static_cast<size_t>(p)][static_cast<size_t>(k)]);
-    if ((m_refusedTitles & (1u << kPageTitleBit)) != 0)
-        setFieldText(TxF_SwPgTtl, Module1::TtlPg[static_cast<size_t>(p)]);
-    m_refusedTitles = 0;
+        showStoredTitle(k);
+    showStoredTitle(kPageTitleField);
 }
 
 // ---------------------------------------------------------------------------------------
