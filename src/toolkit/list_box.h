@@ -142,6 +142,9 @@ public:
     // the area of its rows, and the border, and the vertical scroll bar while it shows, are
     // laid around that area, so every column shows whole at its width.
     void keepColumnsWhole();
+    bool keepsColumnsWhole() const { return !m_rowsArea.isNull(); }
+    // The rows' place in the parent, for a list that keeps its columns whole.
+    QRect rowsArea() const { return m_rowsArea; }
     void setRowDragging(bool enabled) { m_rowDragging = enabled; }
     void setAcceptsRowDrops(bool accept) { m_acceptsDrops = accept; }
     bool acceptsRowDrops() const { return m_acceptsDrops; }

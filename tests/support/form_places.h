@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "toolkit/control.h"
+#include "toolkit/list_box.h"
 
 namespace support {
 
@@ -43,8 +44,20 @@ struct Place {
 using FindControl = std::function<QWidget*(const std::string& name)>;
 
 // "left, top, width x height" of `w` measured from `page`, or "not on the page".
+// A list that keeps its columns whole has the form's place as its rows' area, with its border
+// and scroll bar laid around it (the list columns test checks that the rows fill that area).
 inline std::string placeOn(const QWidget& page, const QWidget* w)
 {
+    if (const auto* list = dynamic_cast<const toolkit::ListBox*>(w); list && list->keepsColumnsWhole()) {
+        QPoint at = list->rowsArea().topLeft();
+        const QWidget* p = list->parentWidget();
+        for (; p && p != &page; p = p->parentWidget())
+            at += p->pos();
+        if (p != &page)
+            return "not on the page";
+        return std::to_string(at.x()) + ", " + std::to_string(at.y()) + ", " +
+               std::to_string(list->rowsArea().width()) + " x " + std::to_string(list->rowsArea().height());
+    }
     QPoint at;
     const QWidget* p = w;
     for (; p && p != &page; p = p->parentWidget())
