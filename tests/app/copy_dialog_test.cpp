@@ -14,6 +14,7 @@
 
 #include "connected_main.h"
 #include "keyboard_user.h"
+#include "pending_quit.h"
 #include "dialogs/copy_handshake.h"
 #include "dialogs/window_copy.h"
 #include "model/image_snapshot.h"
@@ -123,13 +124,14 @@ TEST(CopyDialogKeys, TheKeysChooseTheTargetAndTheAnswer)
 TEST(CopyDialogKeys, TabGoesRoundTheListThePartAndTheButtons)
 {
     Module1::reset();
-    // An earlier preset copy left with "MIDI" reached by the keys and the focus on CANCEL.
+    // An earlier preset copy left with the focus on "Title", pressed and released off it, so
+    // that "All" stayed on.
     showDialog(dialogs::kCopyPreset, [](WindowCopy& d) {
         support::activate(&d);
-        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Tab})
-            support::pressKey(key);
-        ASSERT_EQ(focused(), "Btn_Cancel");
-        EXPECT_TRUE(d.Rb_Midi->isChecked());
+        QTest::mousePress(d.Rb_Ttl, Qt::LeftButton);
+        QTest::mouseRelease(d.Rb_Ttl, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+        EXPECT_EQ(focused(), "Rb_Ttl");
+        EXPECT_TRUE(d.Rb_All->isChecked());
         support::pressKey(Qt::Key_Escape);
     });
     struct Case {
@@ -168,6 +170,63 @@ TEST(CopyDialogKeys, TabGoesRoundTheListThePartAndTheButtons)
         EXPECT_EQ(forward, round);
         std::vector<std::string> back(round.rbegin() + 1, round.rend());
         EXPECT_EQ(backward, back);
+    }
+}
+
+// The main window closed while the dialog is open, a target and a part chosen: the dialog
+// closes as a cancel, the program quits, and the page's copy timer, started once the
+// dialog returned, ends without copying.
+TEST(CopyDialogClose, ClosingTheMainWindowClosesTheDialogAndCopiesNothing)
+{
+    const QString copyTo = QString::fromLatin1(model::record_menu::kMenuCopy);
+    struct Case {
+        const char* name;
+        int page;
+        std::function<void(Main&)> request;
+        std::function<toolkit::Timer*(Main&)> timer;
+    };
+    const Case cases[] = {
+        {"preset", 1, [&](Main& m) { m.Ctn_Pst1->Lbx_PstPst->onContextualMenuAction(copyTo); },
+         [](Main& m) { return m.Ctn_Pst1->Tmr_CopyPst; }},
+        {"song", 2, [&](Main& m) { m.Ctn_Ss1->Lbx_SsSng->onContextualMenuAction(copyTo); },
+         [](Main& m) { return m.Ctn_Ss1->Tmr_CopySng; }},
+        {"setlist", 2, [&](Main& m) { m.Ctn_Ss1->Lbx_SsSet->onContextualMenuAction(copyTo); },
+         [](Main& m) { return m.Ctn_Ss1->Tmr_CopySet; }},
+        {"switch", 3, [&](Main& m) { m.Ctn_Sw1->Ovl_SwSw[0]->onContextualMenuAction(copyTo); },
+         [](Main& m) { return m.Ctn_Sw1->Tmr_CopySw; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module1::reset();
+        support::ConnectedMain connected;
+        Main& m = connected.window;
+        m.ActMainBtn(c.page);
+        const auto before = model::ImageSnapshot::capture();
+        const QString status = m.Lbl_Status->text();
+        bool closed = false;
+        whenDialogShown([&](WindowCopy& d) {
+            d.Lbx_Copy->setSelectedRow(9);
+            QTest::mouseClick(d.Label3, Qt::LeftButton);  // "MIDI", for a preset
+            m.close();
+            closed = true;
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(Module1::CopyDone, dialogs::kCopyCancelled);
+        });
+        c.request(m);
+        ASSERT_TRUE(closed);
+        EXPECT_FALSE(WindowCopy::instance().isVisible());
+        EXPECT_FALSE(m.isVisible());
+        EXPECT_EQ(Module1::ForceQuit, 1);
+        EXPECT_TRUE(support::quitPending());
+        QElapsedTimer waited;
+        waited.start();
+        while (c.timer(m)->isRunning() && waited.elapsed() < 3000)
+            QTest::qWait(10);
+        EXPECT_FALSE(c.timer(m)->isRunning());
+        EXPECT_TRUE(model::ImageSnapshot::capture() == before);
+        EXPECT_EQ(m.Lbl_Status->text(), status);
+        EXPECT_EQ(Module1::CopyDone, dialogs::kCopyWaiting);
+        support::endPendingQuit();
     }
 }
 

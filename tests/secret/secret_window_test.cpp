@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,10 +19,14 @@
 #include "app/main_window.h"
 #include "controller_emulator.h"
 #include "keyboard_user.h"
+#include "dialogs/copy_handshake.h"
+#include "dialogs/window_copy.h"
 #include "dialogs/window_secret.h"
 #include "link_fakes.h"
 #include "model/image_snapshot.h"
 #include "model/module1.h"
+#include "model/record_menu.h"
+#include "pending_quit.h"
 #include "toolkit/fonts.h"
 #include "transfer/access_codes.h"
 #include "transfer/dump_areas.h"
@@ -473,27 +478,49 @@ TEST_F(SecretWindow, ClosingDestroysTheWindowAndDataMakesAFreshOneButEditsStay)
     EXPECT_EQ(Module1::DataSng[2][5], 255);
 }
 
+// Every way the main window ends closes the service window and quits the program: its
+// close, with the copy dialog open over it too, and a code that matches neither access code.
 TEST_F(SecretWindow, TheMainWindowClosesIt)
 {
-    for (const char* how : {"close", "wrong code"}) {
+    for (const char* how : {"close", "close over the copy dialog", "wrong code"}) {
         SCOPED_TRACE(how);
         WindowSecret& w = openByData();
         ASSERT_TRUE(w.isVisible());
+        const auto image = model::ImageSnapshot::capture();
         if (std::string(how) == "close") {
             main->close();
-        } else {
+        } else if (std::string(how) == "wrong code") {
             main->Ctn_Trn1->Tf_TransPassword->setText(qs("0000"));
             main->Ctn_Trn1->Btn_TransLogin->click();
+        } else {
+            // A copy of preset 1 onto preset 10 waits in the dialog when the window closes.
+            QTimer::singleShot(0, [this] {
+                WindowCopy& copy = WindowCopy::instance();
+                ASSERT_TRUE(copy.isVisible());
+                copy.Lbx_Copy->setSelectedRow(9);
+                main->close();
+                EXPECT_FALSE(copy.isVisible());
+            });
+            main->Ctn_Pst1->Lbx_PstPst->onContextualMenuAction(QString::fromLatin1(model::record_menu::kMenuCopy));
+            EXPECT_EQ(Module1::CopyDone, dialogs::kCopyCancelled);
+            QTest::qWait(100);  // the preset page's copy timer ticks: nothing to copy
+            EXPECT_FALSE(main->Ctn_Pst1->Tmr_CopyPst->isRunning());
         }
         EXPECT_EQ(Module1::ForceQuit, 1);
         EXPECT_EQ(WindowSecret::current(), nullptr);
         EXPECT_FALSE(w.isVisible());
+        EXPECT_FALSE(main->isVisible());
+        EXPECT_TRUE(support::quitPending());
+        EXPECT_TRUE(model::ImageSnapshot::capture() == image);
+        support::endPendingQuit();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // A new main window for the second round.
+        // A new main window for the next round.
         main.reset();
         Module1::reset();
         main = std::make_unique<Main>(Main::Deps{&emulator, &prompt, &pump});
         main->Ctn_Trn1->setAccessCodesPath(dir.filePath(qs("access-codes.ini")));
+        for (int t = 0; t < Main::kSpinnerTicks; ++t)
+            main->Tmr_Open_Action();
     }
 }
 
