@@ -373,12 +373,14 @@ TEST(ToolkitPushButton, DefaultAndCancelButtonsAnswerReturnAndEscape)
     EXPECT_EQ(pressed, (std::vector<std::string>{"cancel", "cancel", "ok"}));
 }
 
-// A list or a popup left out of the Tab order still takes the focus on a click, so the
-// arrow keys move its row; put in the order, Tab reaches it. Each from a field before it.
+// A list or a popup left out of the Tab order, as it is made, still takes the focus on a
+// click, so the arrow keys move its row; put in the order, Tab reaches it. Each from a
+// field before it.
 TEST(ToolkitFocus, AListOrPopupOutOfTheTabOrderStillTakesTheFocusOnAClick)
 {
-    for (bool tabStop : {false, true}) {
-        SCOPED_TRACE(tabStop ? "in the Tab order" : "out of the Tab order");
+    const std::optional<bool> modes[] = {std::nullopt, false, true};  // nullopt: as made
+    for (const std::optional<bool>& tabStop : modes) {
+        SCOPED_TRACE(!tabStop ? "as made" : *tabStop ? "in the Tab order" : "out of the Tab order");
         toolkit::Container window(nullptr, 400, 300);
         auto* before = new toolkit::TextField(&window);
         auto* list = new toolkit::ListBox(&window, 1);
@@ -391,8 +393,10 @@ TEST(ToolkitFocus, AListOrPopupOutOfTheTabOrderStillTakesTheFocusOnAClick)
             list->addRow(QString::number(r));
             popup->addRow(QString::number(r));
         }
-        list->setTabStop(tabStop);
-        popup->setTabStop(tabStop);
+        if (tabStop) {
+            list->setTabStop(*tabStop);
+            popup->setTabStop(*tabStop);
+        }
         int listChanges = 0;
         int popupChanges = 0;
         list->onChange = [&] { ++listChanges; };
@@ -403,7 +407,7 @@ TEST(ToolkitFocus, AListOrPopupOutOfTheTabOrderStillTakesTheFocusOnAClick)
 
         before->setFocus();
         QTest::keyClick(before, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), tabStop ? static_cast<QWidget*>(list) : after);
+        EXPECT_EQ(QApplication::focusWidget(), tabStop.value_or(false) ? static_cast<QWidget*>(list) : after);
 
         before->setFocus();
         const QPoint row3 = list->visualRect(list->model()->index(3, 0)).center();
