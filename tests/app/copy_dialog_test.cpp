@@ -80,8 +80,9 @@ TEST(CopyDialogKeys, TheKeysChooseTheTargetAndTheAnswer)
         int64_t what;
         std::vector<Key> keys;
         int64_t done;
-        int64_t add;   // CopyAdd starts at 7
-        int64_t area;  // CopyArea starts at 0
+        int64_t add;     // CopyAdd starts at 7
+        int64_t area;    // CopyArea starts at 0
+        int click = -1;  // a row clicked before the keys
     };
     const Case cases[] = {
         {"Down twice, Return", dialogs::kCopySong, {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}},
@@ -100,6 +101,9 @@ TEST(CopyDialogKeys, TheKeysChooseTheTargetAndTheAnswer)
          {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Tab}, {Qt::Key_Down}, {Qt::Key_Down},
           {Qt::Key_Return}},
          dialogs::kCopyConfirmed, 3, dialogs::kPartMidi},
+        // A click on a row after the focus went to CANCEL: the list has it again.
+        {"Shift+Tab, click row 3, Down, Return", dialogs::kCopySetlist,
+         {{Qt::Key_Down}, {Qt::Key_Return}}, dialogs::kCopyConfirmed, 4, 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,6 +112,11 @@ TEST(CopyDialogKeys, TheKeysChooseTheTargetAndTheAnswer)
         showDialog(c.what, [&c](WindowCopy& d) {
             support::activate(&d);  // as the window system does
             EXPECT_EQ(focused(), "Lbx_Copy");
+            if (c.click >= 0) {
+                support::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+                support::clickRow(d.Lbx_Copy, c.click);
+                EXPECT_EQ(focused(), "Lbx_Copy");
+            }
             for (const Key& k : c.keys)
                 support::pressKey(k.key, k.modifiers);
         });
