@@ -51,6 +51,7 @@ WindowCopy::WindowCopy()
     Lbx_Copy->setShowGrid(false);
     Lbx_Copy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Lbx_Copy->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Lbx_Copy->setTabStop(true);
     // The list requires a selection from its creation on, so COPY always names a row.
     Lbx_Copy_Open();
     Lbx_Copy->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
@@ -106,6 +107,14 @@ WindowCopy::WindowCopy()
         label->onMouseDown = [this, k](int, int) { return Label_MouseDown(k); };
         *labels[k] = label;
     }
+
+    // Tab goes from the targets to the part, then to COPY and CANCEL.
+    setTabOrder(Lbx_Copy, Rb_All);
+    setTabOrder(Rb_All, Rb_Aud);
+    setTabOrder(Rb_Aud, Rb_Midi);
+    setTabOrder(Rb_Midi, Rb_Ttl);
+    setTabOrder(Rb_Ttl, Btn_Copy);
+    setTabOrder(Btn_Copy, Btn_Cancel);
 }
 
 toolkit::RadioButton* WindowCopy::radio(int part) const
@@ -133,10 +142,13 @@ void WindowCopy::Event_Open()
         Lbx_Copy->addRow(toolkit::fromLatin1(row));
     Lbx_Copy->setSelectedRow(0);
     Lbx_Copy->scrollToRow(0);
+    // Every opening starts in the list, so the arrow keys choose the target at once.
+    Lbx_Copy->setFocus();
     const bool parts = dialogs::showsPartSelector(Module1::CopyWhat);
     Rr_PstOnly->setVisible(parts);
     if (parts)
         Rb_All->setChecked(true);
+    tabToChosenPart();
 }
 
 void WindowCopy::Lbx_Copy_Open() { Lbx_Copy->setRequiresSelection(true); }
@@ -172,6 +184,13 @@ void WindowCopy::Rb_Action(int part)
 {
     if (radio(part)->isChecked())
         dialogs::choosePart(part);
+    tabToChosenPart();
+}
+
+void WindowCopy::tabToChosenPart()
+{
+    for (int part = 0; part < 4; ++part)
+        radio(part)->setTabStop(radio(part)->isChecked());
 }
 
 bool WindowCopy::Label_MouseDown(int part)

@@ -58,4 +58,6 @@ protected:
 private:
     WindowCopy();
     toolkit::RadioButton* radio(int part) const;
+    // Tab enters the part box at the part that is on, as in any group of radio buttons.
+    void tabToChosenPart();
 };

@@ -60,6 +60,7 @@ toolkit::PopupMenu* popup(QWidget* parent, const char* name, int x, int y, int w
     menu->setObjectName(QString::fromLatin1(name));
     menu->setPageGeometry(x, y, w, 22);
     menu->setFont(toolkit::font(QStringLiteral("Consolas"), 14));
+    menu->setTabStop(true);
     // The form's one row, replaced when the window opens.
     menu->addRow(QStringLiteral("Null"));
     menu->setSelectedRow(0);
@@ -182,6 +183,7 @@ void WindowSecret::_CreateControls0()
     Lbx_ShowData->setRowDragging(false);
     Lbx_ShowData->setBaseColor(toolkit::rgb(kBlack));
     Lbx_ShowData->setTextColor(toolkit::rgb(kWhite));
+    Lbx_ShowData->setTabStop(true);
 
     RoundRectangle4 = frame(this, 650, 33, 500, 50);
     Dcb_SdData1 = popup(RoundRectangle4, "Dcb_SdData1", 707, 46, 80);

@@ -1,9 +1,20 @@
 // Check box, radio button, push button (default and cancel flags), progress bar.
 #include "toolkit/buttons.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 
 namespace toolkit {
+
+namespace {
+
+bool isReturn(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+           && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
 
 CheckBox::CheckBox(QWidget* parent, const QString& caption) : Widget<QCheckBox>(parent)
 {
@@ -61,6 +72,25 @@ void PushButton::setDefaultButton(bool isDefault)
     delete m_enter;
     m_return = isDefault ? addKey(Qt::Key_Return) : nullptr;
     m_enter = isDefault ? addKey(Qt::Key_Enter) : nullptr;
+}
+
+bool PushButton::event(QEvent* event)
+{
+    // The key reaches the focused button before the window's default button takes it.
+    if (event->type() == QEvent::ShortcutOverride && isReturn(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return Widget<QPushButton>::event(event);
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    if (isReturn(event)) {
+        click();
+        return;
+    }
+    Widget<QPushButton>::keyPressEvent(event);
 }
 
 void PushButton::setCancelButton(bool isCancel)

@@ -38,10 +38,16 @@ public:
     explicit PushButton(QWidget* parent = nullptr, const QString& caption = QString());
     // The default button answers Return, the cancel button Escape, in the window holding it.
     // Only a visible, enabled button answers, so buttons on hidden pages stay quiet.
+    // A button that has the keyboard focus answers Return itself, as Space: Return after
+    // tabbing to CANCEL cancels.
     void setDefaultButton(bool isDefault);
     void setCancelButton(bool isCancel);
     bool isCancelButton() const { return m_escape != nullptr; }
     std::function<void()> onAction;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QShortcut* addKey(Qt::Key key);

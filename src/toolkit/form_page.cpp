@@ -148,7 +148,6 @@ ListBox* FormPage::makeList(const form::EntryBase& e)
         w->setTextColor(rgb(e.colour));
     }
     w->setTabStop(false);
-    w->setTakesFocus(e.takesFocus);
     return w;
 }
 

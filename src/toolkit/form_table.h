@@ -57,7 +57,6 @@ struct EntryBase {
     int columns = 1;                // lists
     std::vector<int> widths;        // lists: column widths from the left; the rest share the room
     bool dragRows = false;          // lists: rows can be dragged within the list
-    bool takesFocus = true;         // lists: false leaves the keyboard focus where it was
     int period = 50;                // timers, ms
     std::string tooltip;
     std::string help;               // the hint on the help line while the pointer is over it

@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "connected_main.h"
+#include "keyboard_user.h"
+#include "pending_quit.h"
 #include "dialogs/copy_handshake.h"
 #include "dialogs/window_copy.h"
 #include "model/image_snapshot.h"
@@ -48,7 +51,22 @@ void showDialog(int64_t what, std::function<void(WindowCopy&)> answer)
     WindowCopy::instance().showModal();
 }
 
-TEST(CopyDialogKeys, ReturnPressesCopyAndEscapePressesCancel)
+// The form name of the widget that has the keyboard focus, "none" without one.
+std::string focused()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName().toStdString() : std::string("none");
+}
+
+struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// The dialog from the keyboard alone, each case from its opening: the focus starts in the
+// list, the arrow keys choose the row, Return presses COPY and Escape CANCEL, and a button
+// reached with Tab answers Return and Space itself.
+TEST(CopyDialogKeys, TheKeysChooseTheTargetAndTheAnswer)
 {
     Module1::reset();
     WindowCopy& dialog = WindowCopy::instance();
@@ -58,24 +76,166 @@ TEST(CopyDialogKeys, ReturnPressesCopyAndEscapePressesCancel)
     EXPECT_TRUE(dialog.Btn_Cancel->isCancelButton());
 
     struct Case {
-        Qt::Key key;
+        const char* name;
+        int64_t what;
+        std::vector<Key> keys;
         int64_t done;
-        int64_t add;
+        int64_t add;     // CopyAdd starts at 7
+        int64_t area;    // CopyArea starts at 0
+        int click = -1;  // a row clicked before the keys
     };
-    // CopyAdd starts at 3; the row chosen in the dialog is 41.
-    for (const Case c : {Case{Qt::Key_Return, dialogs::kCopyConfirmed, 41},
-                         Case{Qt::Key_Enter, dialogs::kCopyConfirmed, 41},
-                         Case{Qt::Key_Escape, dialogs::kCopyCancelled, 3}}) {
-        SCOPED_TRACE(c.key);
-        Module1::CopyAdd = 3;
-        showDialog(dialogs::kCopySong, [&c](WindowCopy& d) {
-            d.Lbx_Copy->setSelectedRow(41);
-            d.Lbx_Copy->setFocus();
-            QTest::keyClick(d.Lbx_Copy, c.key);  // the key goes where the focus is: the list
+    const Case cases[] = {
+        {"Down twice, Return", dialogs::kCopySong, {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Return}},
+         dialogs::kCopyConfirmed, 2, 0},
+        {"End, keypad Enter", dialogs::kCopyPreset, {{Qt::Key_End}, {Qt::Key_Enter, Qt::KeypadModifier}},
+         dialogs::kCopyConfirmed, 901, 0},
+        {"Down, Escape", dialogs::kCopySetlist, {{Qt::Key_Down}, {Qt::Key_Escape}}, dialogs::kCopyCancelled, 7, 0},
+        {"Tab to CANCEL, Return", dialogs::kCopySwitch, {{Qt::Key_Down}, {Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Return}},
+         dialogs::kCopyCancelled, 7, 0},
+        {"Shift+Tab to CANCEL, Space", dialogs::kCopySong,
+         {{Qt::Key_Down}, {Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Space}}, dialogs::kCopyCancelled, 7, 0},
+        {"Tab to COPY, Space", dialogs::kCopySong, {{Qt::Key_Down}, {Qt::Key_Tab}, {Qt::Key_Space}},
+         dialogs::kCopyConfirmed, 1, 0},
+        // The part: Tab from the list to the chosen one, Down to the next, Return.
+        {"Tab to the part, Down, Return", dialogs::kCopyPreset,
+         {{Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Down}, {Qt::Key_Tab}, {Qt::Key_Down}, {Qt::Key_Down},
+          {Qt::Key_Return}},
+         dialogs::kCopyConfirmed, 3, dialogs::kPartMidi},
+        // A click on a row after the focus went to CANCEL: the list has it again.
+        {"Shift+Tab, click row 3, Down, Return", dialogs::kCopySetlist,
+         {{Qt::Key_Down}, {Qt::Key_Return}}, dialogs::kCopyConfirmed, 4, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module1::CopyAdd = 7;
+        Module1::CopyArea = 0;
+        showDialog(c.what, [&c](WindowCopy& d) {
+            support::activate(&d);  // as the window system does
+            EXPECT_EQ(focused(), "Lbx_Copy");
+            if (c.click >= 0) {
+                support::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+                support::clickRow(d.Lbx_Copy, c.click);
+                EXPECT_EQ(focused(), "Lbx_Copy");
+            }
+            for (const Key& k : c.keys)
+                support::pressKey(k.key, k.modifiers);
         });
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(Module1::CopyDone, c.done);
         EXPECT_EQ(Module1::CopyAdd, c.add);
+        EXPECT_EQ(Module1::CopyArea, c.area);
+    }
+}
+
+// Tab and Shift+Tab go round the dialog's controls in the order they are read: the list,
+// the part that is on (presets only), COPY, CANCEL. Each opening starts in the list, and
+// Tab enters the part box at the part that is on, however it was chosen before.
+TEST(CopyDialogKeys, TabGoesRoundTheListThePartAndTheButtons)
+{
+    Module1::reset();
+    // An earlier preset copy left with the focus on "Title", pressed and released off it, so
+    // that "All" stayed on.
+    showDialog(dialogs::kCopyPreset, [](WindowCopy& d) {
+        support::activate(&d);
+        QTest::mousePress(d.Rb_Ttl, Qt::LeftButton);
+        QTest::mouseRelease(d.Rb_Ttl, Qt::LeftButton, Qt::NoModifier, QPoint(-5, -5));
+        EXPECT_EQ(focused(), "Rb_Ttl");
+        EXPECT_TRUE(d.Rb_All->isChecked());
+        support::pressKey(Qt::Key_Escape);
+    });
+    struct Case {
+        int64_t what;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {dialogs::kCopyPreset, {"Lbx_Copy", "Rb_All", "Btn_Copy", "Btn_Cancel"}},
+        {dialogs::kCopySwitch, {"Lbx_Copy", "Btn_Copy", "Btn_Cancel"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> forward;
+        std::vector<std::string> backward;
+        showDialog(c.what, [&](WindowCopy& d) {
+            support::activate(&d);
+            for (size_t k = 0; k < c.order.size(); ++k) {
+                forward.push_back(focused());
+                support::pressKey(Qt::Key_Tab);
+            }
+            forward.push_back(focused());
+            for (size_t k = 0; k < c.order.size(); ++k) {
+                support::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+                backward.push_back(focused());
+            }
+            // A part chosen by its label is where Tab enters the box.
+            if (c.what == dialogs::kCopyPreset) {
+                QTest::mouseClick(d.Label4, Qt::LeftButton);
+                support::pressKey(Qt::Key_Tab);
+                EXPECT_EQ(focused(), "Rb_Ttl");
+            }
+            support::pressKey(Qt::Key_Escape);
+        });
+        std::vector<std::string> round = c.order;
+        round.push_back(c.order.front());
+        EXPECT_EQ(forward, round);
+        std::vector<std::string> back(round.rbegin() + 1, round.rend());
+        EXPECT_EQ(backward, back);
+    }
+}
+
+// The main window closed while the dialog is open, a target and a part chosen: the dialog
+// closes as a cancel, the program quits, and the page's copy timer, started once the
+// dialog returned, ends without copying.
+TEST(CopyDialogClose, ClosingTheMainWindowClosesTheDialogAndCopiesNothing)
+{
+    const QString copyTo = QString::fromLatin1(model::record_menu::kMenuCopy);
+    struct Case {
+        const char* name;
+        int page;
+        std::function<void(Main&)> request;
+        std::function<toolkit::Timer*(Main&)> timer;
+    };
+    const Case cases[] = {
+        {"preset", 1, [&](Main& m) { m.Ctn_Pst1->Lbx_PstPst->onContextualMenuAction(copyTo); },
+         [](Main& m) { return m.Ctn_Pst1->Tmr_CopyPst; }},
+        {"song", 2, [&](Main& m) { m.Ctn_Ss1->Lbx_SsSng->onContextualMenuAction(copyTo); },
+         [](Main& m) { return m.Ctn_Ss1->Tmr_CopySng; }},
+        {"setlist", 2, [&](Main& m) { m.Ctn_Ss1->Lbx_SsSet->onContextualMenuAction(copyTo); },
+         [](Main& m) { return m.Ctn_Ss1->Tmr_CopySet; }},
+        {"switch", 3, [&](Main& m) { m.Ctn_Sw1->Ovl_SwSw[0]->onContextualMenuAction(copyTo); },
+         [](Main& m) { return m.Ctn_Sw1->Tmr_CopySw; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module1::reset();
+        support::ConnectedMain connected;
+        Main& m = connected.window;
+        m.ActMainBtn(c.page);
+        const auto before = model::ImageSnapshot::capture();
+        const QString status = m.Lbl_Status->text();
+        bool closed = false;
+        whenDialogShown([&](WindowCopy& d) {
+            d.Lbx_Copy->setSelectedRow(9);
+            QTest::mouseClick(d.Label3, Qt::LeftButton);  // "MIDI", for a preset
+            m.close();
+            closed = true;
+            EXPECT_FALSE(d.isVisible());
+            EXPECT_EQ(Module1::CopyDone, dialogs::kCopyCancelled);
+        });
+        c.request(m);
+        ASSERT_TRUE(closed);
+        EXPECT_FALSE(WindowCopy::instance().isVisible());
+        EXPECT_FALSE(m.isVisible());
+        EXPECT_EQ(Module1::ForceQuit, 1);
+        EXPECT_TRUE(support::quitPending());
+        QElapsedTimer waited;
+        waited.start();
+        while (c.timer(m)->isRunning() && waited.elapsed() < 3000)
+            QTest::qWait(10);
+        EXPECT_FALSE(c.timer(m)->isRunning());
+        EXPECT_TRUE(model::ImageSnapshot::capture() == before);
+        EXPECT_EQ(m.Lbl_Status->text(), status);
+        EXPECT_EQ(Module1::CopyDone, dialogs::kCopyWaiting);
+        support::endPendingQuit();
     }
 }
 

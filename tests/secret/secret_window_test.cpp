@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,10 +18,15 @@
 
 #include "app/main_window.h"
 #include "controller_emulator.h"
+#include "keyboard_user.h"
+#include "dialogs/copy_handshake.h"
+#include "dialogs/window_copy.h"
 #include "dialogs/window_secret.h"
 #include "link_fakes.h"
 #include "model/image_snapshot.h"
 #include "model/module1.h"
+#include "model/record_menu.h"
+#include "pending_quit.h"
 #include "toolkit/fonts.h"
 #include "transfer/access_codes.h"
 #include "transfer/dump_areas.h"
@@ -27,6 +34,13 @@
 namespace {
 
 QString qs(const char* text) { return QString::fromLatin1(text); }
+
+// The form name of the widget that has the keyboard focus, "none" without one.
+std::string focused()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName().toStdString() : std::string("none");
+}
 
 std::vector<QString> rowsOf(const toolkit::PopupMenu* popup)
 {
@@ -464,28 +478,120 @@ TEST_F(SecretWindow, ClosingDestroysTheWindowAndDataMakesAFreshOneButEditsStay)
     EXPECT_EQ(Module1::DataSng[2][5], 255);
 }
 
+// Every way the main window ends closes the service window and quits the program: its
+// close, with the copy dialog open over it too, and a code that matches neither access code.
 TEST_F(SecretWindow, TheMainWindowClosesIt)
 {
-    for (const char* how : {"close", "wrong code"}) {
+    for (const char* how : {"close", "close over the copy dialog", "wrong code"}) {
         SCOPED_TRACE(how);
         WindowSecret& w = openByData();
         ASSERT_TRUE(w.isVisible());
+        const auto image = model::ImageSnapshot::capture();
         if (std::string(how) == "close") {
             main->close();
-        } else {
+        } else if (std::string(how) == "wrong code") {
             main->Ctn_Trn1->Tf_TransPassword->setText(qs("0000"));
             main->Ctn_Trn1->Btn_TransLogin->click();
+        } else {
+            // A copy of preset 1 onto preset 10 waits in the dialog when the window closes.
+            QTimer::singleShot(0, [this] {
+                WindowCopy& copy = WindowCopy::instance();
+                ASSERT_TRUE(copy.isVisible());
+                copy.Lbx_Copy->setSelectedRow(9);
+                main->close();
+                EXPECT_FALSE(copy.isVisible());
+            });
+            main->Ctn_Pst1->Lbx_PstPst->onContextualMenuAction(QString::fromLatin1(model::record_menu::kMenuCopy));
+            EXPECT_EQ(Module1::CopyDone, dialogs::kCopyCancelled);
+            QTest::qWait(100);  // the preset page's copy timer ticks: nothing to copy
+            EXPECT_FALSE(main->Ctn_Pst1->Tmr_CopyPst->isRunning());
         }
         EXPECT_EQ(Module1::ForceQuit, 1);
         EXPECT_EQ(WindowSecret::current(), nullptr);
         EXPECT_FALSE(w.isVisible());
+        EXPECT_FALSE(main->isVisible());
+        EXPECT_TRUE(support::quitPending());
+        EXPECT_TRUE(model::ImageSnapshot::capture() == image);
+        support::endPendingQuit();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // A new main window for the second round.
+        // A new main window for the next round.
         main.reset();
         Module1::reset();
         main = std::make_unique<Main>(Main::Deps{&emulator, &prompt, &pump});
         main->Ctn_Trn1->setAccessCodesPath(dir.filePath(qs("access-codes.ini")));
+        for (int t = 0; t < Main::kSpinnerTicks; ++t)
+            main->Tmr_Open_Action();
     }
+}
+
+// The keyboard as the user has it: Tab and Shift+Tab go through the eight controls of the
+// form's tab order and round again; a click gives the byte list or a popup the focus and
+// the arrow keys move its row; Return presses Show wherever the focus is but on another
+// button, which then answers Return itself; Escape leaves the window open.
+TEST_F(SecretWindow, TabFollowsTheFormsOrderThroughAllEightControls)
+{
+    WindowSecret& w = openByData();
+    support::activate(&w);
+    const std::vector<QWidget*> order = {w.Dcb_SdArea, w.Dcb_SdAddress, w.Btn_SdShow, w.Lbx_ShowData,
+                                         w.Dcb_SdData1, w.Dcb_SdData2, w.Btn_SdEdit, w.Btn_SdApply};
+    // A new window has the first of them focused.
+    EXPECT_EQ(focused(), "Dcb_SdArea");
+    for (size_t k = 1; k <= order.size(); ++k) {
+        support::pressKey(Qt::Key_Tab);
+        EXPECT_EQ(focused(), order[k % order.size()]->objectName().toStdString()) << "Tab " << k;
+    }
+    for (size_t k = order.size(); k-- > 0;) {
+        support::pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), order[k]->objectName().toStdString()) << "Shift+Tab " << order.size() - k;
+    }
+    // The address popup is left out while it is disabled.
+    w.Dcb_SdArea->setSelectedRow(dialogs::SdGlobal);
+    w.Dcb_SdArea->setFocus();
+    support::pressKey(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "Btn_SdShow");
+}
+
+TEST_F(SecretWindow, TheKeysChooseShowAndEditWithoutTheMouse)
+{
+    WindowSecret& w = openByData();
+    support::activate(&w);
+    // The area by the keyboard: Song, then its third record.
+    support::pressKey(Qt::Key_Down);
+    EXPECT_EQ(w.SdArea, dialogs::SdSong);
+    support::pressKey(Qt::Key_Tab);
+    support::pressKey(Qt::Key_Down);
+    support::pressKey(Qt::Key_Down);
+    EXPECT_EQ(w.SdAddress, 2);
+    // Return presses Show, from a popup as from the list.
+    support::pressKey(Qt::Key_Return);
+    ASSERT_EQ(w.Lbx_ShowData->rowCount(), 4);
+    EXPECT_EQ(cell(w, 0, 5), QStringLiteral("005 : %1").arg(Module1::DataSng[2][5], 3, 10, QLatin1Char('0')));
+    // A click on a row of the byte list, then Down.
+    support::clickRow(w.Lbx_ShowData, 1, 3);
+    EXPECT_TRUE(w.Lbx_ShowData->hasFocus());
+    support::pressKey(Qt::Key_Down);
+    EXPECT_EQ(w.Lbx_ShowData->selectedRow(), 2);
+    // Offset 5 and value 255 from the keyboard: a click on each popup, then End or Down.
+    QTest::mouseClick(w.Dcb_SdData1, Qt::LeftButton);
+    w.Dcb_SdData1->hidePopup();
+    ASSERT_TRUE(w.Dcb_SdData1->hasFocus());
+    for (int k = 0; k < 6; ++k)
+        support::pressKey(Qt::Key_Down);
+    EXPECT_EQ(w.Dcb_SdData1->selectedRow(), 5);
+    support::pressKey(Qt::Key_Tab);
+    support::pressKey(Qt::Key_End);
+    EXPECT_EQ(w.Dcb_SdData2->selectedRow(), 255);
+    // Escape is no close: the window stays, with its choices.
+    support::pressKey(Qt::Key_Escape);
+    EXPECT_EQ(WindowSecret::current(), &w);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Dcb_SdData2->selectedRow(), 255);
+    // Tab to Edit: Return presses it, not Show.
+    support::pressKey(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "Btn_SdEdit");
+    support::pressKey(Qt::Key_Return);
+    EXPECT_EQ(Module1::DataSng[2][5], 255);
+    EXPECT_EQ(cell(w, 0, 5), qs("005 : 255"));
 }
 
 TEST_F(SecretWindow, SelectedRowIsPaintedBlueWithBlackText)

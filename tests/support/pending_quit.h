@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,14 @@ inline void endPendingQuit()
         return;
     QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+}
+
+// Whether the program has been asked to quit: an event loop started now returns at once.
+inline bool quitPending()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&loop] { loop.exit(0); });
+    return loop.exec() == -1;
 }
 
 class EndPendingQuit : public testing::EmptyTestEventListener {

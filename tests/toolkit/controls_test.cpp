@@ -415,6 +415,73 @@ TEST(ToolkitPushButton, DefaultAndCancelButtonsAnswerReturnAndEscape)
     ok->setEnabled(false);
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(pressed, (std::vector<std::string>{"ok", "cancel"}));
+
+    // A button with the focus answers Return and keypad Enter itself, the default button
+    // among them; a modified Return is left to the window.
+    ok->setEnabled(true);
+    pressed.clear();
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QTest::keyClick(cancel, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(cancel, Qt::Key_Return, Qt::ControlModifier);
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"cancel", "cancel", "ok"}));
+}
+
+// A list or a popup left out of the Tab order, as it is made, still takes the focus on a
+// click, so the arrow keys move its row; put in the order, Tab reaches it. Each from a
+// field before it.
+TEST(ToolkitFocus, AListOrPopupOutOfTheTabOrderStillTakesTheFocusOnAClick)
+{
+    const std::optional<bool> modes[] = {std::nullopt, false, true};  // nullopt: as made
+    for (const std::optional<bool>& tabStop : modes) {
+        SCOPED_TRACE(!tabStop ? "as made" : *tabStop ? "in the Tab order" : "out of the Tab order");
+        toolkit::Container window(nullptr, 400, 300);
+        auto* before = new toolkit::TextField(&window);
+        auto* list = new toolkit::ListBox(&window, 1);
+        auto* popup = new toolkit::PopupMenu(&window);
+        auto* after = new toolkit::TextField(&window);
+        list->setGeometry(0, 30, 200, 150);
+        popup->setGeometry(210, 30, 100, 22);
+        after->setGeometry(0, 200, 100, 22);
+        for (int r = 0; r < 6; ++r) {
+            list->addRow(QString::number(r));
+            popup->addRow(QString::number(r));
+        }
+        if (tabStop) {
+            list->setTabStop(*tabStop);
+            popup->setTabStop(*tabStop);
+        }
+        int listChanges = 0;
+        int popupChanges = 0;
+        list->onChange = [&] { ++listChanges; };
+        popup->onSelectionChanged = [&] { ++popupChanges; };
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), tabStop.value_or(false) ? static_cast<QWidget*>(list) : after);
+
+        before->setFocus();
+        const QPoint row3 = list->visualRect(list->model()->index(3, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row3);
+        EXPECT_TRUE(list->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(list->selectedRow(), 4);
+        EXPECT_EQ(listChanges, 2);
+
+        popup->setSelectedRow(2);
+        popupChanges = 0;
+        QTest::mouseClick(popup, Qt::LeftButton);
+        popup->hidePopup();
+        EXPECT_TRUE(popup->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(popup->selectedRow(), 3);
+        EXPECT_EQ(popupChanges, 1);
+    }
 }
 
 TEST(ToolkitTimer, OnceFiresOneTimeAndTurnsItselfOff)
@@ -563,19 +630,34 @@ TEST(ToolkitMessageBox, EachFormHasAnEmptyTitleItsIconAndItsButtons)
         std::optional<Form> form;  // nullopt: the plain box
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
-        QMessageBox::StandardButton press;  // NoButton: closed with Escape
+        QMessageBox::StandardButton press;  // NoButton: answered by the keys
+        std::vector<Qt::Key> keys;          // pressed where the focus is
         bool answer;
     };
     const Case cases[] = {
-        {Form::Caution, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, true},
-        {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, true},
-        {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, false},
-        {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton, false},
-        {Form::Information, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, true},
-        {std::nullopt, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, true},
+        {Form::Caution, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, {}, true},
+        {Form::Caution, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::NoButton, {Qt::Key_Return}, true},
+        {Form::Caution, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::NoButton, {Qt::Key_Escape}, true},
+        {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, {}, true},
+        {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, {},
+         false},
+        {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton,
+         {Qt::Key_Escape}, false},
+        // OK has the focus: Return presses it; Tab goes to Cancel, which Return then presses.
+        {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton,
+         {Qt::Key_Return}, true},
+        {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton,
+         {Qt::Key_Tab, Qt::Key_Return}, false},
+        {Form::CautionOkCancel, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton,
+         {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, true},
+        {Form::Information, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, {}, true},
+        {Form::Information, QMessageBox::Information, QMessageBox::Ok, QMessageBox::NoButton, {Qt::Key_Escape}, true},
+        {std::nullopt, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, {}, true},
+        {std::nullopt, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::NoButton, {Qt::Key_Return}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.form ? static_cast<int>(*c.form) : -1) << " press " << c.press);
+        SCOPED_TRACE(testing::Message() << (c.form ? static_cast<int>(*c.form) : -1) << " press " << c.press
+                                        << " keys " << c.keys.size());
         bool seen = false;
         onModal<QMessageBox>([&c](QMessageBox& box) {
             EXPECT_TRUE(box.windowTitle().isEmpty());
@@ -583,10 +665,19 @@ TEST(ToolkitMessageBox, EachFormHasAnEmptyTitleItsIconAndItsButtons)
             EXPECT_EQ(box.standardButtons(), c.buttons);
             EXPECT_EQ(box.textFormat(), Qt::PlainText);
             EXPECT_EQ(box.text(), QStringLiteral("<b>Preset.001</b>"));
-            if (c.press == QMessageBox::NoButton)
-                QTest::keyClick(&box, Qt::Key_Escape);
-            else
+            if (c.press != QMessageBox::NoButton) {
                 box.button(c.press)->click();
+                return;
+            }
+            box.activateWindow();
+            QApplication::setActiveWindow(&box);
+            EXPECT_EQ(QApplication::focusWidget(), box.button(QMessageBox::Ok));
+            for (Qt::Key key : c.keys)
+                QTest::keyClick(QApplication::focusWidget(), key);
+            if (box.isVisible()) {
+                ADD_FAILURE() << "the keys left the box open";
+                box.done(QMessageBox::Cancel);
+            }
         }, seen);
         toolkit::MessageBoxPrompt boxes;
         if (c.form)

@@ -115,7 +115,6 @@ void actionArea(std::vector<FormEntry>& out)
     FormEntry aud = make("Lbx_SwAud", {531, 317, 390, 98}, "Rr_SwAud", {}, popup);
     aud.columns = 3;
     aud.widths = sharedColumns(aud.rect.w, aud.columns);
-    aud.takesFocus = false;
     out.push_back(aud);
     const char* audLabels[2] = {"Assign", "Polarity"};
     const int audTops[2] = {339, 380};
@@ -129,7 +128,6 @@ void actionArea(std::vector<FormEntry>& out)
     FormEntry midi = make("Lbx_SwMidi", {35, 495, 1090, 98}, "Rr_SwMidi", {}, popup);
     midi.columns = 6;
     midi.widths = {138, 168, 250, 178, 178, 178};
-    midi.takesFocus = false;
     out.push_back(midi);
     // Popup N starts at the left edge of list column N, its label 3 points further right.
     constexpr std::array<int, 5> kColumnLeft{173, 341, 591, 769, 947};
