@@ -187,11 +187,6 @@ void defaultSwitch(int address, std::span<Byte> rec, SwitchDefault kind)
     (void)applyTitleRule(std::string_view(t.title), rec.subspan(sw::kTitle, sw::kTitleSize));
 }
 
-const char* defaultSwitchTitle(int address)
-{
-    return switchTemplate(std::clamp(address, 0, sw::kCount - 1)).title;
-}
-
 void defaultPageTitles(std::span<Byte> table)
 {
     if (!fits(table, tables::kTableSize))
