@@ -44,15 +44,11 @@ SecretArea secretArea(int64_t sdArea)
     return sdArea >= SdPreset && sdArea <= SdSysEx ? static_cast<SecretArea>(sdArea) : SdSecret;
 }
 
-int dataArea(int64_t sdArea) { return spec(sdArea).dataArea; }
-
 bool addressEnabled(int64_t sdArea)
 {
     const SecretArea a = secretArea(sdArea);
     return a < SdGlobal || a == SdSysEx;
 }
-
-int recordCount(int64_t sdArea) { return spec(sdArea).records; }
 
 int viewSize(int64_t sdArea) { return spec(sdArea).size; }
 
