@@ -14,6 +14,7 @@
 #include "model/busy_guard.h"
 #include "model/defaults.h"
 #include "model/module1.h"
+#include "model/switch_record.h"
 #include "model/titles.h"
 #include "toolkit/event_pump.h"
 #include "toolkit/fonts.h"
@@ -488,7 +489,7 @@ void Main::ChangeSwTtl(int address)
 {
     if (address < 0 || address >= 96)
         return;
-    if (address / 12 == Ctn_Pst1->NrPgOnPst) {
+    if (model::sw::pageOf(address) == Ctn_Pst1->NrPgOnPst) {
         Ctn_Pst1->Cbx_PstHldSw->setChecked(false);
         Ctn_Pst1->FillComb();
     }
