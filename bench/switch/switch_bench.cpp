@@ -40,8 +40,8 @@ int main(int argc, char* argv[])
     const bench::StepTimes t = bench::timeSteps(Module1::kSwitchCount, 5, [&](int n) {
         // The first switch of each page comes with the page step, of the first page with
         // the display of the page.
-        const int p = n / 12;
-        const int s = n % 12;
+        const int p = model::sw::pageOf(n);
+        const int s = model::sw::switchOf(n);
         if (s != 0)
             page.Ovl_SwSw[static_cast<size_t>(s)]->onMouseDown(10, 10);
         else if (p == 0)

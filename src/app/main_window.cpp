@@ -14,6 +14,7 @@
 #include "model/busy_guard.h"
 #include "model/defaults.h"
 #include "model/module1.h"
+#include "model/switch_record.h"
 #include "model/titles.h"
 #include "toolkit/event_pump.h"
 #include "toolkit/fonts.h"
@@ -274,65 +275,44 @@ void Main::buildControlArrays()
     Ctn_Sw& s = *Ctn_Sw1;
     Ctn_Glb& g = *Ctn_Glb1;
 
+    // Where a page keeps the row itself, the array is a view of that row.
     SelBtn_Mn = {Btn_MainTrn, Btn_MainPst, Btn_MainSs, Btn_MainSw, Btn_MainGlb};
-    Ctn_Trn& t = *Ctn_Trn1;
-    SelBtn_Tr.assign(t.SelBtn_Tr.begin(), t.SelBtn_Tr.end());  // the page's button index
-    SelDcb_PstAll = {p.Dcb_PstBpm,   p.Dcb_PstVol1,  p.Dcb_PstVol2,  p.Dcb_PstXpdl1, p.Dcb_PstXpdl2,
-                     p.Dcb_PstXpdl3, p.Dcb_PstXpdl4, p.Dcb_PstXpdl5, p.Dcb_PstXpdl6, p.Dcb_PstMidi1,
-                     p.Dcb_PstMidi2, p.Dcb_PstMidi3, p.Dcb_PstMidi4};
-    SelDcb_PstXpdl = {p.Dcb_PstXpdl1, p.Dcb_PstXpdl2, p.Dcb_PstXpdl3,
-                      p.Dcb_PstXpdl4, p.Dcb_PstXpdl5, p.Dcb_PstXpdl6};
-    SelDcb_PstMidi = {p.Dcb_PstMidi1, p.Dcb_PstMidi2, p.Dcb_PstMidi3, p.Dcb_PstMidi4};
-    SelLbl_PstXpdl = {p.Lbl_PstXpdl1, p.Lbl_PstXpdl2, p.Lbl_PstXpdl3,
-                      p.Lbl_PstXpdl4, p.Lbl_PstXpdl5, p.Lbl_PstXpdl6};
-    SelLbl_PstMidi = {p.Lbl_PstMidi1, p.Lbl_PstMidi2, p.Lbl_PstMidi3, p.Lbl_PstMidi4};
-    SelLbl_PstSw = {p.Lbl_PstSw01, p.Lbl_PstSw02, p.Lbl_PstSw03, p.Lbl_PstSw04,
-                    p.Lbl_PstSw05, p.Lbl_PstSw06, p.Lbl_PstSw07, p.Lbl_PstSw08,
-                    p.Lbl_PstSw09, p.Lbl_PstSw10, p.Lbl_PstSw11, p.Lbl_PstSw12};
-    SelOvl_PstSw = {p.Ovl_PstSw01, p.Ovl_PstSw02, p.Ovl_PstSw03, p.Ovl_PstSw04,
-                    p.Ovl_PstSw05, p.Ovl_PstSw06, p.Ovl_PstSw07, p.Ovl_PstSw08,
-                    p.Ovl_PstSw09, p.Ovl_PstSw10, p.Ovl_PstSw11, p.Ovl_PstSw12};
-    SelBtn_PstOrder = {p.Btn_PstRtLeft,  p.Btn_PstRtRight, p.Btn_PstRtUp, p.Btn_PstRtDown,
-                       p.Btn_PstRtSplit, p.Btn_PstRtCarry, p.Btn_PstRtMix};
-    SelOvl_SwSw.assign(s.Ovl_SwSw.begin(), s.Ovl_SwSw.end());
-    SelTxf_SwSw.assign(s.Txf_SwSw.begin(), s.Txf_SwSw.end());
-    SelLbl_SwProp.assign(s.Lbl_SwProp.begin(), s.Lbl_SwProp.end());
-    SelLbl_SwAud.assign(s.Lbl_SwAud.begin(), s.Lbl_SwAud.end());
-    SelLbl_SwMidi.assign(s.Lbl_SwMidi.begin(), s.Lbl_SwMidi.end());
-    SelDcb_SwProp.assign(s.Dcb_SwProp.begin(), s.Dcb_SwProp.end());
-    SelDcb_SwAud.assign(s.Dcb_SwAud.begin(), s.Dcb_SwAud.end());
-    SelDcb_SwMidi.assign(s.Dcb_SwMidi.begin(), s.Dcb_SwMidi.end());
+    SelBtn_Tr = Ctn_Trn1->SelBtn_Tr;
+    SelDcb_PstAll = p.allPopups();
+    SelDcb_PstXpdl = p.xpdlPopups();
+    SelDcb_PstMidi = p.midiPopups();
+    SelLbl_PstXpdl = p.xpdlLabels();
+    SelLbl_PstMidi = p.midiLabels();
+    SelLbl_PstSw = p.switchLabels();
+    SelOvl_PstSw = p.switchOvals();
+    SelBtn_PstOrder = p.routingButtons();
+    SelOvl_SwSw = s.Ovl_SwSw;
+    SelTxf_SwSw = s.Txf_SwSw;
+    SelLbl_SwProp = s.Lbl_SwProp;
+    SelLbl_SwAud = s.Lbl_SwAud;
+    SelLbl_SwMidi = s.Lbl_SwMidi;
+    SelDcb_SwProp = s.Dcb_SwProp;
+    SelDcb_SwAud = s.Dcb_SwAud;
+    SelDcb_SwMidi = s.Dcb_SwMidi;
 
     SelLbl_GlbAll.assign(g.Lbl_GlbMidi.begin(), g.Lbl_GlbMidi.end());
     SelLbl_GlbAll.insert(SelLbl_GlbAll.end(), g.Lbl_GlbDev.begin(), g.Lbl_GlbDev.end());
     SelLbl_GlbAll.push_back(g.Lbl_GlbAud);
     SelLbl_GlbAll.push_back(g.Lbl_GlbOth);
-    SelLbl_GlbMidi.assign(g.Lbl_GlbMidi.begin(), g.Lbl_GlbMidi.end());
-    SelDcb_GlbAll.assign(g.Dcb_GlbMidi.begin(), g.Dcb_GlbMidi.end());
-    SelDcb_GlbAll.insert(SelDcb_GlbAll.end(), g.Dcb_GlbDev.begin(), g.Dcb_GlbDev.end());
-    SelDcb_GlbAll.push_back(g.Dcb_GlbAud);
-    SelDcb_GlbAll.push_back(g.Dcb_GlbOth);
-    SelDcb_GlbMidi.assign(g.Dcb_GlbMidi.begin(), g.Dcb_GlbMidi.end());
-    SelLbl_GlbDev.assign(g.Lbl_GlbDev.begin(), g.Lbl_GlbDev.end());
-    SelDcb_GlbDev.assign(g.Dcb_GlbDev.begin(), g.Dcb_GlbDev.end());
+    SelLbl_GlbMidi = g.Lbl_GlbMidi;
+    SelDcb_GlbAll = g.allPopups();
+    SelDcb_GlbMidi = g.Dcb_GlbMidi;
 }
 
 void Main::buildRoutingTables()
 {
     using namespace Module1;
     Ctn_Pst& p = *Ctn_Pst1;
-    SelCv_LpHi = {p.Cv_Lp001, p.Cv_Lp002, p.Cv_Lp003, p.Cv_Lp004, p.Cv_Lp005, p.Cv_Lp006,
-                  p.Cv_Lp007, p.Cv_Lp008, p.Cv_Lp009, p.Cv_Lp010, p.Cv_Lp011, p.Cv_Lp012,
-                  p.Cv_Lp013, p.Cv_Lp014, p.Cv_Lp015, p.Cv_Lp016};
-    SelCv_LpLo = {p.Cv_Lp101, p.Cv_Lp102, p.Cv_Lp103, p.Cv_Lp104, p.Cv_Lp105, p.Cv_Lp106,
-                  p.Cv_Lp107, p.Cv_Lp108, p.Cv_Lp109, p.Cv_Lp110, p.Cv_Lp111, p.Cv_Lp112,
-                  p.Cv_Lp113, p.Cv_Lp114, p.Cv_Lp115, p.Cv_Lp116};
-    SelCv_SgHi = {p.Cv_Sg001, p.Cv_Sg002, p.Cv_Sg003, p.Cv_Sg004, p.Cv_Sg005,
-                  p.Cv_Sg006, p.Cv_Sg007, p.Cv_Sg008, p.Cv_Sg009, p.Cv_Sg010,
-                  p.Cv_Sg011, p.Cv_Sg012, p.Cv_Sg013, p.Cv_Sg014, p.Cv_Sg015};
-    SelCv_SgLo = {p.Cv_Sg101, p.Cv_Sg102, p.Cv_Sg103, p.Cv_Sg104, p.Cv_Sg105,
-                  p.Cv_Sg106, p.Cv_Sg107, p.Cv_Sg108, p.Cv_Sg109, p.Cv_Sg110,
-                  p.Cv_Sg111, p.Cv_Sg112, p.Cv_Sg113, p.Cv_Sg114, p.Cv_Sg115};
+    // The page's own rows of canvases.
+    SelCv_LpHi = p.cellsHi();
+    SelCv_LpLo = p.cellsLo();
+    SelCv_SgHi = p.gapsHi();
+    SelCv_SgLo = p.gapsLo();
 
 #define ED_FORM_TABLE(prefix)                                                              \
     {pictures::prefix##IN(),   pictures::prefix##BF(),  pictures::prefix##L0102(),         \
@@ -509,7 +489,7 @@ void Main::ChangeSwTtl(int address)
 {
     if (address < 0 || address >= 96)
         return;
-    if (address / 12 == Ctn_Pst1->NrPgOnPst) {
+    if (model::sw::pageOf(address) == Ctn_Pst1->NrPgOnPst) {
         Ctn_Pst1->Cbx_PstHldSw->setChecked(false);
         Ctn_Pst1->FillComb();
     }

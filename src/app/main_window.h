@@ -131,7 +131,6 @@ public:
     // device::LinkDisplay (setStatus above serves both)
     void setLamp(uint32_t rgb) override;
 
-    device::DeviceLink& link() { return *m_link; }
     // The transfer page's DATA button: the service data window, made on first use.
     void showServiceData();
 

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "model/switch_record.h"
+
 namespace dialogs {
 
 namespace {
@@ -44,15 +46,11 @@ SecretArea secretArea(int64_t sdArea)
     return sdArea >= SdPreset && sdArea <= SdSysEx ? static_cast<SecretArea>(sdArea) : SdSecret;
 }
 
-int dataArea(int64_t sdArea) { return spec(sdArea).dataArea; }
-
 bool addressEnabled(int64_t sdArea)
 {
     const SecretArea a = secretArea(sdArea);
     return a < SdGlobal || a == SdSysEx;
 }
-
-int recordCount(int64_t sdArea) { return spec(sdArea).records; }
 
 int viewSize(int64_t sdArea) { return spec(sdArea).size; }
 
@@ -68,7 +66,7 @@ std::vector<std::string> addressRows(int64_t sdArea)
     rows.reserve(static_cast<size_t>(s.records));
     for (int r = 0; r < s.records; ++r) {
         if (area == SdSwitch)
-            rows.push_back("Pg." + std::to_string(r / 12 + 1) + "  Sw." + digits(r % 12 + 1, 2));
+            rows.push_back("Pg." + std::to_string(model::sw::pageOf(r) + 1) + "  Sw." + digits(model::sw::switchOf(r) + 1, 2));
         else if (area == SdPreset && r == Module1::kGlobalPreset)
             rows.push_back("Preset.GLB");
         else

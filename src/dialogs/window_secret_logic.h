@@ -42,13 +42,9 @@ constexpr int kSysExMessageSize = 16;   // a SysEx message inside a 256-byte rec
 // The area a row index of the area popup stands for: 0 .. 8 as they are, any other
 // value (none selected included) as "Secret".
 SecretArea secretArea(int64_t sdArea);
-// The data area of the device link that holds the area's bytes.
-int dataArea(int64_t sdArea);
 // Whether the address popup is in use: one row per record (presets, songs, setlists,
 // switches, SysEx messages), or eight rows "Null" and disabled.
 bool addressEnabled(int64_t sdArea);
-// The number of records the address popup chooses from (1 for a single-record area).
-int recordCount(int64_t sdArea);
 // N: the bytes of the view (192, 64, 256, 128, 64, 256, 256, 256, 16, 64).
 int viewSize(int64_t sdArea);
 

@@ -52,8 +52,6 @@ std::string messageTypeName(int code);
 // "Msg (" + name + ")".
 std::string messageTypeText(int code);
 std::vector<std::string> messageTypeRows();
-// Types 1..4 name an external device in byte 1.
-constexpr bool messageHasDevice(int type) { return type >= MsgPc && type <= MsgNoteOff; }
 
 // ---- Device index 0..15 ----
 constexpr int kDeviceCount = 16;
@@ -171,11 +169,6 @@ enum ElementCode : int {
 constexpr int kCarryOffset = 15;
 constexpr bool isLoopElement(int code) { return code >= ElLoop3 && code <= ElLoop12Last; }
 constexpr bool isCarryElement(int code) { return code >= ElCarryLoop3 && code <= ElCarryLoop12; }
-// Codes 0..16, 18..27, 30, 31; anything else is drawn as an empty cell.
-constexpr bool isStoredElement(int code)
-{
-    return (code >= ElInput && code <= ElOutR) || isCarryElement(code) || code == ElConnection || code == ElEmpty;
-}
 // "Input", "Buffer", "Loop.1/2", "Loop.3".., "Vol.A", "Vol.B", "Out.L", "Out.R", "Loop.3 (carry)"..,
 // "Line", "Empty"; other codes their number. For logs and the byte viewer only.
 std::string elementName(int code);
@@ -208,11 +201,8 @@ std::vector<std::string> switchTypeRows();
 // Index of the last enabled property row below "Press" for a type: 1, 3, 5, 2, 2, 3, then 2.
 // A type above 17 enables only "Type" (1).
 int switchTypeRowCount(int type);
-// Whether a half of this type uses the LED colour, the audio assignments, the MIDI messages
-// and the Off values of its messages.
+// Whether a half of this type uses the LED colour, and whether its messages use their Off values.
 constexpr bool switchTypeHasLed(int type) { return type >= SwPreset && type <= SwBpmDown; }
-constexpr bool switchTypeHasAudio(int type) { return type == SwIa; }
-constexpr bool switchTypeHasMidi(int type) { return type >= SwPreset && type <= SwBpmDown; }
 constexpr bool switchTypeHasOff(int type) { return type == SwIa || type == SwTapTempo; }
 
 // ---- Switch flags byte (h + 1 of a half of type IA) ----
@@ -260,9 +250,6 @@ std::vector<std::string> audioTargetRows();
 // "Normal", "Reverse".
 std::string polarityName(int row);
 std::vector<std::string> polarityRows();
-constexpr int audioTarget(int assignment) { return assignment & 0x7F; }
-constexpr int audioPolarity(int assignment) { return (assignment >> 7) & 0x01; }
-constexpr int audioAssignment(int target, int polarity) { return (target & 0x7F) + 128 * (polarity & 0x01); }
 
 // ---- Global area settings ----
 // The value text of global byte `offset` holding `code`, without parentheses: "MIDI In",

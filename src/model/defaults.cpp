@@ -61,7 +61,7 @@ constexpr SwitchTemplate kNone = {"None", 0, 0, 0, 0, 0, 0};
 SwitchTemplate switchTemplate(int a)
 {
     // Switch 7 of every page: page up, IA store on hold.
-    if (a % 12 == 6)
+    if (sw::switchOf(a) == 6)
         return {"PG+/Store", SwPageUp, 0, kLedPurple, 0, SwIaStore, 0};
     static constexpr const char* kPresetTitles[5] = {"Preset1", "Preset2", "Preset3", "Preset4", "Preset5"};
     static constexpr const char* kLoopTitles[12] = {"Loop.1", "Loop.2", "Loop.3", "Loop.4", "Loop.5", "Loop.6",
@@ -185,11 +185,6 @@ void defaultSwitch(int address, std::span<Byte> rec, SwitchDefault kind)
     rec[sw::kHold + sw::kReserved2] = sw::kHalfMark;
     rec[sw::kHold + sw::kLed] = kind == SwitchDefault::Factory ? t.holdLed : Byte{0};
     (void)applyTitleRule(std::string_view(t.title), rec.subspan(sw::kTitle, sw::kTitleSize));
-}
-
-const char* defaultSwitchTitle(int address)
-{
-    return switchTemplate(std::clamp(address, 0, sw::kCount - 1)).title;
 }
 
 void defaultPageTitles(std::span<Byte> table)

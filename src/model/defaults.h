@@ -38,7 +38,4 @@ void defaultDeviceInfo(std::span<Module1::Byte> info);
 void defaultSysEx(std::span<Module1::Byte> rec);                      // any of the 4 records
 void defaultSecurity(std::span<Module1::Byte> sec);                   // stamps Module1::Version
 
-// The switch default title of an address, without padding ("Preset1", "Tap", "None", ...).
-const char* defaultSwitchTitle(int address);
-
 }  // namespace model

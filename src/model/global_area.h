@@ -94,7 +94,4 @@ constexpr int kReserved18 = 18;     // 18..63 reserved
 constexpr int kFirstLetter = 76;    // 'L'
 constexpr int kLastLetter = 80;     // 'P'
 
-// Writes the editor version pair (Module1::Version) into bytes 16 and 17.
-void stampVersion(std::span<Byte> security);
-
 }  // namespace model::sec

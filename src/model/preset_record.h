@@ -99,11 +99,6 @@ inline void setIaWord(std::span<Byte> rec, int layer, int page, int word)
     rec[at] = static_cast<Byte>(word & 0xFF);
     rec[at + 1] = static_cast<Byte>((word >> 8) & 0xFF);
 }
-// State of switch `sw` (0..11) of `page` in a layer.
-inline bool iaSwitch(std::span<const Byte> rec, int layer, int page, int sw)
-{
-    return ((iaWord(rec, layer, page) >> sw) & 1) != 0;
-}
 void setIaSwitch(std::span<Byte> rec, int layer, int page, int sw, bool on);
 
 // The 4 bytes of message k (0..15) of a record (an array row or a span).

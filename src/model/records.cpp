@@ -65,19 +65,8 @@ void setType(std::span<Byte> rec, int h, int type)
     part[kReserved2] = kHalfMark;
 }
 
-void setMessageType(std::span<Byte> rec, int h, int j, int type)
-{
-    if (j < 0 || j >= kMessageCount)
-        return;
-    auto msg = message(rec, h, j);
-    std::fill(msg.begin(), msg.end(), Byte{0});
-    msg[kMsgType] = static_cast<Byte>(type & 0xFF);
-}
-
 std::string pageName(int page) { return "PAGE " + numberText(page + 1); }
 std::string switchName(int swIndex) { return "# " + numberText(swIndex + 1); }
-std::string audioRowName(int j) { return "  Audio." + numberText(j + 1); }
-std::string midiRowName(int j) { return "  MIDI." + numberText(j + 1); }
 
 }  // namespace sw
 
@@ -120,16 +109,6 @@ void copyGroup(std::span<const Byte> from, std::span<Byte> to, int group)
 }
 
 }  // namespace glb
-
-namespace sec {
-
-void stampVersion(std::span<Byte> security)
-{
-    security[kVersionMajor] = static_cast<Byte>(Module1::Version[0] & 0xFF);
-    security[kVersionMinor] = static_cast<Byte>(Module1::Version[1] & 0xFF);
-}
-
-}  // namespace sec
 
 namespace tables {
 

@@ -54,7 +54,6 @@ constexpr int kTitleSize = 16;
 // Byte 59: the Hold half's LED, which may carry a colour only while the Normal LED is "None".
 constexpr int kHoldLed = kHold + kLed;
 
-constexpr int audioOffset(int half, int j) { return halfOffset(half) + kAudio + j; }
 constexpr int messageOffset(int half, int j) { return halfOffset(half) + kMessages + kMessageSize * j; }
 
 // Views of a record (an array row or a span): half h (HalfNormal / HalfHold), message j
@@ -78,14 +77,9 @@ constexpr auto title(Rec&& rec)
 // Stores a new switch type in a half: h + 0 = type, h + 1..h + 55 = 0, h + 2 = 128.
 // The other half and the title keep their contents.
 void setType(std::span<Byte> rec, int h, int type);
-// Sets the type of message j of a half and clears its four other bytes.
-void setMessageType(std::span<Byte> rec, int h, int j, int type);
 
 // "PAGE 1".."PAGE 8" and "# 1".."# 12".
 std::string pageName(int page);
 std::string switchName(int sw);
-// "  Audio.1".."  Audio.8" and "  MIDI.1".."  MIDI.8".
-std::string audioRowName(int j);
-std::string midiRowName(int j);
 
 }  // namespace model::sw

@@ -2,32 +2,13 @@
 // app/ implements them over the main window; tests pass fakes that record calls.
 //
 // Every text handed to them is UTF-8, so a file name reaches the screen as the file
-// system gave it. Titles are Latin-1 bytes in the device image: a text that quotes one
-// converts it with latin1ToUtf8().
+// system gave it.
 #pragma once
 
 #include <chrono>
 #include <string>
-#include <string_view>
 
 namespace model {
-
-// Latin-1 bytes (a stored title) as UTF-8.
-inline std::string latin1ToUtf8(std::string_view latin1)
-{
-    std::string out;
-    out.reserve(latin1.size());
-    for (const char c : latin1) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            out += c;
-        } else {
-            out += static_cast<char>(0xC0 | (b >> 6));
-            out += static_cast<char>(0x80 | (b & 0x3F));
-        }
-    }
-    return out;
-}
 
 // The status line of the main window.
 class StatusSink {

@@ -25,11 +25,6 @@ CheckBox::CheckBox(QWidget* parent, const QString& caption) : Widget<QCheckBox>(
     });
 }
 
-void CheckBox::setTextColor(const QColor& color)
-{
-    toolkit::setTextColor(this, color);
-}
-
 RadioButton::RadioButton(QWidget* parent, const QString& caption) : Widget<QRadioButton>(parent)
 {
     setText(caption);
@@ -37,11 +32,6 @@ RadioButton::RadioButton(QWidget* parent, const QString& caption) : Widget<QRadi
         if (checked && onAction)
             onAction();
     });
-}
-
-void RadioButton::setTextColor(const QColor& color)
-{
-    toolkit::setTextColor(this, color);
 }
 
 PushButton::PushButton(QWidget* parent, const QString& caption) : Widget<QPushButton>(parent)

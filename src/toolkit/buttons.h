@@ -22,14 +22,12 @@ namespace toolkit {
 class CheckBox : public Widget<QCheckBox> {
 public:
     explicit CheckBox(QWidget* parent = nullptr, const QString& caption = QString());
-    void setTextColor(const QColor& color);
     std::function<void()> onAction;
 };
 
 class RadioButton : public Widget<QRadioButton> {
 public:
     explicit RadioButton(QWidget* parent = nullptr, const QString& caption = QString());
-    void setTextColor(const QColor& color);
     std::function<void()> onAction;
 };
 

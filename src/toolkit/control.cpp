@@ -17,11 +17,6 @@ MenuItem& MenuItem::addRow(const QString& text)
     return m_children.back();
 }
 
-void MenuItem::addSeparator()
-{
-    m_children.emplace_back(QStringLiteral("-"));
-}
-
 namespace {
 
 // An '&' in an entry's text is shown as typed, not taken as a keyboard shortcut marker.
@@ -38,11 +33,9 @@ void fillMenu(QMenu& menu, const MenuItem& item, std::vector<std::pair<QAction*,
             menu.addSeparator();
         } else if (child.count() > 0) {
             QMenu* sub = menu.addMenu(menuText(child.text()));
-            sub->setEnabled(child.enabled());
             fillMenu(*sub, child, map);
         } else {
             QAction* action = menu.addAction(menuText(child.text()));
-            action->setEnabled(child.enabled());
             map.emplace_back(action, &child);
         }
     }

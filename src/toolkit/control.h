@@ -32,16 +32,12 @@ public:
 
     const QString& text() const { return m_text; }
     MenuItem& addRow(const QString& text);   // returns the new entry (to add a submenu to)
-    void addSeparator();
-    bool enabled() const { return m_enabled; }
-    void setEnabled(bool enabled) { m_enabled = enabled; }
     const std::vector<MenuItem>& children() const { return m_children; }
     bool isSeparator() const { return m_text == QStringLiteral("-"); }
     int count() const { return static_cast<int>(m_children.size()); }
 
 private:
     QString m_text;
-    bool m_enabled = true;
     std::vector<MenuItem> m_children;
 };
 
@@ -73,7 +69,6 @@ public:
     // (cleared on exit, and when a contextual menu of the control closes with the pointer
     // elsewhere). The main window installs the line once with setHelpLine().
     void setHelpText(const QString& text) { m_helpText = text; }
-    const QString& helpText() const { return m_helpText; }
     static void setHelpLine(std::function<void(const QString&)> line);
 
     void setPointingHandCursor(bool pointingHand);  // false: the standard arrow
@@ -105,8 +100,6 @@ protected:
     bool mousePressed(QMouseEvent* event);
     bool mouseReleased(QMouseEvent* event);
     bool contextMenuRequested(const QPoint& local, const QPoint& global);
-
-    QWidget* self() const { return m_self; }
 
 private:
     // After a contextual menu (and its entry's action): the help line cleared, then the

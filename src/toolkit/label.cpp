@@ -32,18 +32,4 @@ void Label::setHorizontalAlignment(Qt::Alignment alignment)
     setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
 }
 
-void Label::setBold(bool bold)
-{
-    QFont f = font();
-    f.setBold(bold);
-    setFont(f);
-}
-
-void Label::setItalic(bool italic)
-{
-    QFont f = font();
-    f.setItalic(italic);
-    setFont(f);
-}
-
 }  // namespace toolkit

@@ -19,8 +19,6 @@ public:
     void setTransparent();                         // back to no background
     // Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight; vertical centring is kept.
     void setHorizontalAlignment(Qt::Alignment alignment);
-    void setBold(bool bold);
-    void setItalic(bool italic);
 };
 
 }  // namespace toolkit

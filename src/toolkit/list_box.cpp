@@ -231,18 +231,6 @@ void ListBox::setHeaderVisible(bool visible)
     horizontalHeader()->setVisible(visible);
 }
 
-void ListBox::setHeading(int column, const QString& text)
-{
-    if (column < 0 || column >= columnCount())
-        return;
-    auto* item = horizontalHeaderItem(column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        setHorizontalHeaderItem(column, item);
-    }
-    item->setText(text);
-}
-
 // --- rows ----------------------------------------------------------------------------------
 
 QTableWidgetItem* ListBox::cellItem(int row, int column)

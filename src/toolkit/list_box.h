@@ -99,7 +99,6 @@ public:
     void setColumnAlignment(int column, Qt::Alignment alignment);
     void setColumnEditable(int column, bool editable);
     void setHeaderVisible(bool visible);
-    void setHeading(int column, const QString& text);
 
     // Rows. Adding rows never selects one.
     void addRow(const QString& firstCell = QString());
@@ -124,7 +123,6 @@ public:
     int selectedRow() const;
     void setSelectedRow(int row, View view = View::Reveal);
     void setRequiresSelection(bool required) { m_requiresSelection = required; }
-    bool requiresSelection() const { return m_requiresSelection; }
 
     // Appearance and scrolling.
     void setRowHeight(int height);  // every row; 0: automatic height for the font

@@ -145,11 +145,6 @@ void PopupMenu::wheelEvent(QWheelEvent* event)
     event->ignore();
 }
 
-void PopupMenu::setTextColor(const QColor& color)
-{
-    toolkit::setTextColor(this, color);
-}
-
 void showFill(PopupMenu& popup, const model::PopupFill& fill)
 {
     const int own = std::clamp(fill.realRows, 0, static_cast<int>(fill.rows.size()));

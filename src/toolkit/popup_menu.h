@@ -50,8 +50,6 @@ public:
     void setSelectedRow(int row);
     QString selectedText() const { return text(selectedRow()); }
 
-    void setTextColor(const QColor& color);
-
     std::function<void()> onSelectionChanged;
 
 protected:

@@ -16,12 +16,6 @@ void Shape::setFillColor(const QColor& color)
     update();
 }
 
-void Shape::setFillTransparent()
-{
-    m_fill = Qt::transparent;
-    update();
-}
-
 void Shape::setBorderColor(const QColor& color)
 {
     m_border = color;

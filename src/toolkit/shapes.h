@@ -22,7 +22,6 @@ public:
     explicit Shape(QWidget* parent = nullptr);
 
     void setFillColor(const QColor& color);
-    void setFillTransparent();  // no fill
     void setBorderColor(const QColor& color);
     void setBorderWidth(double width);
     QColor fillColor() const { return m_fill; }

@@ -31,9 +31,6 @@ public:
     // At most `length` characters can be typed or pasted; 0 means no limit. Text set by
     // code is cut to the limit as well.
     void setMaximumLength(int length);
-    int maximumLength() const { return m_limit; }
-    // Input mask in QLineEdit's notation ("999", ">AAAA"); empty removes it.
-    void setMask(const QString& mask) { setInputMask(mask); }
     // Masks the typed characters (a password field).
     void setPasswordMode(bool password);
     void setTextColor(const QColor& color);

@@ -40,12 +40,6 @@ void Timer::setRunModeCode(int code)
     }
 }
 
-void Timer::reset()
-{
-    if (m_mode != Off)
-        m_timer.start(m_period);
-}
-
 void Timer::fire()
 {
     if (m_mode == Off)

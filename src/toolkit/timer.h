@@ -29,7 +29,6 @@ public:
     void setRunModeCode(int code);
     RunMode runMode() const { return m_mode; }
     bool isRunning() const { return m_mode != Off; }
-    void reset();  // restarts the count of a running timer
 
     std::function<void()> onAction;
 

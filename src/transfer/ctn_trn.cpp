@@ -125,7 +125,7 @@ const PopupSpec kPopups[] = {
 };
 
 // The button index: the seven operation buttons with their enable flags, in the order
-// ControlBtn applies them. Ctn_Trn::SelBtn_Tr and Module1::SelBtn_Tr are filled from it.
+// ControlBtn applies them. Ctn_Trn::SelBtn_Tr is filled from it; Module1::SelBtn_Tr views it.
 struct IndexedButton {
     toolkit::PushButton* Ctn_Trn::*button;
     bool device::TransferEnable::*flag;

@@ -131,10 +131,7 @@ public:
 
     // --- page state ---
     int64_t TimeOut = 0;  // set by Tmr_Wait_Action
-    // The data file check's last rejection text (when the page runs the file commands).
-    std::string ErrorString() const { return m_fileCommands->ErrorString(); }
     transfer::TransferSession& session() { return *m_session; }
-    const transfer::FirmwareBuffers& firmware() const { return *m_firmware; }
     bool firmwareAccepted() const { return m_firmware->sendable(); }
 
 private:

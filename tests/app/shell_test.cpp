@@ -348,8 +348,8 @@ TEST_F(ShellTest, HeaderPixelsAfterStartUp)
 }
 
 // Element i of a control-index array against the control it must be.
-template <class T>
-std::vector<QWidget*> widgets(const std::vector<T*>& array)
+template <class Array>
+std::vector<QWidget*> widgets(const Array& array)
 {
     return {array.begin(), array.end()};
 }
@@ -412,8 +412,6 @@ TEST_F(ShellTest, ControlIndexArraysHoldTheirControlsInOrder)
         {"SelDcb_GlbAll", widgets(Module1::SelDcb_GlbAll),
          join(join(list(g.Dcb_GlbMidi), list(g.Dcb_GlbDev)), {g.Dcb_GlbAud, g.Dcb_GlbOth})},
         {"SelDcb_GlbMidi", widgets(Module1::SelDcb_GlbMidi), list(g.Dcb_GlbMidi)},
-        {"SelLbl_GlbDev", widgets(Module1::SelLbl_GlbDev), list(g.Lbl_GlbDev)},
-        {"SelDcb_GlbDev", widgets(Module1::SelDcb_GlbDev), list(g.Dcb_GlbDev)},
         {"SelCv_LpHi", widgets(Module1::SelCv_LpHi), numbered("Cv_Lp0", 16, 2)},
         {"SelCv_LpLo", widgets(Module1::SelCv_LpLo), numbered("Cv_Lp1", 16, 2)},
         {"SelCv_SgHi", widgets(Module1::SelCv_SgHi), numbered("Cv_Sg0", 15, 2)},

@@ -195,8 +195,6 @@ TEST_F(Codes, SwitchFlagsAndTypes)
     EXPECT_EQ(model::groupRow(0x65), 3);
     EXPECT_FALSE(model::isPresetSwitchable(model::SwIa, 0x02));
     EXPECT_TRUE(model::isPresetSwitchable(model::SwIa, 0x60));
-    EXPECT_EQ(model::audioAssignment(3, 1), 131);
-    EXPECT_EQ(model::audioAssignment(23, 0), 23);
     constexpr int kRows[] = {1, 3, 5, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2};
     for (int t = 0; t < 18; ++t)
         EXPECT_EQ(model::switchTypeRowCount(t), kRows[t]) << t;

@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "model/switch_record.h"
 #include "pages/preset/preset_logic.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(PresetLogic, ClickTogglesOneBitOfTheShownPageAndLayer)
         st = {};
         st.RowPst = 900;
         st.NrPgOnPst = c.page;
-        auto& sw = DataSw[static_cast<size_t>(12 * c.page + c.s)];
+        auto& sw = DataSw[static_cast<size_t>(model::sw::address(c.page, c.s))];
         sw[c.hold ? 56 : 0] = 2;
         sw[c.hold ? 57 : 1] = 0x60;  // group bits do not count
         DataPst[900][static_cast<size_t>(c.byte)] = 0xF0 & ~c.mask;

@@ -516,7 +516,7 @@ TEST_F(RoutingTest, PressWithoutFlagDoesNothing)
     showDefault();
     ASSERT_TRUE(r.OrderMouseClick(0, 5));
     r.EnBtnOrder[Button::Left] = 0;
-    EXPECT_FALSE(r.Btn_PstRtLeft_Action());
+    EXPECT_FALSE(r.press(Button::Left));
     EXPECT_EQ(r.LoopClm, 5);
     EXPECT_FALSE(r.press(-1));
     EXPECT_FALSE(r.press(7));

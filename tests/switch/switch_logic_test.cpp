@@ -68,7 +68,7 @@ std::vector<Default> handTable()
     t[45] = {"Pst.BPM+", 16, 0, 3, 0, 16};
     t[48] = {"Buf.Out", 2, 0, 2, 16, 0};
     for (int page = 0; page < 8; ++page)
-        t[static_cast<size_t>(12 * page + 6)] = {"PG+/Store", 6, 0, 3, 0, 4};
+        t[static_cast<size_t>(model::sw::address(page, 6))] = {"PG+/Store", 6, 0, 3, 0, 4};
     return t;
 }
 

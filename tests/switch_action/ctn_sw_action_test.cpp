@@ -115,8 +115,8 @@ protected:
     // Shows switch `address` as the user selects it: its page, the switch, then the half.
     void show(int address, int half)
     {
-        page->NrPgOnSw = address / 12;
-        page->ActSw(address % 12);
+        page->NrPgOnSw = model::sw::pageOf(address);
+        page->ActSw(model::sw::switchOf(address));
         if (half != 0)
             page->Dcb_SwProp1->setSelectedRow(1);
         ASSERT_EQ(page->AddSw, address);
@@ -551,8 +551,8 @@ TEST_F(SwAction, ChoicesWhileTheSwitchIsTransferredAreNotTakenAndUndoneAtItsEnd)
         hub.succeed = write;
         hub.swTtl.clear();
         const SwTable before = Module1::DataSw;
-        const std::string title = Module1::TtlSw[kAddress / 12][kAddress % 12];
-        const std::string pageTitle = Module1::TtlPg[kAddress / 12];
+        const std::string title = Module1::TtlSw[model::sw::pageOf(kAddress)][model::sw::switchOf(kAddress)];
+        const std::string pageTitle = Module1::TtlPg[model::sw::pageOf(kAddress)];
         bool ran = false;
         hub.whileWaiting = [&] {
             ran = true;
@@ -562,7 +562,7 @@ TEST_F(SwAction, ChoicesWhileTheSwitchIsTransferredAreNotTakenAndUndoneAtItsEnd)
                                      "Dcb_SwAud1", "Dcb_SwAud2", "Dcb_SwMidi1", "Dcb_SwMidi2", "Dcb_SwMidi3",
                                      "Dcb_SwMidi4", "Dcb_SwMidi5", "Dcb_SwProp1"})
                 popup(name)->setSelectedRow(1);
-            page->Txf_SwSw[kAddress % 12]->setText(q("typed meanwhile"));
+            page->Txf_SwSw[model::sw::switchOf(kAddress)]->setText(q("typed meanwhile"));
             page->TxF_SwPgTtl->setText(q("page meanwhile"));
         };
         if (write)
@@ -588,10 +588,10 @@ TEST_F(SwAction, ChoicesWhileTheSwitchIsTransferredAreNotTakenAndUndoneAtItsEnd)
         EXPECT_EQ(page->Lbx_SwMidi->selectedRow(), 0);
         EXPECT_EQ(page->Dcb_SwMidi1->selectedText(), q("CC"));
         EXPECT_EQ(page->Dcb_SwMidi3->selectedText(), q("007"));
-        EXPECT_EQ(page->Txf_SwSw[kAddress % 12]->text(), QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
+        EXPECT_EQ(page->Txf_SwSw[model::sw::switchOf(kAddress)]->text(), QString::fromLatin1(title.data(), static_cast<qsizetype>(title.size())));
         EXPECT_EQ(page->TxF_SwPgTtl->text(), QString::fromLatin1(pageTitle.data(), static_cast<qsizetype>(pageTitle.size())));
-        EXPECT_EQ(Module1::TtlSw[kAddress / 12][kAddress % 12], title);
-        EXPECT_EQ(Module1::TtlPg[kAddress / 12], pageTitle);
+        EXPECT_EQ(Module1::TtlSw[model::sw::pageOf(kAddress)][model::sw::switchOf(kAddress)], title);
+        EXPECT_EQ(Module1::TtlPg[model::sw::pageOf(kAddress)], pageTitle);
         EXPECT_EQ(page->SwDisplaying, 0);
         EXPECT_EQ(page->deviceBusy(), 0);
         // Nothing was left to happen later.

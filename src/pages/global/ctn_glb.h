@@ -54,9 +54,6 @@ public:
     int64_t RowMidi = 0;
     int64_t GlbDisplaying = 0;
 
-    // Running while a read or write of this page waits for the controller.
-    bool deviceBusy() const { return m_device.running(); }
-
     // --- page methods ---
     void DisplayInitial();
     void FillSysLbx();

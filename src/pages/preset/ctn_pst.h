@@ -38,6 +38,10 @@ public:
     const std::array<toolkit::Oval*, 12>& switchOvals() const { return m_ovals; }
     const std::array<toolkit::Label*, 12>& switchLabels() const { return m_swLabels; }
     const std::array<toolkit::PopupMenu*, 13>& allPopups() const { return m_popups; }
+    const std::array<toolkit::PopupMenu*, 6>& xpdlPopups() const { return m_xpdlPopups; }
+    const std::array<toolkit::Label*, 6>& xpdlLabels() const { return m_xpdlLabels; }
+    const std::array<toolkit::PopupMenu*, 4>& midiPopups() const { return m_midiPopups; }
+    const std::array<toolkit::Label*, 4>& midiLabels() const { return m_midiLabels; }
     const std::array<toolkit::Canvas*, 16>& cellsHi() const { return m_cellsHi; }
     const std::array<toolkit::Canvas*, 16>& cellsLo() const { return m_cellsLo; }
     const std::array<toolkit::Canvas*, 15>& gapsHi() const { return m_gapsHi; }

@@ -6,6 +6,7 @@
 
 #include "model/defaults.h"
 #include "model/move_unit.h"
+#include "model/switch_record.h"
 #include "model/titles.h"
 
 namespace preset {
@@ -69,7 +70,7 @@ std::array<std::string, 16> deviceTitleCache() { return Module1::TtlDev; }
 
 bool settable(int page, int s, bool hold)
 {
-    const auto& sw = Module1::DataSw[static_cast<size_t>(12 * page + s)];
+    const auto& sw = Module1::DataSw[static_cast<size_t>(model::sw::address(page, s))];
     const int half = hold ? kSwHoldHalf : kSwNormalHalf;
     return sw[half] == kSwTypeIa && (sw[half + 1] & 0x0F) == 0;
 }

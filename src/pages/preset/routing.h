@@ -178,15 +178,8 @@ public:
     void PushRight(Cell column);
     void OrderArrange();
 
-    // Press handlers. Each returns whether it changed the grid; a refused press changes
-    // nothing at all.
-    bool Btn_PstRtLeft_Action() { return press(Left); }
-    bool Btn_PstRtRight_Action() { return press(Right); }
-    bool Btn_PstRtUp_Action() { return press(Up); }
-    bool Btn_PstRtDown_Action() { return press(Down); }
-    bool Btn_PstRtSplit_Action() { return press(Split); }
-    bool Btn_PstRtCarry_Action() { return press(Carry); }
-    bool Btn_PstRtMix_Action() { return press(Mix); }
+    // A press of routing button `button` (Left .. Mix). Returns whether it changed the grid;
+    // a refused press changes nothing at all.
     bool press(int button);
     // Asks "Routing is changed to default." and, on OK, writes the default grid into the
     // record and reloads it with the selection on first-line column 1.

@@ -180,7 +180,7 @@ void Ctn_Sw::Dcb_SwProp1_SelectionChanged()
     NorHld = r == 0 ? 0 : 1;
     RowAud = 0;
     RowMidi = 0;
-    AddSw = switchpage::kPerPage * page() + pressed();
+    AddSw = model::sw::address(page(), pressed());
     switchpage::unpackHalf(*this, half());
     showHalf();
 }
@@ -192,7 +192,7 @@ void Ctn_Sw::Dcb_SwProp2_SelectionChanged()
         return;
     RowAud = 0;
     RowMidi = 0;
-    AddSw = switchpage::kPerPage * page() + pressed();
+    AddSw = model::sw::address(page(), pressed());
     swaction::storeType(shownRecord(*this), NorHld, r);
     TypeSw = r;
     switchpage::unpackHalf(*this, half());
@@ -200,7 +200,7 @@ void Ctn_Sw::Dcb_SwProp2_SelectionChanged()
     DisplayProp();
     DisplayAud();
     DisplayMidi();
-    m_hub.ChangeSwTtl(switchpage::kPerPage * page() + pressed());
+    m_hub.ChangeSwTtl(model::sw::address(page(), pressed()));
 }
 
 void Ctn_Sw::storeProperty(int slot)
@@ -209,7 +209,7 @@ void Ctn_Sw::storeProperty(int slot)
     if (r < 0)
         return;
     if (swaction::storeProp(shownRecord(*this), NorHld, TypeSw, slot, r))
-        m_hub.ChangeSwTtl(switchpage::kPerPage * page() + pressed());
+        m_hub.ChangeSwTtl(model::sw::address(page(), pressed()));
 }
 
 void Ctn_Sw::Dcb_SwProp3_SelectionChanged() { storeProperty(swaction::SlotLed); }

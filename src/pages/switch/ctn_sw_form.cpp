@@ -156,10 +156,4 @@ const std::vector<FormEntry>& entries() { return table().entries(); }
 
 const FormEntry* entry(const std::string& name) { return table().entry(name); }
 
-Rect ovalRect(int n)
-{
-    const FormEntry* s = entry("Ovl_SwSw" + two(n));
-    return s ? s->rect : Rect{};
-}
-
 }  // namespace switchpage::form

@@ -26,7 +26,4 @@ const FormEntry* entry(const std::string& name);
 // Every entry, in no particular order.
 const std::vector<FormEntry>& entries();
 
-// The switch button of switch n (1..12): left and top.
-Rect ovalRect(int n);
-
 }  // namespace switchpage::form

@@ -155,7 +155,8 @@ bool copySwitch(int source, int64_t target)
     const auto t = static_cast<size_t>(target);
     Module1::DataSw[t] = Module1::DataSw[static_cast<size_t>(source)];
     // The source's cache text goes over as it is, not rebuilt from the bytes.
-    Module1::TtlSw[t / kPerPage][t % kPerPage] =
+    const int to = static_cast<int>(target);
+    Module1::TtlSw[static_cast<size_t>(rec::pageOf(to))][static_cast<size_t>(rec::switchOf(to))] =
         Module1::TtlSw[static_cast<size_t>(rec::pageOf(source))][static_cast<size_t>(rec::switchOf(source))];
     return true;
 }
