@@ -298,8 +298,8 @@ model::Result<void> ControllerEmulator::portWrite(std::span<const uint8_t, kRepo
         return model::failure(model::Fault::WriteFailed, "device disconnected");
     }
     m_events.push_back(std::move(event));
-    // The report travels and is handled within the latency; its reply is ready after it.
-    advanceTo(now() + m_latency);
+    // The write returns once the report is out; the controller handles it and has its reply
+    // ready one latency later, so the editor can work while it waits.
     std::optional<std::vector<uint8_t>> reply = handle(report);
     if (onReport)
         onReport(number);
@@ -323,7 +323,7 @@ model::Result<void> ControllerEmulator::portWrite(std::span<const uint8_t, kRepo
 
 void ControllerEmulator::answer(int report, std::vector<uint8_t> reply)
 {
-    microseconds at = now();
+    microseconds at = now() + m_latency;
     if (auto it = m_delay.find(report); it != m_delay.end())
         at += it->second;
     if (m_queue.size() >= kQueueLimit)

@@ -28,7 +28,8 @@
 // replace it, make it late by D (it arrives after the read gave up and stays queued),
 // unplug after N reports, be absent, other firmware or serial number. Latency per
 // report is a setting, on a virtual clock (tests: costs nothing) or the real clock
-// (benchmarks: the emulator sleeps).
+// (benchmarks: the emulator sleeps): a write returns at once and its reply is ready one
+// latency later, so a read made after other work waits only for what is left of it.
 #pragma once
 
 #include <array>
@@ -107,6 +108,7 @@ public:
     void clearFaults();
 
     // --- time ---
+    // Time from a write to its reply being ready (a late reply's delay comes on top).
     void setLatency(std::chrono::microseconds perReport, Clock clock = Clock::Virtual);
     // Virtual clock: time spent in reads and latency since construction.
     std::chrono::microseconds virtualTime() const { return m_now; }
