@@ -181,6 +181,7 @@ void ControllerEmulator::replaceReply(int report, std::vector<uint8_t> bytes)
 }
 void ControllerEmulator::delayReply(int report, milliseconds delay) { m_delay[report] = delay; }
 void ControllerEmulator::unplugAfter(int reports) { m_unplugAfter = reports; }
+void ControllerEmulator::unplugBefore(int report) { m_unplugBefore = report; }
 void ControllerEmulator::withholdRepliesFrom(int report) { m_muteFrom = report; }
 void ControllerEmulator::clearFaults()
 {
@@ -189,6 +190,7 @@ void ControllerEmulator::clearFaults()
     m_replace.clear();
     m_delay.clear();
     m_unplugAfter.reset();
+    m_unplugBefore.reset();
     m_muteFrom.reset();
 }
 
@@ -291,6 +293,10 @@ std::string ControllerEmulator::dump() const
 model::Result<void> ControllerEmulator::portWrite(std::span<const uint8_t, kReportSize> report)
 {
     const int number = ++m_written;
+    if (m_unplugBefore && number >= *m_unplugBefore) {
+        m_unplugged = true;
+        m_queue.clear();
+    }
     Event event{Event::Kind::Write, number, std::vector<uint8_t>(report.begin(), report.end())};
     if (!alive()) {
         event.outcome = Event::Outcome::Failed;
