@@ -518,6 +518,7 @@ void Main::ChangePstOdr() { Ctn_Pst1->routingView().ChangePstOdr(); }
 // --- device link, status line, help line, progress ---
 
 bool Main::DeviceRead(int area, int index) { return m_link->DeviceRead(area, index); }
+bool Main::DeviceReadForWrite(int area, int index) { return m_link->DeviceReadForWrite(area, index); }
 
 bool Main::DeviceWrite(int area, int index) { return m_link->DeviceWrite(area, index); }
 

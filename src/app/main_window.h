@@ -107,6 +107,7 @@ public:
 
     // model::MainHub
     bool DeviceRead(int area, int index) override;
+    bool DeviceReadForWrite(int area, int index) override;
     bool DeviceWrite(int area, int index) override;
     bool DeviceWriteFrom(int area, int index, std::span<const uint8_t> record) override;
     void RecallPst(int preset) override;

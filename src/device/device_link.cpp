@@ -192,12 +192,11 @@ void DeviceLink::showFailure(const char* status, const std::string& text)
     m_prompt.ask(model::Prompt::Form::Caution, text);
 }
 
-bool DeviceLink::runTransfer(int area, int index, bool reading, const Exchanges& exchanges)
+bool DeviceLink::runTransfer(int area, int index, bool reading, const char* failed, const Exchanges& exchanges)
 {
     auto claim = m_gate.tryClaim();
     if (!claim)
         return false;  // another operation owns the controller
-    const char* failed = reading ? kReadingFailed : kWritingFailed;
     if (!validAddress(area, index, reading)) {
         showFailure(failed, noSuchRecordText(area, index));
         return false;
@@ -214,7 +213,14 @@ bool DeviceLink::runTransfer(int area, int index, bool reading, const Exchanges&
 
 bool DeviceLink::DeviceRead(int area, int index)
 {
-    return runTransfer(area, index, true, [&](HidPort& port, bool&) { return readRecords(port, area, index); });
+    return runTransfer(area, index, true, kReadingFailed,
+                       [&](HidPort& port, bool&) { return readRecords(port, area, index); });
+}
+
+bool DeviceLink::DeviceReadForWrite(int area, int index)
+{
+    return runTransfer(area, index, true, kWritingFailed,
+                       [&](HidPort& port, bool&) { return readRecords(port, area, index); });
 }
 
 bool DeviceLink::readRecords(HidPort& port, int area, int index)
@@ -276,7 +282,7 @@ bool DeviceLink::readRecords(HidPort& port, int area, int index)
 
 bool DeviceLink::DeviceWrite(int area, int index)
 {
-    return runTransfer(area, index, false,
+    return runTransfer(area, index, false, kWritingFailed,
                        [&](HidPort& port, bool& headerSent) { return writeRecords(port, area, index, headerSent); });
 }
 
@@ -302,7 +308,7 @@ bool DeviceLink::DeviceWriteFrom(int area, int index, std::span<const uint8_t> r
         return false;
     }
     const std::vector<std::vector<uint8_t>> outgoing{std::vector<uint8_t>(record.begin(), record.end())};
-    return runTransfer(area, index, false, [&](HidPort& port, bool& headerSent) {
+    return runTransfer(area, index, false, kWritingFailed, [&](HidPort& port, bool& headerSent) {
         return writeOutgoing(port, area, {index}, outgoing, headerSent);
     });
 }

@@ -143,6 +143,9 @@ public:
     // into the device image, or Module1::BufferData for areas 4 and 8. Returns whether
     // every block arrived; on failure nothing changed and the failure was shown.
     bool DeviceRead(int area, int index);
+    // The same read as the first step of a write that merges with the controller's record:
+    // a failure shows "Writing failed." on the status line.
+    bool DeviceReadForWrite(int area, int index);
     // Writes the records of `area` from the device image. Returns whether the
     // controller opened, every report was written and every report that expects an
     // answer got one. A missing reply still lets every block of its record go out; the
@@ -167,8 +170,9 @@ private:
     // before the first report, runs `exchanges` and closes the handle; on any failure
     // shows it after the handle is closed.
     // `exchanges` sets its flag once a record write header went out.
+    // `failed` is the status line text of a failure.
     using Exchanges = std::function<bool(HidPort&, bool& headerSent)>;
-    bool runTransfer(int area, int index, bool reading, const Exchanges& exchanges);
+    bool runTransfer(int area, int index, bool reading, const char* failed, const Exchanges& exchanges);
     bool readRecords(HidPort& port, int area, int index);
     bool writeRecords(HidPort& port, int area, int index, bool& headerSent);
     bool writeOutgoing(HidPort& port, int area, const std::vector<int>& records,

@@ -75,15 +75,18 @@ model::Result<void> drainInput(HidPort& port) {
 
 model::Result<std::optional<InReport>> exchange(HidPort& port, const OutReport& report,
                                                 std::chrono::milliseconds timeout) {
-    if (auto drained = drainInput(port); !drained) return drained.error();
-    if (auto written = port.write(report); !written) return written.error();
-    if (auto nb = port.setNonBlocking(true); !nb) return nb.error();
-    return port.read(timeout);
+    if (auto sent = send(port, report); !sent) return sent.error();
+    return awaitReply(port, timeout);
 }
 
 model::Result<void> send(HidPort& port, const OutReport& report) {
     if (auto drained = drainInput(port); !drained) return drained.error();
     return port.write(report);
+}
+
+model::Result<std::optional<InReport>> awaitReply(HidPort& port, std::chrono::milliseconds timeout) {
+    if (auto nb = port.setNonBlocking(true); !nb) return nb.error();
+    return port.read(timeout);
 }
 
 }  // namespace device

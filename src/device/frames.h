@@ -81,7 +81,24 @@ model::Result<void> drainInput(HidPort& port);
 // write or the read failed (an unplugged controller).
 model::Result<std::optional<InReport>> exchange(HidPort& port, const OutReport& report,
                                                 std::chrono::milliseconds timeout);
-// Writes a report after which nothing is read (the reset command).
+// Drains, then writes a report; nothing is read (the reset command, or the first half of
+// an exchange).
 model::Result<void> send(HidPort& port, const OutReport& report);
+// The second half of an exchange: sets the handle non-blocking and reads one report with
+// `timeout`.
+model::Result<std::optional<InReport>> awaitReply(HidPort& port, std::chrono::milliseconds timeout);
+
+// The same exchange with the caller's own work done while the controller prepares its
+// reply: drain, write, `meanwhile()`, then the read with `timeout`, whose time runs from
+// there. The drain comes before the write, so a report left from an earlier request is
+// dropped and not taken as this reply. `meanwhile` runs only once the report went out.
+template <class Work>
+model::Result<std::optional<InReport>> exchange(HidPort& port, const OutReport& report,
+                                                std::chrono::milliseconds timeout, Work&& meanwhile)
+{
+    if (auto sent = send(port, report); !sent) return sent.error();
+    meanwhile();
+    return awaitReply(port, timeout);
+}
 
 }  // namespace device

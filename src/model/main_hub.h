@@ -18,6 +18,10 @@ public:
     // Device link (per record). Each returns whether it succeeded; on failure nothing
     // in the device image changed and the failure was already shown to the user.
     virtual bool DeviceRead(int area, int index) = 0;
+    // The silent read a write that merges with the controller's record starts with (the
+    // global area with index 1, the page title table): as DeviceRead, but a failure is
+    // shown as the write's, the operation the user chose.
+    virtual bool DeviceReadForWrite(int area, int index) = 0;
     virtual bool DeviceWrite(int area, int index) = 0;
     // One record written from `record` (the area's record size) in place of the image's
     // bytes: a write that merges with the controller's record sends it from its own buffer,

@@ -72,6 +72,7 @@ void TransferSession::startProgress(int64_t total)
     TxCnt = 0;
     PercentOld = 0;
     TxTotalCnt = total;
+    m_progressDue = false;
     m_env.hub.setPercentText(percentText(0));
     m_env.hub.setProgressValue(0);
 }
@@ -81,14 +82,29 @@ void TransferSession::progressStep()
     ++TxCnt;
     const int64_t percent = TxTotalCnt > 0 ? std::min<int64_t>(TxCnt * 100 / TxTotalCnt, 100) : 100;
     if (percent != PercentOld) {
-        m_env.hub.setPercentText(percentText(static_cast<int>(percent)));
-        m_env.hub.setProgressValue(static_cast<int>(percent));
         PercentOld = percent;
+        m_progressDue = true;
     }
+}
+
+void TransferSession::showDueProgress()
+{
+    if (!m_progressDue)
+        return;
+    m_progressDue = false;
+    m_env.hub.setPercentText(percentText(static_cast<int>(PercentOld)));
+    m_env.hub.setProgressValue(static_cast<int>(PercentOld));
+}
+
+void TransferSession::duringReply()
+{
+    showDueProgress();
+    m_env.pump.processEvents();  // paints the step too
 }
 
 void TransferSession::endProgress()
 {
+    m_progressDue = false;
     m_env.hub.setPercentText(std::string());
     m_env.hub.setProgressValue(0);
 }
@@ -121,6 +137,10 @@ TransferSession::Outcome TransferSession::load()
     startProgress(Module1::kRecordTotal);
     HidError = 0;
 
+    // Input is handled during every block exchange, with the step of the record before.
+    const auto meanwhile = [this] { duringReply(); };
+    const auto shownDue = [this] { showDueProgress(); };
+
     // The image is read into a staging copy; the live image takes it only when every
     // block of every record arrived.
     auto staged = std::make_unique<model::ImageSnapshot>();
@@ -132,15 +152,15 @@ TransferSession::Outcome TransferSession::load()
         for (int k = 0; k <= Module1::kLastRecord[area] && failure == Reply::Answered; ++k) {
             if (Module1::ForceQuit == 1) {
                 // The program is ending: leave the controller out of hold, change nothing.
-                (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout);
+                (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout, shownDue);
+                showDueProgress();
                 return Outcome::Quit;
             }
             const std::span<Module1::Byte> target = staged->record(area, k);
             for (int j = 0; j <= Module1::kLastBlock[area]; ++j) {
-                m_env.pump.processEvents();
                 const device::OutReport request =
                     j == 0 ? device::recordRequest(area, k) : device::nextBlockRequest();
-                auto reply = device::exchange(*port, request, device::kBlockTimeout);
+                auto reply = device::exchange(*port, request, device::kBlockTimeout, meanwhile);
                 failure = classify(reply);
                 if (failure != Reply::Answered)
                     break;
@@ -158,7 +178,8 @@ TransferSession::Outcome TransferSession::load()
     }
 
     if (failure != Reply::Gone)
-        (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout);
+        (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout, shownDue);
+    showDueProgress();
     port.reset();
 
     if (failure != Reply::Answered) {
@@ -192,6 +213,10 @@ TransferSession::Outcome TransferSession::dump(const std::function<DumpChoice()>
     lockPage();
     m_env.hub.setStatus(kDumping);
     startProgress(recordCount(plan));
+    // Input is handled once per record, during its header's exchange, with the step of the
+    // record before.
+    const auto meanwhile = [this] { duringReply(); };
+    const auto shownDue = [this] { showDueProgress(); };
 
     Reply failure = classify(device::exchange(*port, device::holdCommand(), device::kCommandTimeout));
     if (failure != Reply::Gone)
@@ -200,12 +225,12 @@ TransferSession::Outcome TransferSession::dump(const std::function<DumpChoice()>
     for (const RecordRange& range : plan) {
         for (int k = range.first; k <= range.last && failure == Reply::Answered; ++k) {
             if (Module1::ForceQuit == 1) {
-                (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout);
+                (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout, shownDue);
+                showDueProgress();
                 return Outcome::Quit;
             }
-            m_env.pump.processEvents();
             Reply record = classify(device::exchange(*port, device::recordWriteHeader(range.area, k),
-                                                     device::kBlockTimeout));
+                                                     device::kBlockTimeout, meanwhile));
             // After a header the controller takes the area's number of following reports as
             // the record's blocks, whatever they hold: a missing reply costs only its
             // time-out, and the record's remaining blocks still go out so that the release
@@ -226,9 +251,10 @@ TransferSession::Outcome TransferSession::dump(const std::function<DumpChoice()>
 
     // The exchange ends the same way after a failure as after a complete dump.
     if (failure != Reply::Gone) {
-        (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout);
+        (void)device::exchange(*port, device::releaseCommand(), device::kCommandTimeout, shownDue);
         (void)device::send(*port, device::resetCommand());
     }
+    showDueProgress();
     port.reset();
 
     if (failure != Reply::Answered) {
@@ -306,18 +332,21 @@ TransferSession::Outcome TransferSession::update(const FirmwareBuffers& firmware
     for (int64_t i = 0; i <= lastRow; ++i) {
         if (Module1::ForceQuit == 1)
             return Outcome::Quit;
-        m_env.pump.processEvents();
+        // Events run while the updater takes the row.
         const auto row = firmware.row(static_cast<int>(i));
-        if (!acknowledged(device::exchange(*port, device::firmwareRow(row), device::kUpdaterTimeout))) {
+        if (!acknowledged(device::exchange(*port, device::firmwareRow(row), device::kUpdaterTimeout,
+                                           [this] { m_env.pump.processEvents(); }))) {
             failedRow = i;
             break;
         }
         if (step >= 1 && i >= 1 && i % step == 0 && i / step <= 100) {
             const int k = static_cast<int>(i / step);
-            auto reply = device::exchange(*port, device::updateProgress(k), device::kUpdaterTimeout);
-            m_env.hub.setProgressValue(k);
-            m_env.hub.setStatus(kUpdating);
-            m_env.hub.setPercentText(percentText(k));
+            // The display follows the report while the updater answers it.
+            auto reply = device::exchange(*port, device::updateProgress(k), device::kUpdaterTimeout, [&] {
+                m_env.hub.setProgressValue(k);
+                m_env.hub.setStatus(kUpdating);
+                m_env.hub.setPercentText(percentText(k));
+            });
             if (!acknowledged(reply)) {
                 failedRow = i;
                 break;

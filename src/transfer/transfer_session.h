@@ -94,7 +94,14 @@ public:
 
 private:
     void startProgress(int64_t total);
+    // Counts a finished record. A percent that changed is shown by showDueProgress(), which
+    // the next exchange runs while the controller prepares its reply, and every ending runs
+    // before it returns.
     void progressStep();
+    void showDueProgress();
+    // The main thread's work while the controller prepares a reply: the due step, then the
+    // pending events.
+    void duringReply();
     void endProgress();
     void lockPage();
     void unlockPage();
@@ -107,6 +114,7 @@ private:
     void notConnectedEnding();
 
     TransferEnv m_env;
+    bool m_progressDue = false;  // PercentOld is not on screen yet
 };
 
 }  // namespace transfer

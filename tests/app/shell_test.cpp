@@ -2,11 +2,13 @@
 // header, control-index arrays and tables, page re-initialisation, refresh and close.
 // Timers are driven by calling their actions; nothing waits.
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -785,6 +787,70 @@ TEST(ShellPause, RecordTransfersPauseInTheOneWaitWithEventsRunning)
     EXPECT_EQ(m.Ctn_Trn1->Tmr_Wait->runMode(), toolkit::Timer::Off);
     EXPECT_EQ(Module1::ForceQuit, 0);
     EXPECT_TRUE(prompt.boxes.empty());
+}
+
+// Records the report count whenever a mouse press reaches the watched control, disabled
+// or not.
+class PressWatch : public QObject {
+public:
+    PressWatch(QObject* target, std::function<int()> clock) : m_clock(std::move(clock)) { target->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            seenAt.push_back(m_clock());
+        return false;
+    }
+    std::vector<int> seenAt;
+
+private:
+    std::function<int()> m_clock;
+};
+
+void postPress(QWidget* target)
+{
+    const QPointF at(4, 15);
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, target->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+// The load handles the window's input during every exchange, before it reads the reply:
+// a click posted while a report goes out is delivered before the next report, and the
+// navigation refuses it while the load runs.
+TEST(ShellLoad, InputArrivesDuringEveryExchangeOfALoadAndTheNavigationRefusesIt)
+{
+    Module1::reset();
+    testsupport::ControllerEmulator emulator;
+    testsupport::RecordingPrompt prompt;
+    Main m(Main::Deps{&emulator, &prompt, nullptr});  // real events: toolkit::eventPump()
+    m.show();
+    for (int t = 0; t < Main::kSpinnerTicks; ++t)
+        m.Tmr_Open_Action();
+    m.Tmr_Connect_Action();
+    ASSERT_EQ(Module1::ConnectDevice, 2);
+    m.ActMainBtn(0);
+    emulator.clearTranscript();
+
+    PressWatch watch(m.Btn_MainPst, [&] { return emulator.reportsWritten(); });
+    std::vector<int> postedAt;
+    emulator.onReport = [&](int report) {
+        if (report >= 100 && report < 106) {  // the hold is report 1; these are block requests
+            postPress(m.Btn_MainPst);
+            postedAt.push_back(report);
+        }
+    };
+    m.Ctn_Trn1->Btn_TransLoad_Action();
+    emulator.onReport = nullptr;
+    ASSERT_EQ(prompt.boxes.back().text, "Data Load is complete.");
+    EXPECT_EQ(watch.seenAt, postedAt);  // each in the exchange of the report it came with
+    EXPECT_EQ(m.Pnl_Main->value(), 0);  // refused: still the transfer page
+
+    // The same click once the load is over selects the preset page.
+    postPress(m.Btn_MainPst);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m.Pnl_Main->value(), 1);
+    Module1::reset();
 }
 
 TEST(AppObject, CarriesTheVersionData)

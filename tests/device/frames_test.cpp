@@ -1,6 +1,8 @@
 // Report layouts of every frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "device/frames.h"
 #include "link_fixture.h"
 
@@ -87,6 +89,58 @@ TEST(DeviceExchange, DrainsAStaleReplyBeforeTheNextRequest)
     const auto data = device::blockOf(*block.value());
     ASSERT_TRUE(data);
     EXPECT_TRUE(std::equal(data->begin(), data->end(), emulator.record(0, 7).begin()));
+}
+
+// The exchange that works while the controller prepares its reply keeps the same guard:
+// the stale report goes before the request is written, the work runs after the write and
+// before any read of the reply, and the reply read is this request's.
+TEST(DeviceExchange, WithWorkDrainsThenWritesThenWorksThenReads)
+{
+    using Kind = ControllerEmulator::Event::Kind;
+    ControllerEmulator emulator;
+    emulator.fillPattern(1);
+    emulator.delayReply(1, 250ms);
+    auto port = emulator.open(emulator.entry().path);
+    ASSERT_TRUE(port);
+    auto hold = device::exchange(*port, device::holdCommand(), device::kCommandTimeout, [] {});
+    ASSERT_TRUE(hold.ok());
+    EXPECT_FALSE(hold.value().has_value());
+    EXPECT_EQ(emulator.virtualTime(), 200ms);  // the full time-out
+    emulator.elapse(100ms);                    // the late answer to the hold is queued now
+
+    std::vector<ControllerEmulator::Event> before;
+    int works = 0;
+    auto block = device::exchange(*port, device::recordRequest(0, 7), device::kBlockTimeout, [&] {
+        ++works;
+        before = emulator.transcript();
+    });
+    EXPECT_EQ(works, 1);
+    ASSERT_GE(before.size(), 2u);
+    EXPECT_EQ(before.back().kind, Kind::Write);  // the request is out, nothing read after it
+    EXPECT_EQ(before.back().report, 2);
+    // The stale acknowledge was read and dropped after the hold's own read gave up and
+    // before the write.
+    std::vector<uint8_t> ack(64, 0);
+    ack[0] = 0xF0;
+    ack[1] = 0x06;
+    ack[2] = 0xF7;
+    const auto holdRead = std::find_if(before.begin(), before.end(),
+                                       [](const auto& e) { return e.kind == Kind::Read && e.timeout == 200ms; });
+    ASSERT_NE(holdRead, before.end());
+    EXPECT_TRUE(std::any_of(holdRead + 1, before.end() - 1, [&](const auto& e) {
+        return e.kind == Kind::Read && e.timeout == 0ms && e.bytes == ack;
+    }));
+    ASSERT_TRUE(block.ok());
+    ASSERT_TRUE(block.value().has_value());
+    const auto data = device::blockOf(*block.value());
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(std::equal(data->begin(), data->end(), emulator.record(0, 7).begin()));
+
+    // A write that fails (the controller is gone) runs no work and reads nothing.
+    emulator.unplugBefore(3);
+    auto gone = device::exchange(*port, device::nextBlockRequest(), device::kBlockTimeout, [&] { ++works; });
+    EXPECT_FALSE(gone.ok());
+    EXPECT_EQ(works, 1);
 }
 
 TEST(DeviceExchange, KeepsTimeOutAndDeviceErrorApart)

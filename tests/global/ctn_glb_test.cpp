@@ -729,11 +729,15 @@ TEST_F(GlobalPage, GroupWriteMergesIntoTheControllersRecordAndKeepsOtherEdits)
     std::fill(Module1::BufferData.begin(), Module1::BufferData.end(), Byte{0xEE});
     hub.emulator.clearTranscript();
     hub.emulator.withholdReply(3);
+    hub.prompt.boxes.clear();
     p.Lbx_GlbAud->onContextualMenuAction(q("Write AUDIO to TRISOR X6"));
     EXPECT_TRUE(changes(before).empty());
     EXPECT_EQ(writeHeaders(), 0u);
     EXPECT_EQ(onDevice, controllerApart);
-    EXPECT_EQ(hub.display.status(), device::kReadingFailed);
+    // The user chose a write: the status line names it, the box says what is known.
+    EXPECT_EQ(hub.display.status(), device::kWritingFailed);
+    ASSERT_EQ(hub.prompt.boxes.size(), 1u);
+    EXPECT_EQ(hub.prompt.boxes[0].text, device::kNoAnswer);
 
     // The write loses the reply to its block: the image is as before, no success shown.
     hub.emulator.clearFaults();
@@ -800,7 +804,7 @@ TEST_F(GlobalPage, GroupWriteKeepsTheEditorsRecordInTheImageUntilItHasGoneThroug
     }
 
     struct Failure { int withheld; size_t headers; const char* status; };
-    const Failure failures[] = {{3, 0u, device::kReadingFailed},   // the silent read
+    const Failure failures[] = {{3, 0u, device::kWritingFailed},   // the silent read of the write
                                 {7, 1u, device::kWritingFailed}};  // the written block
     for (const Case& c : cases) {
         for (const Failure& f : failures) {

@@ -523,7 +523,7 @@ TEST_F(MidiBox, GeneralSettingWriteSendsTheControllersBytesWithTheEditedGroup)
         EXPECT_TRUE(menu(page->Lbx_GlbMidi, "Write General Setting to TRISOR X6"));
         EXPECT_EQ(model::ImageSnapshot::capture(), before);
         EXPECT_EQ(framesStarting({0xF3}).size(), withheld == 3 ? 0u : 1u);
-        EXPECT_EQ(hub.display.status(), withheld == 3 ? "Reading failed." : "Writing failed.");
+        EXPECT_EQ(hub.display.status(), "Writing failed.");  // the silent read too: a write was chosen
     }
     hub.emulator.record(8, 0) = controllerGlobal();
 

@@ -181,6 +181,7 @@ void ControllerEmulator::replaceReply(int report, std::vector<uint8_t> bytes)
 }
 void ControllerEmulator::delayReply(int report, milliseconds delay) { m_delay[report] = delay; }
 void ControllerEmulator::unplugAfter(int reports) { m_unplugAfter = reports; }
+void ControllerEmulator::unplugBefore(int report) { m_unplugBefore = report; }
 void ControllerEmulator::withholdRepliesFrom(int report) { m_muteFrom = report; }
 void ControllerEmulator::clearFaults()
 {
@@ -189,6 +190,7 @@ void ControllerEmulator::clearFaults()
     m_replace.clear();
     m_delay.clear();
     m_unplugAfter.reset();
+    m_unplugBefore.reset();
     m_muteFrom.reset();
 }
 
@@ -291,6 +293,10 @@ std::string ControllerEmulator::dump() const
 model::Result<void> ControllerEmulator::portWrite(std::span<const uint8_t, kReportSize> report)
 {
     const int number = ++m_written;
+    if (m_unplugBefore && number >= *m_unplugBefore) {
+        m_unplugged = true;
+        m_queue.clear();
+    }
     Event event{Event::Kind::Write, number, std::vector<uint8_t>(report.begin(), report.end())};
     if (!alive()) {
         event.outcome = Event::Outcome::Failed;
@@ -298,8 +304,8 @@ model::Result<void> ControllerEmulator::portWrite(std::span<const uint8_t, kRepo
         return model::failure(model::Fault::WriteFailed, "device disconnected");
     }
     m_events.push_back(std::move(event));
-    // The report travels and is handled within the latency; its reply is ready after it.
-    advanceTo(now() + m_latency);
+    // The write returns once the report is out; the controller handles it and has its reply
+    // ready one latency later, so the editor can work while it waits.
     std::optional<std::vector<uint8_t>> reply = handle(report);
     if (onReport)
         onReport(number);
@@ -323,7 +329,7 @@ model::Result<void> ControllerEmulator::portWrite(std::span<const uint8_t, kRepo
 
 void ControllerEmulator::answer(int report, std::vector<uint8_t> reply)
 {
-    microseconds at = now();
+    microseconds at = now() + m_latency;
     if (auto it = m_delay.find(report); it != m_delay.end())
         at += it->second;
     if (m_queue.size() >= kQueueLimit)

@@ -26,9 +26,10 @@
 // Faults (report numbers count every report written since construction or
 // clearTranscript(), from 1): withhold the reply to report N, shorten it to K bytes,
 // replace it, make it late by D (it arrives after the read gave up and stays queued),
-// unplug after N reports, be absent, other firmware or serial number. Latency per
-// report is a setting, on a virtual clock (tests: costs nothing) or the real clock
-// (benchmarks: the emulator sleeps).
+// unplug after N reports or before report N, be absent, other firmware or serial number.
+// Latency per report is a setting, on a virtual clock (tests: costs nothing) or the real
+// clock (benchmarks: the emulator sleeps): a write returns at once and its reply is ready
+// one latency later, so a read made after other work waits only for what is left of it.
 #pragma once
 
 #include <array>
@@ -100,6 +101,8 @@ public:
     void replaceReply(int report, std::vector<uint8_t> bytes);
     void delayReply(int report, std::chrono::milliseconds delay);
     void unplugAfter(int reports);           // the controller vanishes after that report
+    void unplugBefore(int report);           // gone when that report is written: the
+                                             // reply before it was read, its write fails
     void withholdRepliesFrom(int report);    // stops answering from that report on
     // Runs after each report is handled, with its number (from 1): a test can act in the
     // middle of a transfer (close the window, change the mode ...).
@@ -107,6 +110,7 @@ public:
     void clearFaults();
 
     // --- time ---
+    // Time from a write to its reply being ready (a late reply's delay comes on top).
     void setLatency(std::chrono::microseconds perReport, Clock clock = Clock::Virtual);
     // Virtual clock: time spent in reads and latency since construction.
     std::chrono::microseconds virtualTime() const { return m_now; }
@@ -172,6 +176,7 @@ private:
     std::map<int, std::chrono::milliseconds> m_delay;
     std::vector<int> m_withhold;
     std::optional<int> m_unplugAfter;
+    std::optional<int> m_unplugBefore;
     std::optional<int> m_muteFrom;
 
     // Time.

@@ -20,6 +20,7 @@ public:
     EmulatedHub() : link(emulator, display, prompt, pump, poll) {}
 
     bool DeviceRead(int area, int index) override { return link.DeviceRead(area, index); }
+    bool DeviceReadForWrite(int area, int index) override { return link.DeviceReadForWrite(area, index); }
     bool DeviceWrite(int area, int index) override { return link.DeviceWrite(area, index); }
     bool DeviceWriteFrom(int area, int index, std::span<const uint8_t> record) override
     {

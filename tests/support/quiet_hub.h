@@ -12,6 +12,7 @@ namespace support {
 class QuietHub : public model::MainHub {
 public:
     bool DeviceRead(int, int) override { return false; }
+    bool DeviceReadForWrite(int, int) override { return false; }
     bool DeviceWrite(int, int) override { return false; }
     bool DeviceWriteFrom(int, int, std::span<const uint8_t>) override { return false; }
     void RecallPst(int) override {}

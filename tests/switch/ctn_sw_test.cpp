@@ -568,20 +568,24 @@ TEST_F(SwitchPage, FailedWriteMergesNothingAndSendsNothingMore)
     struct Case {
         int withheld;  // table read: hold 1, blocks 2..5, release 6; switch write: hold 7, header 8, blocks 9, 10
         std::vector<std::string> asked;
-        const char* status;
+        const char* box;
     };
-    const Case cases[] = {{4, {"R4.0"}, device::kReadingFailed}, {10, {"R4.0", "W3.17"}, device::kWritingFailed}};
+    // Either way the user chose a write, and the status line says so.
+    const Case cases[] = {{4, {"R4.0"}, device::kNoAnswer}, {10, {"R4.0", "W3.17"}, device::kWriteIncomplete}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.withheld);
         hub.emulator.clearTranscript();
         hub.emulator.clearFaults();
         hub.emulator.withholdReply(c.withheld);
         hub.changed.clear();
+        hub.prompt.boxes.clear();
         EXPECT_TRUE(menu("Write to TRISOR X6"));
+        ASSERT_EQ(hub.prompt.boxes.size(), 1u);
+        EXPECT_EQ(hub.prompt.boxes[0].text, c.box);
         EXPECT_EQ(transfers(hub.emulator), c.asked);
         EXPECT_EQ(model::ImageSnapshot::capture(), image);
         EXPECT_EQ(hub.emulator.record(Module1::AreaPgTtl, 0), controller);
-        EXPECT_EQ(hub.display.status(), c.status);
+        EXPECT_EQ(hub.display.status(), device::kWritingFailed);
         EXPECT_TRUE(hub.changed.empty());
         EXPECT_FALSE(hub.emulator.onHold());
     }

@@ -32,6 +32,7 @@ class RecordingHub : public support::QuietHub {
 public:
     // A transfer that waits for the controller: the user's input arrives meanwhile.
     bool DeviceRead(int, int) override { return waiting(); }
+    bool DeviceReadForWrite(int, int) override { return waiting(); }
     bool DeviceWrite(int, int) override { return waiting(); }
     bool waiting()
     {

@@ -140,13 +140,19 @@ TEST_F(TransferFixture, FullLoadReadsEveryBlockInTableOrderAndStampsTheVersion)
 
 TEST_F(TransferFixture, LoadPercentChangesOnlyOnWholePercents)
 {
+    std::string shownAtTheBox;
+    prompt.onAsk = [&] { shownAtTheBox = hub.percents.empty() ? "" : hub.percents.back(); };
     ASSERT_EQ(session.load(), Outcome::Complete);
-    // Report 1 is the hold command; record r is done after its last block request.
+    // Report 1 is the hold command; record r is done with the reply to its last block
+    // request, and its percent is shown while the next report waits for its reply.
     EXPECT_EQ(shownAfter(1), "0 %");
-    EXPECT_EQ(shownAfter(1 + 19 * 3 + 2), "0 %");  // record 20 still under way
-    EXPECT_EQ(shownAfter(1 + 20 * 3), "1 %");
-    EXPECT_EQ(shownAfter(Module1::kBlockTotal), "99 %");  // record 1,969 done
-    EXPECT_EQ(shownAfter(Module1::kBlockTotal + 1), "100 %");
+    EXPECT_EQ(shownAfter(1 + 20 * 3), "0 %");      // record 20 done, the next request not out yet
+    EXPECT_EQ(shownAfter(1 + 20 * 3 + 1), "1 %");  // shown while preset 20's block 0 is asked for
+    EXPECT_EQ(shownAfter(Module1::kBlockTotal + 1), "99 %");  // record 1,969 done
+    ASSERT_EQ(hub.percents.size(), 102u);
+    EXPECT_EQ(hub.percents[100], "100 %");
+    EXPECT_EQ(hub.percentAt[100], Module1::kBlockTotal + 2);  // during the release
+    EXPECT_EQ(shownAtTheBox, "100 %");  // the completion box comes after the last step
     std::vector<std::string> expected;
     for (int p = 0; p <= 100; ++p)
         expected.push_back(transfer::percentText(p));
@@ -202,6 +208,63 @@ TEST_F(TransferFixture, LoadThatLosesTheControllerChangesNothingAndSaysSo)
         if (c.releaseSent) {
             EXPECT_FALSE(e.onHold());
         }
+    }
+}
+
+// The step that a record makes due is shown by the next exchange, while the controller
+// prepares its reply. A transfer that ends where no next exchange follows (the controller
+// gone right after a record, or right before the release) still shows or drops it before it
+// returns, and the next transfer starts from 0 %.
+TEST_F(TransferFixture, NoProgressStepIsLeftPendingWhenATransferEnds)
+{
+    std::vector<std::string> full;
+    for (int p = 0; p <= 100; ++p)
+        full.push_back(transfer::percentText(p));
+    full.emplace_back();
+    struct Case {
+        const char* name;
+        bool dump;
+        int goneAt;  // the write of this report fails
+        Outcome outcome;
+    };
+    // Report 62 follows record 20 of a load (1 % due); report 2 + 4,081 is its release,
+    // after the last record (100 % due). Report 1 + 20 x 4 + 1 follows preset 19 of a dump
+    // (1 %); 1 + 6,049 + 1 is the dump's release.
+    const Case cases[] = {
+        {"load, gone after record 20", false, 62, Outcome::Failed},
+        {"load, gone before the release", false, Module1::kBlockTotal + 2, Outcome::Complete},
+        {"dump, gone after record 20", true, 1 + 20 * 4 + 1, Outcome::Failed},
+        {"dump, gone before the release", true, 1 + 6049 + 1, Outcome::Complete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ControllerEmulator e;
+        e.fillPattern(4);
+        e.unplugBefore(c.goneAt);
+        transfertest::FakeHub h;
+        std::string shownAtTheBox;
+        testsupport::RecordingPrompt p;
+        p.onAsk = [&] { shownAtTheBox = h.percents.empty() ? "" : h.percents.back(); };
+        TransferSession s({h, p, pump, e, gate, lamp, panel, boxes});
+        auto run = [&] { return c.dump ? s.dump(transfer::DumpAll, 0, 0) : s.load(); };
+
+        ASSERT_EQ(run(), c.outcome);
+        if (c.outcome == Outcome::Complete) {
+            EXPECT_EQ(shownAtTheBox, "100 %");
+            EXPECT_EQ(h.percents, full);
+        } else {
+            EXPECT_EQ(h.percents.back(), "");
+            EXPECT_EQ(h.bar.back(), 0);
+        }
+
+        // The same session once more, with the controller back: it shows its own steps only.
+        e.clearFaults();
+        e.setPresent(true);
+        h.percents.clear();
+        h.bar.clear();
+        ASSERT_EQ(run(), Outcome::Complete);
+        EXPECT_EQ(h.percents, full);
+        EXPECT_EQ(h.bar.size(), full.size());
     }
 }
 
@@ -487,8 +550,10 @@ TEST_F(FirmwareUpdate, SendsEveryRowAndProgressReports)
         const auto file = firmwareFile(c.dataRows);
         ASSERT_TRUE(transfer::readFirmware(file, fw).ok());
         ASSERT_EQ(fw.FirmwareLine, c.dataRows);
+        const int processed = pump.processed;
 
         ASSERT_EQ(s.update(fw), Outcome::Complete);
+        EXPECT_EQ(pump.processed - processed, c.dataRows + 1);  // events run with every row
         std::vector<std::vector<uint8_t>> rows;
         std::vector<device::OutReport> frames;
         for (int i = 0; i <= c.dataRows; ++i) {

@@ -518,7 +518,7 @@ void Ctn_Glb::ActWriteGlb(int64_t group)
         return;
     const int g = static_cast<int>(group);
     const auto device = m_device.begin();
-    if (!m_hub.DeviceRead(Module1::AreaGlb, 1))
+    if (!m_hub.DeviceReadForWrite(Module1::AreaGlb, 1))
         return;  // nothing arrived to merge into; nothing is written
     // The record goes out from its own buffer: while the write waits, the image holds the
     // editor's bytes, which the other pages read.

@@ -405,7 +405,7 @@ void Ctn_Sw::writeSwitch(int a)
     // back with the switch: writing one switch changes no other page's title there. The
     // merged table is sent from its own buffer; the image keeps every title as the user
     // edited it, so no title, cache or control changes.
-    if (!m_hub.DeviceRead(Module1::AreaPgTtl, 0))
+    if (!m_hub.DeviceReadForWrite(Module1::AreaPgTtl, 0))
         return;
     const switchpage::TitleTable merged = switchpage::pageTitlesToWrite(page());
     // The switch record leaves the controller on hold; the page title table write ends it.
