@@ -34,6 +34,10 @@ FormPage::~FormPage()
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         if (auto* field = dynamic_cast<TextField*>(edit))
             field->onFocusLost = nullptr;
+    // An open cell editor ends the same way, and would report its edit to the page.
+    for (QTableWidget* table : findChildren<QTableWidget*>())
+        if (auto* list = dynamic_cast<ListBox*>(table))
+            list->onCellAction = nullptr;
 }
 
 QWidget* FormPage::parentOf(const form::EntryBase& e) { return m_controls.parentOf(e.parent, this); }

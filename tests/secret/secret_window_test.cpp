@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -484,8 +485,9 @@ TEST_F(SecretWindow, TheMainWindowClosesIt)
 {
     for (const char* how : {"close", "close over the copy dialog", "wrong code"}) {
         SCOPED_TRACE(how);
-        WindowSecret& w = openByData();
-        ASSERT_TRUE(w.isVisible());
+        // The window deletes itself once closed, in whichever event round comes next.
+        const QPointer<WindowSecret> w = &openByData();
+        ASSERT_TRUE(w->isVisible());
         const auto image = model::ImageSnapshot::capture();
         if (std::string(how) == "close") {
             main->close();
@@ -508,7 +510,7 @@ TEST_F(SecretWindow, TheMainWindowClosesIt)
         }
         EXPECT_EQ(Module1::ForceQuit, 1);
         EXPECT_EQ(WindowSecret::current(), nullptr);
-        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(w.isNull() || !w->isVisible());
         EXPECT_FALSE(main->isVisible());
         EXPECT_TRUE(support::quitPending());
         EXPECT_TRUE(model::ImageSnapshot::capture() == image);
