@@ -135,9 +135,10 @@ protected:
     template <class MayChange>
     static void expectOnly(const Snapshots& before, const Snapshots& after, MayChange mayChange)
     {
-        for (const auto& [page, snapshot] : before) {
+        for (const auto& entry : before) {
+            const auto page = entry.first;
             SCOPED_TRACE(testing::Message() << "page " << page);
-            support::expectOnlyChanged(snapshot, after.at(page),
+            support::expectOnlyChanged(entry.second, after.at(page),
                                        [&](const std::string& key) { return mayChange(page, key); });
         }
     }
