@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <numeric>
+
 #include "toolkit/fonts.h"
 
 namespace toolkit {
@@ -144,7 +146,8 @@ ListBox* FormPage::makeList(const form::EntryBase& e)
     // No list scrolls sideways: the controls placed under a column stay under it.
     w->setScrollsSideways(false);
     // Columns that fill the entry's width stand at its place: the border lies around them.
-    if (static_cast<int>(e.widths.size()) >= e.columns)
+    if (static_cast<int>(e.widths.size()) >= e.columns &&
+        std::accumulate(e.widths.begin(), e.widths.begin() + e.columns, 0) == e.rect.w)
         w->keepColumnsWhole();
     w->setRowDragging(e.dragRows);
     if (e.background != form::kClear) {

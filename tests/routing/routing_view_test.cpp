@@ -166,6 +166,45 @@ TEST_F(RoutingViewTest, ChangePstOdrRedrawsWithTheNewSetting)
     EXPECT_EQ(cellKey(0, 5), keyOf(m_pictures.normal[5]));
 }
 
+// Each of the seven buttons, clicked, does its own move: every case gives a grid that no
+// other button gives from the same start.
+TEST_F(RoutingViewTest, EachButtonClickedMakesItsOwnMove)
+{
+    struct Case {
+        routing::Button button;
+        const char* first;
+        const char* second;
+        int line;
+        int column;
+        const char* resultFirst;
+        const char* resultSecond;
+    };
+    const char* split2 = ". . . . . VB - - - - - - - - OR";
+    const char* down5First = "IN BF LL 3 4 6 7 8 9 10 11 12 VA OL";
+    const char* down5Second = ". . . . . 5 VB - - - - - - OR";
+    const char* foldFirst = "IN BF LL 3 4 5 6 7 8 9 10 11 12 VA VB OL";
+    const char* foldSecond = ". . . . . . . . . . . . . . . OR";
+    const Case cases[] = {
+        {routing::Left, kDefaultFirst, kDefaultSecond, 0, 5, "IN BF LL 3 5 4 6 7 8 9 10 11 12 VA OL", kDefaultSecond},
+        {routing::Right, kDefaultFirst, kDefaultSecond, 0, 1, "IN LL BF 3 4 5 6 7 8 9 10 11 12 VA OL", kDefaultSecond},
+        {routing::Up, down5First, down5Second, 1, 5, kDefaultFirst, split2},
+        {routing::Down, kDefaultFirst, split2, 0, 5, down5First, down5Second},
+        {routing::Split, kDefaultFirst, kDefaultSecond, 0, 5, kDefaultFirst, split2},
+        {routing::Carry, kDefaultFirst, kDefaultSecond, 0, 12, "IN BF LL 3 4 5 6 7 8 9 10 11 *12 VA OL", kDefaultSecond},
+        {routing::Mix, foldFirst, foldSecond, 0, 12, foldFirst, ". . . . . . . . . . . . - . . OR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        showGrid(c.first, c.second);
+        const auto& cells = c.line == 0 ? m_controls.cellsHi : m_controls.cellsLo;
+        QTest::mouseClick(cells[c.column], Qt::LeftButton);
+        QTest::mouseClick(m_controls.buttons[c.button], Qt::LeftButton);
+        EXPECT_EQ(recordLine(0), normalised(c.resultFirst));
+        EXPECT_EQ(recordLine(1), normalised(c.resultSecond));
+        expectPaintedAsPicture();
+    }
+}
+
 // The picture tables of the control-index arrays, short ones padded with nothing.
 TEST_F(RoutingViewTest, PicturesFromTheControlIndexArrays)
 {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/fonts.h"
+#include "toolkit/form_page.h"
 
 #include <string>
 #include <vector>
@@ -613,6 +614,44 @@ TEST(ToolkitListBox, ColumnsThatFillTheListShowWholeInsideTheBorder)
         // The border lies one pixel outside the rows on every side, beyond the scroll bar.
         const int bar = list.verticalScrollBar()->isVisible() ? list.verticalScrollBar()->width() : 0;
         EXPECT_EQ(list.geometry(), QRect(34, 494, 1092 + bar, 100));
+    }
+}
+
+// A page's list keeps its columns whole only when the form's widths fill its width; any
+// other list stands at the form's place with the border inside it.
+TEST(ToolkitListBox, APageListKeepsColumnsWholeOnlyWhenItsWidthsFillIt)
+{
+    class ListPage : public toolkit::FormPage {
+    public:
+        ListPage() : FormPage(nullptr, "ListPage") {}
+        toolkit::ListBox* list(int columns, std::vector<int> widths)
+        {
+            auto e = toolkit::form::entryAt<toolkit::form::EntryBase>("Lbx", {30, 215, 900, 82});
+            e.columns = columns;
+            e.widths = std::move(widths);
+            return makeList(e);
+        }
+    };
+    struct Case {
+        const char* name;
+        int columns;
+        std::vector<int> widths;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"widths that fill the list", 3, {300, 300, 300}, true},
+        {"widths short of the list", 3, {300, 300, 250}, false},
+        {"the last column sharing the rest", 3, {300, 300}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListPage page;
+        const toolkit::ListBox* list = page.list(c.columns, c.widths);
+        EXPECT_EQ(list->keepsColumnsWhole(), c.whole);
+        if (c.whole)
+            EXPECT_EQ(list->geometry(), QRect(29, 214, 902, 84));
+        else
+            EXPECT_EQ(list->geometry(), QRect(30, 215, 900, 82));
     }
 }
 

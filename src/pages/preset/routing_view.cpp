@@ -62,10 +62,17 @@ void RoutingView::attach(const RoutingControls& controls, const RoutingPictures&
                 canvas->onMouseDown = [this, line, column](int, int) { return Cv_Lp_MouseDown(line, column); };
         }
     }
-    for (int i = 0; i < kButtonCount; ++i) {
-        if (toolkit::PushButton* button = m_controls.buttons[static_cast<size_t>(i)])
-            button->onAction = [this, i] { act(i); };
-    }
+    const auto wire = [this](Button b, void (RoutingView::*handler)()) {
+        if (toolkit::PushButton* button = m_controls.buttons[static_cast<size_t>(b)])
+            button->onAction = [this, handler] { (this->*handler)(); };
+    };
+    wire(Left, &RoutingView::Btn_PstRtLeft_Action);
+    wire(Right, &RoutingView::Btn_PstRtRight_Action);
+    wire(Up, &RoutingView::Btn_PstRtUp_Action);
+    wire(Down, &RoutingView::Btn_PstRtDown_Action);
+    wire(Split, &RoutingView::Btn_PstRtSplit_Action);
+    wire(Carry, &RoutingView::Btn_PstRtCarry_Action);
+    wire(Mix, &RoutingView::Btn_PstRtMix_Action);
     if (m_controls.defaultButton)
         m_controls.defaultButton->onAction = [this] { Btn_PstRtDefault_Action(); };
 }

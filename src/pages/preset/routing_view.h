@@ -80,6 +80,13 @@ public:
 
     // Handlers of the controls; the tests call them as the controls do.
     bool Cv_Lp_MouseDown(int line, int column);  // returns false: the canvas does not track
+    void Btn_PstRtLeft_Action() { act(Left); }
+    void Btn_PstRtRight_Action() { act(Right); }
+    void Btn_PstRtUp_Action() { act(Up); }
+    void Btn_PstRtDown_Action() { act(Down); }
+    void Btn_PstRtSplit_Action() { act(Split); }
+    void Btn_PstRtCarry_Action() { act(Carry); }
+    void Btn_PstRtMix_Action() { act(Mix); }
     void Btn_PstRtDefault_Action();
 
     // While this answers true (a transfer of the page runs), the routing buttons and
