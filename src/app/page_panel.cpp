@@ -1,6 +1,24 @@
 #include "app/page_panel.h"
 
+#include <QApplication>
 #include <QResizeEvent>
+
+namespace {
+
+// The first control of `page` that Tab reaches, in the window's focus chain: shown,
+// enabled and a Tab stop. nullptr when the page has none (the editing pages).
+QWidget* firstTabStop(QWidget* page)
+{
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(page))
+            return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 PagePanel::PagePanel(QWidget* parent) : QWidget(parent)
 {
@@ -9,15 +27,38 @@ PagePanel::PagePanel(QWidget* parent) : QWidget(parent)
         p->setGeometry(rect());
     }
     setValue(0);
+    // Whatever gives the focus to a control of a page that is not shown (code, or Qt
+    // moving it on), the focus goes back where it was: keys reach only what is shown.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (!now || !isAncestorOf(now) || now->isVisible() || !isVisible())
+            return;
+        now->clearFocus();
+        if (old && old != now && old->isVisible() && old->window() == now->window())
+            old->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void PagePanel::setValue(int page)
 {
     if (page < 0 || page >= kPageCount)
         return;
+    QWidget* shown = m_pages[static_cast<size_t>(page)];
+    // The window's focus child, also while another window is active: hiding a page
+    // leaves a focus inside it where it was (the editing pages have no Tab stop for Qt
+    // to move it to), and keys would reach the hidden control.
+    QWidget* focus = window()->focusWidget();
+    const bool leaving = focus && isAncestorOf(focus) && !shown->isAncestorOf(focus);
     m_value = page;
-    for (int i = 0; i < kPageCount; ++i)
-        m_pages[static_cast<size_t>(i)]->setVisible(i == page);
+    shown->setVisible(true);
+    if (leaving) {
+        if (QWidget* first = firstTabStop(shown))
+            first->setFocus(Qt::TabFocusReason);
+        else
+            focus->clearFocus();
+    }
+    for (QWidget* p : m_pages)
+        if (p != shown)
+            p->setVisible(false);
 }
 
 void PagePanel::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,10 @@
 // The page panel `Pnl_Main`: six pages without tabs, exactly one shown. Each page holds
 // one page container at its own fixed size, which may be taller than the panel; the panel
 // clips it (unlike QStackedWidget, it never resizes what stands on its pages).
+//
+// Keys reach only the page that is shown: a focus inside the page that is left moves to
+// the new page's first Tab stop, or to no control where the page has none, and a control
+// of a hidden page never keeps a focus given to it.
 #pragma once
 
 #include <QWidget>
@@ -15,7 +19,8 @@ public:
 
     // The page at index `page` (0..5).
     QWidget* page(int page) const { return m_pages[static_cast<size_t>(page)]; }
-    // Shows page `page`; a number outside 0..5 changes nothing.
+    // Shows page `page`; a number outside 0..5 changes nothing. A focus inside the page
+    // left goes to the first Tab stop of the page shown, or nowhere.
     void setValue(int page);
     int value() const { return m_value; }
 

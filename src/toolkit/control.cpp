@@ -11,10 +11,19 @@
 
 namespace toolkit {
 
-MenuItem& MenuItem::addRow(const QString& text)
+MenuItem& MenuItem::addRow(const QString& text, bool enabled)
 {
     m_children.emplace_back(text);
+    m_children.back().setEnabled(enabled);
     return m_children.back();
+}
+
+void MenuItem::disableEntries()
+{
+    for (MenuItem& child : m_children) {
+        child.setEnabled(false);
+        child.disableEntries();
+    }
 }
 
 namespace {
@@ -33,9 +42,11 @@ void fillMenu(QMenu& menu, const MenuItem& item, std::vector<std::pair<QAction*,
             menu.addSeparator();
         } else if (child.count() > 0) {
             QMenu* sub = menu.addMenu(menuText(child.text()));
+            sub->setEnabled(child.isEnabled());
             fillMenu(*sub, child, map);
         } else {
             QAction* action = menu.addAction(menuText(child.text()));
+            action->setEnabled(child.isEnabled());
             map.emplace_back(action, &child);
         }
     }
@@ -91,6 +102,12 @@ QPoint Control::pagePos() const
     for (QWidget* p = m_self->parentWidget(); p && dynamic_cast<Shape*>(p); p = p->parentWidget())
         pos += p->pos();
     return pos;
+}
+
+void focusIfShown(QWidget* widget, Qt::FocusReason reason)
+{
+    if (widget && widget->isVisibleTo(widget->window()))
+        widget->setFocus(reason);
 }
 
 void Control::setPointingHandCursor(bool pointingHand)
@@ -166,10 +183,12 @@ bool Control::contextMenuRequested(const QPoint& local, const QPoint& global)
     onConstructContextualMenu(root, local.x(), local.y());
     if (root.count() == 0)
         return true;
+    if (refusesMenuChoices && refusesMenuChoices())
+        root.disableEntries();
     // The runner may run a nested loop; copy the chosen text before the menu goes.
     const QPointer<QWidget> alive = m_self;
     const MenuItem* chosen = menuRunner().run(root, global);
-    if (chosen && onContextualMenuAction) {
+    if (chosen && chosen->isEnabled() && onContextualMenuAction) {
         const QString text = chosen->text();
         onContextualMenuAction(text);
     }

@@ -31,13 +31,19 @@ public:
     explicit MenuItem(QString text) : m_text(std::move(text)) {}
 
     const QString& text() const { return m_text; }
-    MenuItem& addRow(const QString& text);   // returns the new entry (to add a submenu to)
+    // Returns the new entry (to add a submenu to). A disabled entry shows greyed and
+    // cannot be chosen.
+    MenuItem& addRow(const QString& text, bool enabled = true);
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    void disableEntries();  // every entry below this one, through every submenu
     const std::vector<MenuItem>& children() const { return m_children; }
     bool isSeparator() const { return m_text == QStringLiteral("-"); }
     int count() const { return static_cast<int>(m_children.size()); }
 
 private:
     QString m_text;
+    bool m_enabled = true;
     std::vector<MenuItem> m_children;
 };
 
@@ -92,6 +98,10 @@ public:
     // with its text. Both results mean "handled"; the menu is shown whatever they return.
     std::function<bool(MenuItem& root, int x, int y)> onConstructContextualMenu;
     std::function<bool(const QString& text)> onContextualMenuAction;
+    // While it answers true, the contextual menu still opens but shows every entry
+    // disabled, so no choice is made and none is dropped unseen: a record menu opened
+    // while its page's device operation runs.
+    std::function<bool()> refusesMenuChoices;
 
 protected:
     // Called by Widget<W>; each returns whether it consumed the event.
@@ -164,6 +174,9 @@ private:
 void setTextColor(QWidget* widget, const QColor& color);
 void setBackgroundColor(QWidget* widget, const QColor& color);  // also turns on autoFill
 QColor rgb(unsigned value);  // 0xRRGGBB as a QColor
+// Gives `widget` the keyboard focus unless it stands on a hidden part of its window (a
+// page that is not shown): a focus asked for there stays where it is.
+void focusIfShown(QWidget* widget, Qt::FocusReason reason = Qt::OtherFocusReason);
 // Sets the pointing-hand (true) or arrow (false) cursor of any widget.
 void setPointingHand(QWidget* widget, bool pointingHand);
 

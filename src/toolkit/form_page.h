@@ -96,7 +96,9 @@ protected:
     static void fitLabel(Label* label, const QString& text);
 
     // While `operation` runs, the page's text fields take no edit from the user
-    // (TextField::refusesEdits); the page's own end of the operation shows the stored texts.
+    // (TextField::refusesEdits) and its contextual menus show every entry disabled
+    // (Control::refusesMenuChoices); the page's own end of the operation shows the stored
+    // texts.
     void refuseEditsDuring(const model::DeviceOperation& operation) { m_refusing = &operation; }
 
 private:

@@ -1,6 +1,7 @@
 // Text field: length limit, key-up events, colours.
 #include "toolkit/text_field.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -88,6 +89,13 @@ void TextField::keyReleaseEvent(QKeyEvent* event)
 void TextField::focusOutEvent(QFocusEvent* event)
 {
     Widget<QLineEdit>::focusOutEvent(event);
+    // The field's own context menu takes the focus while it is open; the user is still
+    // editing the field, and its entries act on the text and the selection as they were.
+    if (event->reason() == Qt::PopupFocusReason) {
+        const QWidget* popup = QApplication::activePopupWidget();
+        if (popup && popup->parentWidget() == this)
+            return;
+    }
     if (onFocusLost)
         onFocusLost();
 }

@@ -43,7 +43,8 @@ public:
     std::function<void(const QString& key)> onKeyUp;
     std::function<void()> onTextChanged;
     // The field lost the keyboard focus: a title field shows its stored text again here,
-    // so what the title rule changed ("{" stored as "*") is seen at the latest now.
+    // so what the title rule changed ("{" stored as "*") is seen at the latest now. The
+    // field's own context menu taking the focus is not leaving the field.
     std::function<void()> onFocusLost;
     // While it answers true the user cannot change the text: keys, an input method, a paste
     // (by key, by the field's menu or by the middle button) and a drop leave the text as

@@ -10,13 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "toolkit/control.h"
 #include "toolkit/list_box.h"
 
 namespace support {
 
-// Chooses the entry whose text is `choose`, nothing when no entry has it; installed for its
-// lifetime.
+// Chooses the entry whose text is `choose`, nothing when no entry has it or it is disabled
+// (a user cannot choose it); installed for its lifetime. `shown` keeps the entries of the
+// last menu it ran, with whether each was enabled.
 class MenuChoice : public toolkit::MenuRunner {
 public:
     MenuChoice() { toolkit::setMenuRunner(this); }
@@ -26,12 +30,16 @@ public:
 
     const toolkit::MenuItem* run(const toolkit::MenuItem& root, const QPoint&) override
     {
+        shown.clear();
         for (const auto& entry : root.children())
-            if (entry.text() == choose)
+            shown.emplace_back(entry.text(), entry.isEnabled());
+        for (const auto& entry : root.children())
+            if (entry.text() == choose && entry.isEnabled())
                 return &entry;
         return nullptr;
     }
     QString choose;
+    std::vector<std::pair<QString, bool>> shown;
 };
 
 inline void rightClickAt(QWidget* widget, const QPoint& at)

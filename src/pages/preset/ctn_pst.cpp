@@ -578,7 +578,9 @@ void Ctn_Pst::Lbx_PstPst_Change()
     if (!Cbx_PstKeep->isChecked())
         NrPgOnPst = 0;
     redisplayPreset();
-    m_hub.RecallPst(r);
+    // A preset picked while this page's transfer holds the controller is recalled once
+    // the transfer has ended: the controller ends on the preset the page shows.
+    m_device.afterwards([this, r] { m_hub.RecallPst(r); });
 }
 
 bool Ctn_Pst::Lbx_PstPst_ConstructContextualMenu(toolkit::MenuItem& root, int, int)

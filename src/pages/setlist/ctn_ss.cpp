@@ -286,11 +286,12 @@ void Ctn_Ss::MakeDefaultSet(int64_t n)
 
 void Ctn_Ss::recall(int64_t preset)
 {
-    // A slot can hold any stored number; only a listed preset is recalled, and never
-    // while this page's own transfer holds the controller.
-    if (preset < 0 || preset >= songs::kListedPresets || m_device.running())
+    // A slot can hold any stored number; only a listed preset is recalled. While this
+    // page's own transfer holds the controller, the last preset picked is recalled once
+    // it has ended, so the controller ends on what the page shows.
+    if (preset < 0 || preset >= songs::kListedPresets)
         return;
-    m_hub.RecallPst(static_cast<int>(preset));
+    m_device.afterwards([this, preset] { m_hub.RecallPst(static_cast<int>(preset)); });
 }
 
 void Ctn_Ss::Lbx_SsSng_Change()

@@ -177,7 +177,7 @@ void Ctn_Sw::redraw()
     DisplayMidi();
 }
 
-void Ctn_Sw::focusTitle() { Txf_SwSw[static_cast<size_t>(pressed())]->setFocus(Qt::OtherFocusReason); }
+void Ctn_Sw::focusTitle() { toolkit::focusIfShown(Txf_SwSw[static_cast<size_t>(pressed())]); }
 
 void Ctn_Sw::DisplayInitial()
 {
