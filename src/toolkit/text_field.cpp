@@ -89,13 +89,12 @@ void TextField::keyReleaseEvent(QKeyEvent* event)
 void TextField::focusOutEvent(QFocusEvent* event)
 {
     Widget<QLineEdit>::focusOutEvent(event);
-    // The field's own context menu takes the focus while it is open; the user is still
-    // editing the field, and its entries act on the text and the selection as they were.
-    if (event->reason() == Qt::PopupFocusReason) {
-        const QWidget* popup = QApplication::activePopupWidget();
-        if (popup && popup->parentWidget() == this)
-            return;
-    }
+    // The field's own context menu takes the focus while it is open (and, where the window
+    // system activates menus, the window's too); the user is still editing the field, and
+    // its entries act on the text and the selection as they were.
+    const QWidget* popup = QApplication::activePopupWidget();
+    if (popup && popup->parentWidget() == this)
+        return;
     if (onFocusLost)
         onFocusLost();
 }
