@@ -274,6 +274,7 @@ void Ctn_Trn::makeControls()
         popup->setPageGeometry(p.x, p.y, p.w, kPopupHeight);
         popup->setFont(p.service ? toolkit::font(qs("Consolas"), 14) : toolkit::font(qs("Apple Braille"), 14));
         popup->setVisible(p.visible);
+        popup->setTabStop(true);  // on this page Tab reaches the popups too
         this->*p.member = popup;
     }
     Tf_TransPassword = new toolkit::TextField(Rr_Trans5);
@@ -286,6 +287,28 @@ void Ctn_Trn::makeControls()
     Tf_TransPassword->setFrame(true);
 
     Tmr_Wait = new toolkit::Timer(this, kWaitPeriod, toolkit::Timer::Off);
+    setReadingOrder();
+}
+
+// Tab follows the page as it reads, box by box (DATA IN, DATA OUT, FIRMWARE UPDATE,
+// ADMINISTRATOR), each box top to bottom and left to right, popups included; in the
+// administrator box the service popups go row by row and DATA ends the chain. Qt passes
+// over what is hidden or disabled. The chain closes on NEW again: the header and the
+// editing pages hold no Tab stop.
+void Ctn_Trn::setReadingOrder()
+{
+    QWidget* const order[] = {
+        Btn_TransNew, Btn_TransOpen, Btn_TransLoad,                           // DATA IN
+        Btn_TransSave, Dcb_Dump1, Dcb_Dump2, Dcb_Dump3, Btn_TransDump,        // DATA OUT
+        Btn_TransOpenF, Btn_TransUpdate,                                      // FIRMWARE UPDATE
+        Tf_TransPassword, Btn_TransLogin,                                     // ADMINISTRATOR
+        Dcb_TransSerial1, Dcb_TransSerial2, Dcb_TransSerial3, Dcb_TransSerial4,
+        Dcb_TransPower1, Dcb_TransPower2,
+        Dcb_TransData1, Dcb_TransPower3,
+        Btn_TransData,
+    };
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void Ctn_Trn::wireHandlers()

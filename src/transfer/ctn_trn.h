@@ -137,6 +137,7 @@ public:
 private:
     class PageFileDialogs;
     void makeControls();
+    void setReadingOrder();  // the Tab order
     void wireHandlers();
     void fillServicePopups();
     void adminSteps();

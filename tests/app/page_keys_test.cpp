@@ -1,6 +1,7 @@
 // The keyboard on the pages of the main window: every list and every popup takes the focus
-// on a click, though none of them is in the Tab order, so the arrow keys move its
-// selection and the page's change handler runs as for a click.
+// on a click, though on the editing pages none of them is in the Tab order (the transfer
+// page's popups are), so the arrow keys move its selection and the page's change handler
+// runs as for a click.
 #include <QApplication>
 #include <QTest>
 
@@ -124,7 +125,7 @@ TEST(PagePopupKeys, AClickGivesThePopupTheFocusAndDownMovesItsSelection)
                 continue;
             SCOPED_TRACE(testing::Message() << "popup " << tried << " " << popup->objectName().toStdString());
             ++tried;
-            EXPECT_EQ(popup->focusPolicy() & Qt::TabFocus, 0);
+            EXPECT_EQ((popup->focusPolicy() & Qt::TabFocus) != 0, page == 0);  // Tab stops on the transfer page
             // A row from which Down goes to another value row.
             if (popup->selectedValueRow() < 0 || popup->selectedValueRow() + 1 >= popup->valueRows())
                 popup->setSelectedRow(0);
