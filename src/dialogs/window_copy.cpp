@@ -7,6 +7,7 @@
 #include "dialogs/copy_handshake.h"
 #include "model/module1.h"
 #include "toolkit/fonts.h"
+#include "toolkit/form_controls.h"
 
 namespace {
 
@@ -106,6 +107,8 @@ WindowCopy::WindowCopy()
         label->setTransparent();
         label->onMouseDown = [this, k](int, int) { return Label_MouseDown(k); };
         *labels[k] = label;
+        // The caption is a label of its own: the radio button is read by its text.
+        (*radios[k])->setAccessibleName(toolkit::form::nameAsRead(label->text()));
     }
 
     // Tab goes from the targets to the part, then to COPY and CANCEL.

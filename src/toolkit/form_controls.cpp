@@ -39,6 +39,12 @@ void fitLabel(Label* label, const QString& text, int formSize)
         label->setFont(f);
 }
 
+QString nameAsRead(const QString& caption, const QString& boxTitle)
+{
+    const QString title = boxTitle.trimmed();
+    return title.isEmpty() ? caption.trimmed() : caption.trimmed() + QStringLiteral(" (") + title + QLatin1Char(')');
+}
+
 QWidget* ControlMap::parentOf(const std::string& parent, QWidget* page) const
 {
     return parent.empty() ? page : control(toolkit::fromLatin1(parent));

@@ -26,6 +26,11 @@ Qt::Alignment qtAlignment(Align align);
 // of 0 or less keeps the label's font.
 void fitLabel(Label* label, const QString& text, int formSize);
 
+// The name a user reads for a control: its caption, and where another control of the window
+// reads the same caption, the title of its box as well: "OPEN (DATA IN)". A trailing line
+// end of either text is not read.
+QString nameAsRead(const QString& caption, const QString& boxTitle = QString());
+
 // A page's controls by their form names, as the page makes them.
 class ControlMap {
 public:

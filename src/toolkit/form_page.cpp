@@ -1,5 +1,7 @@
 #include "toolkit/form_page.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QStringList>
 
 #include <numeric>
@@ -55,6 +57,22 @@ void FormPage::place(QWidget* widget, Control* control, const form::EntryBase& e
         widget->setToolTip(fromLatin1(e.tooltip));
     if (!e.help.empty())
         m_help.insert(widget, fromLatin1(e.help));
+    if (!e.captionLabel.empty() || !e.boxTitle.empty())
+        m_readWith.push_back({widget, e.captionLabel, e.boxTitle});
+}
+
+void FormPage::nameFromLabels()
+{
+    auto textOf = [this](const std::string& labelName) {
+        const auto* label = qobject_cast<const QLabel*>(control(fromLatin1(labelName)));
+        return label ? label->text() : QString();
+    };
+    for (const ReadWith& r : m_readWith) {
+        const auto* button = qobject_cast<const QAbstractButton*>(r.control);
+        const QString caption = r.captionLabel.empty() && button ? button->text() : textOf(r.captionLabel);
+        r.control->setAccessibleName(form::nameAsRead(caption, textOf(r.boxTitle)));
+    }
+    m_readWith.clear();
 }
 
 void FormPage::fitLabel(Label* label, const QString& text)

@@ -13,7 +13,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "model/device_operation.h"
 #include "toolkit/buttons.h"
@@ -95,6 +97,11 @@ protected:
     // Fits the label's text into its box at the form's size at most.
     static void fitLabel(Label* label, const QString& text);
 
+    // Gives each control whose entry names a caption label or a box title its name for
+    // assistive technology from those labels' texts (form::EntryBase). The page calls it
+    // once, after CreateControls(), when every label exists.
+    void nameFromLabels();
+
     // While `operation` runs, the page's text fields take no edit from the user
     // (TextField::refusesEdits) and its contextual menus show every entry disabled
     // (Control::refusesMenuChoices); the page's own end of the operation shows the stored
@@ -106,8 +113,16 @@ private:
     QWidget* parentOf(const form::EntryBase& e);
     void place(QWidget* widget, Control* control, const form::EntryBase& e);
 
+    // A control waiting for its name, with the labels it is read with.
+    struct ReadWith {
+        QWidget* control;
+        std::string captionLabel;
+        std::string boxTitle;
+    };
+
     form::ControlMap m_controls;
     QHash<const QWidget*, QString> m_help;
+    std::vector<ReadWith> m_readWith;
     const model::DeviceOperation* m_refusing = nullptr;
 };
 

@@ -60,6 +60,12 @@ struct EntryBase {
     int period = 50;                // timers, ms
     std::string tooltip;
     std::string help;               // the hint on the help line while the pointer is over it
+    // Names for assistive technology (check boxes and buttons), read from the page's labels
+    // once every control exists. A check box whose caption is a label of its own names that
+    // label: its text is the box's name. A button whose caption another button of the window
+    // reads too names the label that titles its box: "<caption> (<title>)".
+    std::string captionLabel;
+    std::string boxTitle;
 };
 
 // An entry of a page's own type with the columns every page has set; its own columns

@@ -13,6 +13,7 @@
 #include "toolkit/event_pump.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/form_controls.h"
 #include "transfer/access_codes.h"
 #include "transfer/dump_areas.h"
 
@@ -108,6 +109,16 @@ const ButtonSpec kButtons[] = {
     {&Ctn_Trn::Btn_TransSave, InBox2, 1030, 55, 100, "SAVE", true},
     {&Ctn_Trn::Btn_TransLogin, InBox5, 1039, 293, 80, "LOGIN", true},
     {&Ctn_Trn::Btn_TransData, InBox5, 1039, 387, 80, "DATA", false},
+};
+
+// Two buttons read "OPEN": each is read with the title of its box as well.
+struct TitledButton {
+    toolkit::PushButton* Ctn_Trn::*button;
+    toolkit::Label* Ctn_Trn::*title;
+};
+const TitledButton kTitledButtons[] = {
+    {&Ctn_Trn::Btn_TransOpen, &Ctn_Trn::Llb_TransBg1},
+    {&Ctn_Trn::Btn_TransOpenF, &Ctn_Trn::Llb_TransBg3},
 };
 
 const PopupSpec kPopups[] = {
@@ -268,6 +279,10 @@ void Ctn_Trn::makeControls()
         button->setDefaultButton(true);
         button->setVisible(b.visible);
         this->*b.member = button;
+    }
+    for (const TitledButton& t : kTitledButtons) {
+        toolkit::PushButton* button = this->*t.button;
+        button->setAccessibleName(toolkit::form::nameAsRead(button->text(), (this->*t.title)->text()));
     }
     for (const PopupSpec& p : kPopups) {
         auto* popup = new toolkit::PopupMenu(parentOf(p.box));

@@ -55,6 +55,7 @@ std::span<const Module1::Byte> image() { return Module1::DataGlb; }
 Ctn_Glb::Ctn_Glb(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent, "Ctn_Glb"), m_hub(hub)
 {
     CreateControls();
+    nameFromLabels();
     bindEvents();
     m_device.setShowStored([this] { showStored(); });
     refuseEditsDuring(m_device);

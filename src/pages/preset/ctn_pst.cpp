@@ -49,6 +49,7 @@ bool fillCell(QPainter& g, const QRect& cell, uint32_t colour)
 Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent, "Ctn_Pst"), m_hub(hub)
 {
     CreateControls();
+    nameFromLabels();
     bindEvents();
     m_routingView.attach(routingControls(), {});
     m_routingView.refusesInput = [this] { return m_device.running(); };

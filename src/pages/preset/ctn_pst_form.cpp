@@ -74,14 +74,24 @@ void combination(std::vector<FormEntry>& out)
         out.push_back(o);
         out.push_back(make("Lbl_PstSw" + two(nn), label, parent, "None", swFont, Align::Center, 0xFFFFFF, "Value"));
     }
-    out.push_back(make("Btn_PstPgDw", {332, 480, 40, 25}, "Rr_PstSw1", "-", {kSystem, 17, true}));
+    // The switch page reads "-" and "+" too: these are read with their box's caption.
+    FormEntry down = make("Btn_PstPgDw", {332, 480, 40, 25}, "Rr_PstSw1", "-", {kSystem, 17, true});
+    down.boxTitle = "Lbl_PstBg6";
+    out.push_back(down);
     out.push_back(make("Lbl_PstPg", {378, 482, 76, 20}, "Rr_PstSw1", "PAGE 1", {kBraille, 18, true}, Align::Center));
-    out.push_back(make("Btn_PstPgUp", {459, 481, 40, 25}, "Rr_PstSw1", "+", {kSystem, 17, true}));
+    FormEntry up = make("Btn_PstPgUp", {459, 481, 40, 25}, "Rr_PstSw1", "+", {kSystem, 17, true});
+    up.boxTitle = "Lbl_PstBg6";
+    out.push_back(up);
     out.push_back(make("Lbl_PstPgTtl", {314, 526, 199, 25}, "Rr_Pst7", "Page1", {kBraille, 22, true}, Align::Center,
                        0xFFFFFF, "Value"));
-    out.push_back(make("Cbx_PstKeep", {490, 450, 20, 15}));
+    // Each check box is read with the caption at its right.
+    FormEntry keep = make("Cbx_PstKeep", {490, 450, 20, 15});
+    keep.captionLabel = "Lbl_SwIaOnly";
+    out.push_back(keep);
     out.push_back(make("Lbl_SwIaOnly", {511, 445, 150, 20}, {}, "Keep the current page", {kSystem, 14}));
-    out.push_back(make("Cbx_PstHldSw", {685, 450, 20, 15}));
+    FormEntry hold = make("Cbx_PstHldSw", {685, 450, 20, 15});
+    hold.captionLabel = "Lbl_SwIaOnly2";
+    out.push_back(hold);
     out.push_back(make("Lbl_SwIaOnly2", {706, 445, 180, 20}, {}, "Display the HOLD switches", {kSystem, 14}));
     out.push_back(make("Lbl_SwIaOnly1", {900, 448, 240, 18}, {}, "IA Switch Only (Latched and Link/Pst)\r",
                        {kSystem, 13, false, true}, Align::Right));

@@ -33,6 +33,7 @@ const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(songs
 Ctn_Ss::Ctn_Ss(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent, "Ctn_Ss"), m_hub(hub)
 {
     CreateControls();
+    nameFromLabels();
     bindEvents();
     m_dragSng = {&DragSngIng, &DragSngRow, &DropSngRow};
     m_dragPis = {&DragPisIng, &DragPisRow, &DropPisRow};

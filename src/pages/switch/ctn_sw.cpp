@@ -33,6 +33,7 @@ const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(form:
 Ctn_Sw::Ctn_Sw(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent, "Ctn_Sw"), m_hub(hub)
 {
     CreateControls();
+    nameFromLabels();
     bindEvents();
     bindActionEditor();
     m_device.setShowStored([this] { showStoredAfterTransfer(); });
