@@ -1,9 +1,15 @@
 // Typing into a title field while its page waits for the controller, on every page: what is
-// typed, pasted or composed never shows in the field, and once the read has returned the
-// field shows the stored title, which the read itself may have changed.
+// typed, pasted, dropped, undone or composed never shows in the field, nor what the field's
+// own menu would paste, cut or delete, and once the read has returned the field shows the
+// stored title, which the read itself may have changed.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,6 +51,68 @@ void typeInto(toolkit::TextField* field)
     QInputMethodEvent composed(QString(), {});
     composed.setCommitString(q("ime"));
     QApplication::sendEvent(field, &composed);
+}
+
+// The field's own menu opened as a right click opens it, and `entry` chosen in it as the
+// menu names it ("&Paste\tCtrl+V"); a menu without the entry is closed unchosen.
+void chooseInFieldMenu(toolkit::TextField* field, const QString& entry)
+{
+    field->selectAll();  // Cut and Delete act on a selection
+    const QPoint at = field->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == entry)
+            action->trigger();
+    menu->close();
+    QApplication::processEvents();
+}
+
+// Each other way text reaches a field: an undo of what was typed before the transfer (in
+// every field whose typing the page has not replaced by the stored title since), a
+// drop, the middle button's paste of the selection (where the platform has one) and the
+// entries Paste, Cut and Delete of the field's own menu.
+struct Way {
+    const char* name;
+    std::function<void(toolkit::TextField*)> tryOn;
+};
+
+const std::vector<Way>& otherWays()
+{
+    static const std::vector<Way> kWays = {
+        {"Ctrl+Z",
+         [](toolkit::TextField* field) {
+             if (!field->isUndoAvailable())
+                 return;
+             QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+         }},
+        {"a drop",
+         [](toolkit::TextField* field) {
+             // The application passes on no drop that no drag of its own started: the
+             // field's handler gets the events as a drag from another program delivers them.
+             QMimeData mime;
+             mime.setText(q("Dropped"));
+             const QPoint at = field->rect().center();
+             QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             static_cast<QObject*>(field)->event(&enter);
+             QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             static_cast<QObject*>(field)->event(&drop);
+         }},
+        {"the middle button",
+         [](toolkit::TextField* field) {
+             QClipboard* clipboard = QApplication::clipboard();
+             if (!clipboard->supportsSelection())
+                 return;
+             clipboard->setText(q("Selected"), QClipboard::Selection);
+             QTest::mouseClick(field, Qt::MiddleButton);
+         }},
+        {"the menu's Paste", [](toolkit::TextField* field) { chooseInFieldMenu(field, q("&Paste")); }},
+        {"the menu's Cut", [](toolkit::TextField* field) { chooseInFieldMenu(field, q("Cu&t")); }},
+        {"the menu's Delete", [](toolkit::TextField* field) { chooseInFieldMenu(field, q("Delete")); }},
+    };
+    return kWays;
 }
 
 struct Field {
@@ -147,6 +215,13 @@ TEST_P(TypingDuringATransfer, NeverShowsAndTheFieldShowsTheStoredTitleAfterIt)
     QApplication::clipboard()->setText(q("Pasted"));
     c.prepare(m, connected.emulator);
     const std::vector<Field> fields = c.fields(m);
+    // A title typed before the transfer, for an undo to take back; sent to the field
+    // without moving the focus, which would show the stored text and forget the typing.
+    for (const Field& f : fields) {
+        f.field->end(false);
+        QTest::keyClicks(f.field, q("u"));
+        ASSERT_TRUE(f.field->text().endsWith(QLatin1Char('u')));
+    }
 
     int tries = 0;
     connected.pump.onEvents = [&] {
@@ -159,6 +234,12 @@ TEST_P(TypingDuringATransfer, NeverShowsAndTheFieldShowsTheStoredTitleAfterIt)
             f.field->end(false);
             typeInto(f.field);
             EXPECT_EQ(f.field->text(), before);
+            for (const Way& way : otherWays()) {
+                SCOPED_TRACE(way.name);
+                const QString shown = f.field->text();
+                way.tryOn(f.field);
+                EXPECT_EQ(f.field->text(), shown);
+            }
         }
     };
     EXPECT_TRUE(c.read(m));
