@@ -35,6 +35,16 @@ const Case kCases[] = {
     {"HoldUnansweredBeforeAWriteSendsNoRecord", Op::WritePreset, [](ControllerEmulator& e) { e.withholdReply(1); },
      true},
     {"ReleaseUnansweredAfterARead", Op::ReadPreset, [](ControllerEmulator& e) { e.withholdReply(5); }, true},
+    // Replies after their time-out (100 ms for records, 200 ms for commands) and before the
+    // next longer one count as missing.
+    {"LateReleaseAfterARead", Op::ReadPreset, [](ControllerEmulator& e) { e.delayReply(5, 250ms); }, true},
+    {"LateHoldBeforeAWrite", Op::WritePreset, [](ControllerEmulator& e) { e.delayReply(1, 250ms); }, true},
+    {"LateWriteHeader", Op::WritePreset, [](ControllerEmulator& e) { e.delayReply(2, 150ms); }, true,
+     device::kWriteIncomplete},
+    {"LateWriteBlock", Op::WritePreset, [](ControllerEmulator& e) { e.delayReply(4, 150ms); }, true,
+     device::kWriteIncomplete},
+    {"LateReleaseAfterAWrite", Op::WritePreset, [](ControllerEmulator& e) { e.delayReply(6, 250ms); }, true,
+     device::kWriteIncomplete},
 };
 
 class Failure : public DeviceLinkTest, public ::testing::WithParamInterface<Case> {};
@@ -78,6 +88,50 @@ TEST_P(Failure, ChangesNothingShowsTheFailureAndRestartsThePoll)
 
 INSTANTIATE_TEST_SUITE_P(DeviceLink, Failure, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A reply that comes within its time-out counts, however late in it. A command answered after
+// more than a record's time-out is still waited for: read too early, its acknowledge would be
+// taken for the first block of the record.
+TEST(DeviceLinkTimeOuts, RepliesLateWithinTheirTimeOutCount)
+{
+    struct Late {
+        const char* name;
+        bool reading;
+        int report;  // preset 5: hold, request or header, three blocks, release
+        std::chrono::milliseconds delay;
+    };
+    const Late cases[] = {
+        {"read: hold after 150 ms", true, 1, 150ms},
+        {"read: block 1 after 90 ms", true, 3, 90ms},
+        {"read: release after 150 ms", true, 5, 150ms},
+        {"write: hold after 150 ms", false, 1, 150ms},
+        {"write: header after 90 ms", false, 2, 90ms},
+        {"write: block 1 after 90 ms", false, 4, 90ms},
+        {"write: release after 150 ms", false, 6, 150ms},
+    };
+    for (const Late& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module1::reset();
+        fillImage(0xEE);
+        ControllerEmulator emulator;
+        emulator.fillPattern(0x20);
+        emulator.delayReply(c.report, c.delay);
+        testsupport::RecordingDisplay display;
+        testsupport::RecordingPrompt prompt;
+        testsupport::InstantPump pump;
+        testsupport::RecordingPoll poll;
+        device::DeviceLink link(emulator, display, prompt, pump, poll);
+
+        EXPECT_TRUE(c.reading ? link.DeviceRead(0, 5) : link.DeviceWrite(0, 5)) << emulator.dump();
+        const std::vector<uint8_t>& held = emulator.record(0, 5);
+        EXPECT_TRUE(std::equal(held.begin(), held.end(), Module1::DataPst[5].begin(), Module1::DataPst[5].end()))
+            << ControllerEmulator::hex({Module1::DataPst[5].begin(), Module1::DataPst[5].end()});
+        EXPECT_EQ(held[0], c.reading ? ControllerEmulator::patternByte(0x20, 0, 5, 0) : 0xEE);
+        EXPECT_TRUE(prompt.boxes.empty());
+        EXPECT_EQ(display.status(), c.reading ? "Reading complete." : "Writing complete.");
+        EXPECT_FALSE(emulator.onHold());
+    }
+}
 
 // The controller takes the area's number of reports after a record write header as the
 // record's blocks, whatever they hold. A write that misses one reply must still send the

@@ -32,6 +32,10 @@ const Case kCases[] = {
     {"Firmware369", [](ControllerEmulator& e) { e.setFirmware(3, 69); }, 0, true},
     {"Firmware380", [](ControllerEmulator& e) { e.setFirmware(3, 80); }, 0, true},
     {"Firmware475", [](ControllerEmulator& e) { e.setFirmware(4, 75); }, 0, true},
+    {"Firmware275", [](ControllerEmulator& e) { e.setFirmware(2, 75); }, 0, true},
+    // The status reply counts within its 100 ms, not after them (the next longer time-out is 200 ms).
+    {"StatusReplyAfter90ms", [](ControllerEmulator& e) { e.delayReply(1, 90ms); }, 2, false},
+    {"StatusReplyAfter150ms", [](ControllerEmulator& e) { e.delayReply(1, 150ms); }, 0, false},
     {"UpdateModeWhateverByte12Holds",
      [](ControllerEmulator& e) {
          std::vector<uint8_t> r{0xF0, 0x09, 0x00, 76, 5, 9, 42, 0xF7, 1, 2, 3, 4, 0x55};

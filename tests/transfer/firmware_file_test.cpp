@@ -32,6 +32,32 @@ std::vector<uint8_t> file(const std::vector<std::string>& records)
     return f;
 }
 
+// A record with its checksum: ":", byte count, address, type, data, checksum.
+std::string record(uint16_t address, uint8_t type, const std::vector<uint8_t>& data)
+{
+    std::vector<uint8_t> bytes{static_cast<uint8_t>(data.size()), static_cast<uint8_t>(address >> 8),
+                               static_cast<uint8_t>(address & 0xFF), type};
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    int sum = 0;
+    for (const uint8_t b : bytes)
+        sum += b;
+    bytes.push_back(static_cast<uint8_t>(-sum & 0xFF));
+    std::string text = ":";
+    static const char* digits = "0123456789ABCDEF";
+    for (const uint8_t b : bytes) {
+        text += digits[b >> 4];
+        text += digits[b & 15];
+    }
+    return text;
+}
+
+// `text` with the character at `at` replaced.
+std::string with(std::string text, size_t at, char c)
+{
+    text[at] = c;
+    return text;
+}
+
 const std::string kData1 = ":10010000214601360121470136007EFE09D2190140";
 const std::string kData2 = ":100110002146017E17C20001FF5F16002148011928";
 const std::string kEof = ":00000001FF";
@@ -54,6 +80,28 @@ TEST(FirmwareFile, RowsAreCheckedAsIntelHexAndTheFaultyRowIsNamed)
         {"byte count", {":11010000214601360121470136007EFE09D219013F", kEof}, FirmwareFault::ByteCount, 1, -1},
         {"odd length", {":10010000214601360121470136007EFE09D21901400", kEof}, FirmwareFault::ByteCount, 1, -1},
         {"record type", {":10010009214601360121470136007EFE09D2190137", kEof}, FirmwareFault::RecordType, 1, -1},
+        // Every record type from 00 to 05 is taken (01 ends each of these files), 06 is the
+        // first one refused.
+        {"record type 00", {record(0x0100, 0, {0x12, 0x34}), kEof}, FirmwareFault::None, 0, 1},
+        {"record type 02", {kData1, record(0, 2, {0x10, 0x00}), kEof}, FirmwareFault::None, 0, 2},
+        {"record type 03", {kData1, record(0, 3, {0, 0, 0x12, 0x34}), kEof}, FirmwareFault::None, 0, 2},
+        {"record type 04", {kData1, record(0, 4, {0x00, 0x01}), kEof}, FirmwareFault::None, 0, 2},
+        {"record type 05", {kData1, record(0, 5, {0, 0, 0x12, 0x34}), kEof}, FirmwareFault::None, 0, 2},
+        {"record type 06", {kData1, record(0, 6, {0x12, 0x34}), kEof}, FirmwareFault::RecordType, 2, -1},
+        {"record type FF", {kData1, kData2, record(0, 0xFF, {0x12}), kEof}, FirmwareFault::RecordType, 3, -1},
+        // Byte counts from 0 to 19 (a row of 51 bytes, the most a buffer row holds).
+        {"byte count 0", {kData1, record(0x0110, 0, {}), kEof}, FirmwareFault::None, 0, 2},
+        {"byte count 19", {kData1, record(0x0110, 0, std::vector<uint8_t>(19, 0xA5)), kEof}, FirmwareFault::None, 0, 2},
+        {"byte count 20", {kData1, record(0x0110, 0, std::vector<uint8_t>(20, 0xA5)), kEof}, FirmwareFault::RowTooLong, 2, -1},
+        {"addresses 0000 and FFFF", {record(0x0000, 0, {1}), record(0xFFFF, 0, {2}), kEof}, FirmwareFault::None, 0, 2},
+        // Hexadecimal digits at both ends of each of their runs, and the characters just beside them.
+        {"digits 0 9 A F a f", {record(0x0900, 0, {0x09, 0xAF}), with(with(record(0x0900, 0, {0x09, 0xAF}), 11, 'a'), 12, 'f'),
+                                kEof}, FirmwareFault::None, 0, 2},
+        {"digit /", {kData1, with(kData2, 3, '/'), kEof}, FirmwareFault::HexDigit, 2, -1},
+        {"digit :", {kData1, with(kData2, 3, ':'), kEof}, FirmwareFault::HexDigit, 2, -1},
+        {"digit @", {kData1, with(kData2, 3, '@'), kEof}, FirmwareFault::HexDigit, 2, -1},
+        {"digit `", {kData1, with(kData2, 3, '`'), kEof}, FirmwareFault::HexDigit, 2, -1},
+        {"digit g", {kData1, with(kData2, 3, 'g'), kEof}, FirmwareFault::HexDigit, 2, -1},
         {"end-of-file with data", {kData1, ":01000001AA54"}, FirmwareFault::EndOfFileData, 2, -1},
         {"no end-of-file record", {kData1, kData2}, FirmwareFault::NoEndOfFile, 2, -1},
         {"end-of-file alone", {kEof}, FirmwareFault::RowCount, 0, 0},
@@ -97,6 +145,7 @@ TEST(FirmwareFile, OversizedInputIsRefusedWithoutWritingPastTheBuffers)
     auto check = transfer::readFirmware(longRow, fw);
     EXPECT_EQ(check.fault, FirmwareFault::RowTooLong);
     EXPECT_EQ(check.row, 1);
+    EXPECT_EQ(fw.FirmwareBuffer[1][0], 0) << "the 52nd byte went into the next row";
 
     // 17,999 rows can be sent, 18,000 cannot.
     for (const auto& [rows, fault] : {std::pair{17999, FirmwareFault::None}, std::pair{18000, FirmwareFault::RowCount}}) {
@@ -104,6 +153,12 @@ TEST(FirmwareFile, OversizedInputIsRefusedWithoutWritingPastTheBuffers)
         records.push_back(kEof);
         EXPECT_EQ(transfer::readFirmware(file(records), fw).fault, fault) << rows;
     }
+    // 20,001 rows fill the buffers exactly: too many to send, but read whole; one row more
+    // does not fit.
+    std::vector<std::string> full(20000, kData1);
+    full.push_back(kEof);
+    EXPECT_EQ(transfer::readFirmware(file(full), fw).fault, FirmwareFault::RowCount);
+    EXPECT_EQ(fw.FirmwareLine, 20000);
     std::vector<std::string> many(20002, kData1);
     EXPECT_EQ(transfer::readFirmware(file(many), fw).fault, FirmwareFault::TooManyRows);
 }
@@ -116,6 +171,16 @@ TEST(FirmwareFile, ReadingProgressRisesInEvenSteps)
     transfer::FirmwareBuffers fw;
     ASSERT_TRUE(transfer::readFirmware(file(records), fw, [&](int p) { shown.push_back(p); }).ok());
     EXPECT_EQ(shown, (std::vector<int>{2, 4}));
+
+    // The largest file that can be sent: 100 % from row 14,000 on, and no step above it.
+    records.assign(17998, kData1);
+    records.push_back(kEof);
+    shown.clear();
+    ASSERT_TRUE(transfer::readFirmware(file(records), fw, [&](int p) { shown.push_back(p); }).ok());
+    std::vector<int> even;
+    for (int p = 2; p <= 100; p += 2)
+        even.push_back(p);
+    EXPECT_EQ(shown, even);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using transfer::TransferSession;
 using Outcome = TransferSession::Outcome;
 using Form = model::Prompt::Form;
@@ -59,6 +60,24 @@ std::vector<device::OutReport> dumpFrames(const std::vector<transfer::RecordRang
     frames.push_back(device::releaseCommand());
     frames.push_back(device::resetCommand());
     return frames;
+}
+
+// The time-out of every read that waited for a reply, in order.
+std::vector<std::chrono::milliseconds> readWaits(const testsupport::ControllerEmulator& e)
+{
+    std::vector<std::chrono::milliseconds> waits;
+    for (const auto& read : e.waitingReads())
+        waits.push_back(read.timeout);
+    return waits;
+}
+
+// The reads of a load or dump: 200 ms after the hold and the release, 100 ms after each of
+// the `recordReports` requests, headers and blocks between them.
+std::vector<std::chrono::milliseconds> commandAndRecordWaits(size_t recordReports)
+{
+    std::vector<std::chrono::milliseconds> waits(recordReports + 2, 100ms);
+    waits.front() = waits.back() = 200ms;
+    return waits;
 }
 
 bool anyText(const std::vector<std::string>& texts, const std::string& text)
@@ -112,6 +131,7 @@ TEST_F(TransferFixture, FullLoadReadsEveryBlockInTableOrderAndStampsTheVersion)
     ASSERT_EQ(session.load(), Outcome::Complete);
 
     EXPECT_EQ(emu.writes(), loadFrames());  // hold, 4,081 requests, release; no reset
+    EXPECT_EQ(readWaits(emu), commandAndRecordWaits(Module1::kBlockTotal));
     EXPECT_EQ(emu.resets(), 0);
     EXPECT_FALSE(emu.onHold());
     EXPECT_EQ(emu.openPorts(), 0);
@@ -360,6 +380,8 @@ TEST_F(TransferFixture, DumpSendsTheChosenRecordsThenReleaseAndReset)
         ASSERT_EQ(s.dump(c.row, c.from, c.to), Outcome::Complete);
         const auto plan = transfer::dumpPlan(c.row, c.from, c.to);
         EXPECT_EQ(e.writes(), dumpFrames(plan));
+        // Nothing is read after the reset.
+        EXPECT_EQ(readWaits(e), commandAndRecordWaits(dumpFrames(plan).size() - 3));
         EXPECT_EQ(s.TxTotalCnt, c.records);
         EXPECT_EQ(e.resets(), 1);
         for (const auto& r : plan)
@@ -564,6 +586,7 @@ TEST_F(FirmwareUpdate, SendsEveryRowAndProgressReports)
                 frames.push_back(device::updateProgress(i));
         }
         EXPECT_EQ(e.writes(), frames);
+        EXPECT_EQ(readWaits(e), std::vector<std::chrono::milliseconds>(frames.size(), 100ms));
         EXPECT_EQ(e.progress(), c.progress);
         std::vector<std::string> percents{"0 %"};
         for (int k : c.progress)
@@ -585,15 +608,24 @@ TEST_F(FirmwareUpdate, AMissingOrWrongAcknowledgeFailsWithACautionBox)
     struct Case {
         const char* name;
         std::function<void(testsupport::ControllerEmulator&)> fault;
+        int dataRows = 3;
+        int reports = 2;  // written in all
+        const char* where = "row 2 of 4";
     };
     const Case cases[] = {
         {"no reply", [](auto& e) { e.withholdReply(2); }},
         {"not an acknowledge", [](auto& e) { e.replaceReply(2, {0xF0, 0x06, 0x00}); }},
         {"unplugged", [](auto& e) { e.unplugAfter(2); }},
+        {"first row unanswered", [](auto& e) { e.withholdReply(1); }, 3, 1, "row 1 of 4"},
+        // 101 rows: an update progress report follows each row from row 1 on; the one after
+        // row 1 is report 3.
+        {"progress report unanswered", [](auto& e) { e.withholdReply(3); }, 100, 3, "row 2 of 101"},
+        {"progress report unanswered after the last row", [](auto& e) { e.withholdReply(201); }, 100, 201,
+         "row 101 of 101"},
     };
-    ASSERT_TRUE(transfer::readFirmware(firmwareFile(3), fw).ok());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_TRUE(transfer::readFirmware(firmwareFile(c.dataRows), fw).ok());
         testsupport::ControllerEmulator e;
         e.setMode(testsupport::ControllerEmulator::Mode::Update);
         c.fault(e);
@@ -605,10 +637,11 @@ TEST_F(FirmwareUpdate, AMissingOrWrongAcknowledgeFailsWithACautionBox)
         TransferSession s({h, prompt, pump, e, gate, lamp, panel, boxes});
 
         EXPECT_EQ(s.update(fw), Outcome::Failed);
-        EXPECT_EQ(e.reportsWritten(), 2);
+        EXPECT_EQ(e.reportsWritten(), c.reports);
         EXPECT_EQ(prompt.boxes.back().form, Form::Caution);
         EXPECT_NE(prompt.boxes.back().text.find("Firmware update failed"), std::string::npos);
-        EXPECT_NE(prompt.boxes.back().text.find("row 2 of 4"), std::string::npos);
+        EXPECT_NE(prompt.boxes.back().text.find(std::string(" ") + c.where + ". Put"), std::string::npos)
+            << prompt.boxes.back().text;
         EXPECT_FALSE(anyText(h.statuses, transfer::kUpdateComplete));
         EXPECT_EQ(h.status(), "Not Connected");
         EXPECT_EQ(lamp.lamps, (std::vector<uint32_t>{device::kLampOff}));
@@ -640,6 +673,132 @@ TEST_F(FirmwareUpdate, ControllerOutOfUpdateModeGetsNothing)
     ASSERT_FALSE(transfer::readFirmware(damaged, fw).ok());
     EXPECT_EQ(session.update(fw), Outcome::Refused);
     EXPECT_EQ(emu.reportsWritten(), 0);
+}
+
+// Every reply that the transfers examine counts within its time-out and is missing after
+// it: 100 ms for the blocks of a load, the headers and blocks of a dump and the updater's
+// acknowledges, shorter than the commands' 200 ms. A hold acknowledged after 150 ms is
+// still the hold's: read as a block it would land in preset 0.
+TEST_F(TransferFixture, EachExaminedReplyCountsOnlyWithinItsTimeOut)
+{
+    enum class Op { Load, Dump, Update };
+    struct Case {
+        const char* name;
+        Op op;
+        int report;
+        std::chrono::milliseconds delay;
+        Outcome outcome;
+    };
+    // Load: hold 1, preset k block j at 2 + 3k + j, song k at 2,705 + k. Dump: hold 1,
+    // preset k from 2 + 4k, song k's header 3,606 + 2k and its block after it. Update of
+    // 101 rows: row 0, then each row with its progress report (row 1 is report 2).
+    const Case cases[] = {
+        {"load: song 5 after 90 ms", Op::Load, 2710, 90ms, Outcome::Complete},
+        {"load: song 5 after 150 ms", Op::Load, 2710, 150ms, Outcome::Failed},
+        {"load: the hold after 150 ms", Op::Load, 1, 150ms, Outcome::Complete},
+        {"dump: song 5's header after 90 ms", Op::Dump, 3616, 90ms, Outcome::Complete},
+        {"dump: song 5's header after 150 ms", Op::Dump, 3616, 150ms, Outcome::Failed},
+        {"dump: song 5's block after 90 ms", Op::Dump, 3617, 90ms, Outcome::Complete},
+        {"dump: song 5's block after 150 ms", Op::Dump, 3617, 150ms, Outcome::Failed},
+        {"update: row 1 after 90 ms", Op::Update, 2, 90ms, Outcome::Complete},
+        {"update: row 1 after 150 ms", Op::Update, 2, 150ms, Outcome::Failed},
+        {"update: progress report 1 after 90 ms", Op::Update, 3, 90ms, Outcome::Complete},
+        {"update: progress report 1 after 150 ms", Op::Update, 3, 150ms, Outcome::Failed},
+    };
+    transfer::FirmwareBuffers fw;
+    ASSERT_TRUE(transfer::readFirmware(firmwareFile(100), fw).ok());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module1::reset();
+        fillImage();
+        testsupport::ControllerEmulator e;
+        e.fillPattern(9);
+        e.delayReply(c.report, c.delay);
+        Module1::ConnectDevice = device::kNormalMode;
+        if (c.op == Op::Update) {
+            e.setMode(testsupport::ControllerEmulator::Mode::Update);
+            Module1::ConnectDevice = device::kUpdateMode;
+        }
+        transfertest::FakeHub h;
+        prompt.boxes.clear();
+        TransferSession s({h, prompt, pump, e, gate, lamp, panel, boxes});
+
+        const Outcome outcome = c.op == Op::Load   ? s.load()
+                                : c.op == Op::Dump ? s.dump(transfer::DumpAll, 0, 0)
+                                                   : s.update(fw);
+        ASSERT_EQ(outcome, c.outcome) << e.dump().substr(0, 2000);
+        const bool done = c.outcome == Outcome::Complete;
+        const std::string failedStatus = c.op == Op::Load   ? transfer::kLoadFailed
+                                         : c.op == Op::Dump ? transfer::kDumpFailed
+                                                            : device::kNotConnectedText;
+        EXPECT_EQ(h.status() == failedStatus, !done) << h.status();
+        EXPECT_EQ(prompt.boxes.back().form, done ? Form::Information : Form::Caution);
+        if (c.op == Op::Load && done)
+            for (int area = 0; area < Module1::kAreaCount; ++area)
+                for (int k = 0; k < Module1::kRecordCount[area] && area != Module1::AreaSec; ++k) {
+                    const auto rec = Module1::record(area, k);
+                    ASSERT_TRUE(std::equal(rec.begin(), rec.end(), e.record(area, k).begin(), e.record(area, k).end()))
+                        << "area " << area << " record " << k;
+                }
+        if (c.op == Op::Dump && done) {
+            const auto sent = Module1::record(Module1::AreaSng, 5);
+            EXPECT_TRUE(std::equal(sent.begin(), sent.end(), e.record(Module1::AreaSng, 5).begin()));
+        }
+        if (c.op == Op::Update) {
+            EXPECT_EQ(e.firmwareRows().size(), done ? 101u : 2u);
+        }
+    }
+}
+
+// The box after a lost load or dump counts the records that were done before the one the
+// controller left unanswered: none when it is the first, the records of every area before
+// it when it is in a later area, the records of the chosen range alone for a partial dump.
+TEST_F(TransferFixture, FailureTextCountsTheRecordsDoneBeforeTheControllerStopped)
+{
+    struct Case {
+        const char* name;
+        bool dump;
+        transfer::DumpChoice choice;
+        std::function<void(testsupport::ControllerEmulator&)> fault;
+        const char* says;
+    };
+    const std::string loadEnd = " Nothing was changed.";
+    const std::string dumpEnd =
+        " The editor's data is unchanged; TRISOR X6 may now hold a partial dump: dump again to complete it.";
+    // Report numbers as in the table before; a dump of presets 5 to 7 sends preset 6's
+    // header as report 6.
+    const Case cases[] = {
+        {"load, silent from preset 0", false, {}, [](auto& e) { e.withholdRepliesFrom(2); },
+         "TRISOR X6 stopped answering during the data load (after 0 of 1970 records)."},
+        {"load, silent from block 1 of preset 124", false, {}, [](auto& e) { e.withholdRepliesFrom(375); },
+         "TRISOR X6 stopped answering during the data load (after 124 of 1970 records)."},
+        {"load, gone at song 5", false, {}, [](auto& e) { e.unplugAfter(2710); },
+         "TRISOR X6 was disconnected during the data load (after 906 of 1970 records)."},
+        {"dump, silent from preset 0", true, {transfer::DumpAll, 0, 0}, [](auto& e) { e.withholdRepliesFrom(2); },
+         "TRISOR X6 stopped answering during the data dump (after 0 of 1969 records)."},
+        {"dump, silent from song 5", true, {transfer::DumpAll, 0, 0}, [](auto& e) { e.withholdRepliesFrom(3616); },
+         "TRISOR X6 stopped answering during the data dump (after 906 of 1969 records)."},
+        {"dump, gone at song 5's block", true, {transfer::DumpAll, 0, 0}, [](auto& e) { e.unplugAfter(3617); },
+         "TRISOR X6 was disconnected during the data dump (after 906 of 1969 records)."},
+        {"dump of presets 5 to 7, silent from preset 6", true, {transfer::DumpPresets, 5, 7},
+         [](auto& e) { e.withholdRepliesFrom(6); },
+         "TRISOR X6 stopped answering during the data dump (after 1 of 3 records)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module1::reset();
+        Module1::ConnectDevice = device::kNormalMode;
+        testsupport::ControllerEmulator e;
+        c.fault(e);
+        transfertest::FakeHub h;
+        prompt.boxes.clear();
+        TransferSession s({h, prompt, pump, e, gate, lamp, panel, boxes});
+
+        ASSERT_EQ(c.dump ? s.dump(c.choice.row, c.choice.from, c.choice.to) : s.load(), Outcome::Failed);
+        ASSERT_FALSE(prompt.boxes.empty());
+        EXPECT_EQ(prompt.boxes.back().form, Form::Caution);
+        EXPECT_EQ(prompt.boxes.back().text, c.says + (c.dump ? dumpEnd : loadEnd));
+    }
 }
 
 }  // namespace
