@@ -136,6 +136,8 @@ TEST_F(GlobalLogic, MaxBankSongRowsAndLimitFollowTheOperationMode)
         {64, 254, true, 119, "120", 120, false}, {0, 179, false, 179, "180", 255, false},
         {0, 254, false, 254, "255", 255, false}, {0, 255, false, 255, "256", 255, true},
         {0, 0, false, 0, "001", 255, false},     {70, 200, true, 119, "120", 120, false},
+        {0, 9, false, 9, "010", 255, false},     {0, 98, false, 98, "099", 255, false},
+        {5, 8, false, 8, "009", 120, false},     {5, 41, false, 41, "042", 120, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " byte 30 " << c.stored);

@@ -45,6 +45,12 @@ TEST(MidiGrid, CellTextOfEverySettingAndOfCodesWithoutAText)
         {11, 100, "Rate (100ms)"},       {12, 15, "Device (Device.16)"},  {12, 255, "Device (255)"},
         {13, 128, "CC# (None)"},         {14, 7, "On.Value (007)"},       {15, 200, "Off.Value (None)"},
         {16, 0, ""},
+        // Leading zeros at one, two and three digits.
+        {8, 42, "CC# (042)"},            {9, 5, "Max.Value (005)"},       {9, 64, "Max.Value (064)"},
+        {10, 99, "Min.Value (099)"},     {10, 100, "Min.Value (100)"},    {13, 9, "CC# (009)"},
+        {13, 10, "CC# (010)"},           {13, 127, "CC# (127)"},
+        {14, 99, "On.Value (099)"},      {14, 100, "On.Value (100)"},     {15, 0, "Off.Value (000)"},
+        {15, 10, "Off.Value (010)"},     {15, 127, "Off.Value (127)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.offset) + "/" + std::to_string(c.code));
@@ -193,6 +199,9 @@ TEST(DeviceList, TextsWithOffsetZeroAndOne)
     set(3, 0, 15, 1, 0);
     set(4, 0, 0, 0, 5);
     set(5, 7, 40, 5, 200);  // codes from outside the editor; offset 5 counts as 1
+    set(6, 1, 8, 0, 42);
+    set(7, 0, 9, 1, 98);
+    set(8, 0, 1, 1, 99);
     using Row = std::array<std::string, 5>;
     EXPECT_EQ(glbmidi::devListCells(info, 0, "Device.01"), (Row{"Device.01", "MIDI OUT", "01", "1", "128"}));
     EXPECT_EQ(glbmidi::devListCells(info, 1, "Amp"), (Row{"Amp", "USB", "None", "0", "127"}));
@@ -200,6 +209,9 @@ TEST(DeviceList, TextsWithOffsetZeroAndOne)
     EXPECT_EQ(glbmidi::devListCells(info, 3, ""), (Row{"", "MIDI OUT", "16", "1", "001"}));
     EXPECT_EQ(glbmidi::devListCells(info, 4, ""), (Row{"", "MIDI OUT", "01", "0", "005"}));
     EXPECT_EQ(glbmidi::devListCells(info, 5, ""), (Row{"", "7", "40", "5", "201"}));
+    EXPECT_EQ(glbmidi::devListCells(info, 6, ""), (Row{"", "USB", "09", "0", "042"}));
+    EXPECT_EQ(glbmidi::devListCells(info, 7, ""), (Row{"", "MIDI OUT", "10", "1", "099"}));
+    EXPECT_EQ(glbmidi::devListCells(info, 8, ""), (Row{"", "MIDI OUT", "02", "1", "100"}));
 }
 
 TEST(DeviceList, PopupsNumberTheMaximumWithTheOffset)

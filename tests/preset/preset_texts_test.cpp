@@ -21,6 +21,7 @@ Devices testDevices()
 TEST(PresetTexts, ListAndPopupRows)
 {
     EXPECT_EQ(preset::presetRowLabel(0), " P.001");
+    EXPECT_EQ(preset::presetRowLabel(9), " P.010");
     EXPECT_EQ(preset::presetRowLabel(899), " P.900");
     EXPECT_EQ(preset::presetRowLabel(900), " P.GLB");
     EXPECT_EQ(preset::midiRowLabel(0), "MIDI.01");
@@ -80,17 +81,28 @@ TEST(PresetTexts, MidiListRowForEveryTypeAndBoundary)
         {{1, 0, 130, 0}, {"Msg (PC)", "Device (Dev0)", "PC# (Dec-)", ""}},
         {{1, 0, 131, 0}, {"Msg (PC)", "Device (Dev0)", "PC# (Same)", ""}},
         {{1, 0, 200, 0}, {"Msg (PC)", "Device (Dev0)", "PC# (Same)", ""}},
+        // Leading zeros at one, two and three digits, with and without the offset.
+        {{1, 0, 42, 0}, {"Msg (PC)", "Device (Dev0)", "PC# (042)", ""}},
+        {{1, 2, 9, 0}, {"Msg (PC)", "Device (Dev2)", "PC# (010)", ""}},
+        {{1, 2, 99, 0}, {"Msg (PC)", "Device (Dev2)", "PC# (100)", ""}},
         {{1, 3, 1, 0}, {"Msg (PC)", "Device ()", "PC# (001)", ""}},
         {{2, 1, 7, 0}, {"Msg (CC)", "Device (Dev1)", "CC# (007)", "Value (000)"}},
         {{2, 1, 200, 255}, {"Msg (CC)", "Device (Dev1)", "CC# (200)", "Value (255)"}},
+        {{2, 1, 42, 9}, {"Msg (CC)", "Device (Dev1)", "CC# (042)", "Value (009)"}},
+        {{2, 1, 100, 64}, {"Msg (CC)", "Device (Dev1)", "CC# (100)", "Value (064)"}},
         {{3, 4, 60, 127}, {"Msg (Note On)", "Device (Dev4)", "Note# (060)", "Velocity (127)"}},
         {{4, 15, 60, 127}, {"Msg (Note Off)", "Device (Dev15)", "Note# (060)", "Velocity (127)"}},
+        {{3, 4, 5, 9}, {"Msg (Note On)", "Device (Dev4)", "Note# (005)", "Velocity (009)"}},
+        {{3, 4, 127, 64}, {"Msg (Note On)", "Device (Dev4)", "Note# (127)", "Velocity (064)"}},
+        {{4, 15, 0, 99}, {"Msg (Note Off)", "Device (Dev15)", "Note# (000)", "Velocity (099)"}},
+        {{4, 15, 100, 5}, {"Msg (Note Off)", "Device (Dev15)", "Note# (100)", "Velocity (005)"}},
         {{5, 1, 2, 9}, {"Msg (SysRT)", "Port (USB)", "Msg (Continue)", ""}},
         {{5, 0, 3, 0}, {"Msg (SysRT)", "Port (MIDI OUT)", "Msg (Stop)", ""}},
         {{6, 9, 0, 0}, {"Msg (SysEx)", "", "Msg (None)", ""}},
         {{6, 0, 5, 0}, {"Msg (SysEx)", "", "Msg (SysEx.05)", ""}},
         {{6, 0, 64, 0}, {"Msg (SysEx)", "", "Msg (SysEx.64)", ""}},
         {{6, 0, 65, 0}, {"Msg (SysEx)", "", "Msg (SysEx.65)", ""}},
+        {{6, 0, 100, 0}, {"Msg (SysEx)", "", "Msg (SysEx.100)", ""}},
         {{7, 0, 0, 0}, {"Msg (Delay)", "", "Time (00ms)", ""}},
         {{7, 0, 7, 0}, {"Msg (Delay)", "", "Time (07ms)", ""}},
         {{7, 0, 99, 0}, {"Msg (Delay)", "", "Time (99ms)", ""}},
@@ -157,6 +169,36 @@ TEST(PresetTexts, MidiEditorLayoutForEachType)
                 EXPECT_EQ(f.fill.rows.back(), want.last);
             }
         }
+    }
+}
+
+// The rows of popups 3 and 4 carry the list's number formats: one, two and three digits.
+TEST(PresetTexts, MidiEditorRowsWithLeadingZeros)
+{
+    struct Case {
+        MidiMessage msg;
+        size_t field;  // 0: popup 2
+        size_t row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{1, 0, 0, 0}, 1, 9, "009"},      {{1, 0, 0, 0}, 1, 42, "042"},
+        {{1, 2, 0, 0}, 1, 9, "010"},      {{1, 2, 0, 0}, 1, 98, "099"},    {{1, 2, 0, 0}, 1, 99, "100"},
+        {{2, 0, 0, 0}, 1, 7, "007"},      {{2, 0, 0, 0}, 1, 64, "064"},
+        {{2, 0, 0, 0}, 2, 9, "009"},      {{2, 0, 0, 0}, 2, 99, "099"},
+        {{3, 0, 0, 0}, 1, 5, "005"},      {{3, 0, 0, 0}, 1, 60, "060"},
+        {{3, 0, 0, 0}, 2, 9, "009"},      {{3, 0, 0, 0}, 2, 64, "064"},
+        {{4, 0, 0, 0}, 1, 7, "007"},      {{4, 0, 0, 0}, 1, 99, "099"},
+        {{4, 0, 0, 0}, 2, 1, "001"},      {{4, 0, 0, 0}, 2, 10, "010"},
+        {{6, 0, 0, 0}, 1, 9, "SysEx.09"},
+    };
+    const Devices devices = testDevices();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.msg[0] << " popup " << c.field + 2 << " row " << c.row);
+        const auto view = preset::midiEditorView(c.msg, devices);
+        const auto& rows = view.fields[c.field].fill.rows;
+        ASSERT_LT(c.row, rows.size());
+        EXPECT_EQ(rows[c.row], c.text);
     }
 }
 

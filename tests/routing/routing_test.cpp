@@ -316,12 +316,26 @@ constexpr const char* kFoldSecond = ". . . . . . . . . . . . . . . OR";
 // A second path Volume B, loop 10, loop 12, Output R.
 constexpr const char* kPathFirst = "IN BF LL 3 4 5 6 7 8 9 11 VA - OL";
 constexpr const char* kPathSecond = ". . . . . . . . . . VB 10 12 OR";
+// Loops 1-2 and loop 3 each directly in front of Volume A, Volume B left of Output L.
+constexpr const char* kVolAt3First = "IN BF LL VA 3 4 5 6 7 8 9 10 11 12 VB OL";
+constexpr const char* kVolAt4First = "IN BF LL 3 VA 4 5 6 7 8 9 10 11 12 VB OL";
+// Loop 3 moved in front of Volume A.
+constexpr const char* kLoop3Last = "IN BF LL 4 5 6 7 8 9 10 11 12 3 VA OL";
+// A second path from column 3: SPRIT on loop 3, then DOWN on loop 3.
+constexpr const char* kSplit3 = ". . . VB - - - - - - - - - - OR";
+constexpr const char* kDown3First = "IN BF LL 4 5 6 7 8 9 10 11 12 VA OL";
+constexpr const char* kDown3Second = ". . . 3 VB - - - - - - - - OR";
 
 const MoveCase kMoveCases[] = {
     // LEFT and RIGHT
     {"RIGHT on BF swaps the pair", kD1, kD2, 0, 0, 1, Button::Right, "IN LL BF 3 4 5 6 7 8 9 10 11 12 VA OL", kD2, 0, 2, "L"},
     {"LEFT on loop 5", kD1, kD2, 0, 0, 5, Button::Left, "IN BF LL 3 5 4 6 7 8 9 10 11 12 VA OL", kD2, 0, 4},
     {"RIGHT undoes LEFT", "IN BF LL 3 5 4 6 7 8 9 10 11 12 VA OL", kD2, 0, 0, 4, Button::Right, kD1, kD2, 0, 5},
+    {"LEFT on loops 1-2 swaps the pair", kD1, kD2, 0, 0, 2, Button::Left, "IN LL BF 3 4 5 6 7 8 9 10 11 12 VA OL", kD2, 0, 1,
+     "R"},
+    {"RIGHT on Volume A onto the column before the chain end", kFoldFirst, kFoldSecond, 0, 0, 13, Button::Right,
+     "IN BF LL 3 4 5 6 7 8 9 10 11 12 VB VA OL", kFoldSecond, 0, 14},
+    {"RIGHT on Volume B next to the chain end", kFoldFirst, kFoldSecond, 0, 0, 14, Button::Right, nullptr, nullptr, 0, 14},
     {"LEFT on Volume A is the push-out", kD1, kD2, 0, 0, 13, Button::Left, "IN BF LL 3 4 5 6 7 8 9 10 11 12 VA - OL",
      ". . . . . . . . . . . . . . VB OR", 0, 13},
     {"RIGHT after the push-out is the pull-in", "IN BF LL 3 4 5 6 7 8 9 10 11 12 VA - OL",
@@ -333,6 +347,9 @@ const MoveCase kMoveCases[] = {
     {"second-line LEFT swaps with Volume B", kPathFirst, kPathSecond, 0, 1, 11, Button::Left, kPathFirst,
      ". . . . . . . . . . 10 VB 12 OR", 1, 10},
     {"second-line LEFT next to an empty cell", kPathFirst, kPathSecond, 0, 1, 10, Button::Left, nullptr, nullptr, 1, 10},
+    {"second-line RIGHT onto the column before Output R", kPathFirst, kPathSecond, 0, 1, 11, Button::Right, kPathFirst,
+     ". . . . . . . . . . VB 12 10 OR", 1, 12},
+    {"second-line RIGHT next to Output R", kPathFirst, kPathSecond, 0, 1, 12, Button::Right, nullptr, nullptr, 1, 12},
     {"LEFT on loop 3 without a path below", kD1, kD2, 0, 0, 3, Button::Left, nullptr, nullptr, 0, 3},
     {"RIGHT on loops 1-2", kD1, kD2, 0, 0, 2, Button::Right, nullptr, nullptr, 0, 2},
     // The normalisation would move the element straight back and leave the selection on
@@ -347,6 +364,8 @@ const MoveCase kMoveCases[] = {
     {"DOWN on loop 3 above an empty cell", kD1, kSplit2, 0, 0, 3, Button::Down, nullptr, nullptr, 0, 3},
     {"DOWN on loop 4 above an empty cell", kD1, kSplit2, 0, 0, 4, Button::Down, nullptr, nullptr, 0, 4},
     {"UP on loop 5 undoes DOWN", kDown5First, kDown5Second, 0, 1, 5, Button::Up, kD1, kSplit2, 0, 5},
+    {"DOWN on loop 3, the first column it takes", kD1, kSplit3, 0, 0, 3, Button::Down, kDown3First, kDown3Second, 1, 3},
+    {"UP on loop 3 undoes DOWN", kDown3First, kDown3Second, 0, 1, 3, Button::Up, kD1, kSplit3, 0, 3},
     {"DOWN on Volume A", kD1, kD2, 0, 0, 13, Button::Down, "IN BF LL 3 4 5 6 7 8 9 10 11 12 - - OL",
      ". . . . . . . . . . . . . VA VB OR", 1, 13},
     {"UP on Volume A undoes DOWN", "IN BF LL 3 4 5 6 7 8 9 10 11 12 - - OL", ". . . . . . . . . . . . . VA VB OR", 0, 1, 13,
@@ -359,6 +378,9 @@ const MoveCase kMoveCases[] = {
     {"SPRIT on loop 5 opens a second path", kD1, kD2, 0, 0, 5, Button::Split, kD1, kSplit2, 0, 5},
     {"SPRIT again folds it back", kD1, kSplit2, 0, 0, 5, Button::Split, kFoldFirst, kFoldSecond, 0, 5},
     {"SPRIT on Volume A folds at once", kD1, kD2, 0, 0, 13, Button::Split, kFoldFirst, kFoldSecond, 0, 13},
+    {"SPRIT folds a carry-over loop 12 with its Volume B", "IN BF LL 3 4 5 6 7 8 9 10 11 VA OL",
+     ". . . . . . . . . . . *12 VB OR", 0, 0, 11, Button::Split, "IN BF LL 3 4 5 6 7 8 9 10 11 VA *12 VB OL", kFoldSecond,
+     0, 11},
     {"SPRIT on loop 12", kD1, kD2, 0, 0, 12, Button::Split, kD1, ". . . . . . . . . . . . VB - OR", 0, 12},
     {"SPRIT on loop 3", kD1, kD2, 0, 0, 3, Button::Split, kD1, ". . . VB - - - - - - - - - - OR", 0, 3},
     {"SPRIT on BF", kD1, kD2, 0, 0, 1, Button::Split, nullptr, nullptr, 0, 1},
@@ -373,6 +395,11 @@ const MoveCase kMoveCases[] = {
      12},
     {"MIX on Volume A", kFoldFirst, kFoldSecond, 0, 0, 13, Button::Mix, kFoldFirst, ". . . . . . . . . . . . . - . OR", 0,
      13},
+    {"MIX on loop 3, the lowest code it takes", kVolAt4First, kFoldSecond, 0, 0, 3, Button::Mix, kVolAt4First,
+     ". . . - . . . . . . . . . . . OR", 0, 3},
+    {"MIX on Volume B, the highest code it takes", "IN BF LL 3 4 5 6 7 8 9 10 11 12 VB VA OL", kFoldSecond, 0, 0, 13,
+     Button::Mix, "IN BF LL 3 4 5 6 7 8 9 10 11 12 VB VA OL", ". . . . . . . . . . . . . - . OR", 0, 13},
+    {"MIX on loops 1-2 in front of Volume A", kVolAt3First, kFoldSecond, 0, 0, 2, Button::Mix, nullptr, nullptr, 0, 2, "L"},
     {"MIX with Volume B below the neighbour", kD1, kD2, 0, 0, 12, Button::Mix, nullptr, nullptr, 0, 12},
     {"MIX keeps a connection of a longer path", "IN BF LL 3 4 5 6 7 8 10 11 12 VA VB OL", ". . . . . . . . . . 9 - . . OR",
      0, 0, 11, Button::Mix, nullptr, nullptr, 0, 11},
@@ -383,6 +410,12 @@ const MoveCase kMoveCases[] = {
     {"CARRY-OVER again restores loop 12", "IN BF LL 3 4 5 6 7 8 9 10 11 *12 VA OL", kD2, 0, 0, 12, Button::Carry, kD1, kD2,
      0, 12},
     {"CARRY-OVER on loop 11", kD1, kD2, 0, 0, 11, Button::Carry, nullptr, nullptr, 0, 11},
+    {"CARRY-OVER on loop 3, the lowest loop", kLoop3Last, kD2, 0, 0, 12, Button::Carry,
+     "IN BF LL 4 5 6 7 8 9 10 11 12 *3 VA OL", kD2, 0, 12, "SC"},
+    {"CARRY-OVER again restores loop 3", "IN BF LL 4 5 6 7 8 9 10 11 12 *3 VA OL", kD2, 0, 0, 12, Button::Carry, kLoop3Last,
+     kD2, 0, 12},
+    {"CARRY-OVER on loops 1-2 in front of Volume A", kVolAt3First, kFoldSecond, 0, 0, 2, Button::Carry, nullptr, nullptr, 0,
+     2, "L"},
     {"CARRY-OVER on loop 12 with stereo return", kD1, kD2, 1, 0, 12, Button::Carry,
      "IN BF LL 3 4 5 6 7 8 9 10 11 *12 VA OL", kD2, 0, 12},
     {"CARRY-OVER on loop 12 with stereo return, Volume B above Volume A", "IN BF LL 3 4 5 6 7 8 9 10 11 12 VB OL",

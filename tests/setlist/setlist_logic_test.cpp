@@ -35,10 +35,15 @@ TEST_F(SongsLogic, ListTexts)
     struct Case { std::string text; const char* expected; };
     const Case cases[] = {
         {songs::songRow(0), " S.001"},          {songs::songRow(899), " S.900"},
+        {songs::songRow(9), " S.010"},          {songs::presetRow(98), " P.099"},
         {songs::presetRow(0), " P.001"},        {songs::presetRow(899), " P.900"},
         {songs::setlistRow(0), " S.01"},        {songs::setlistRow(63), " S.64"},
+        {songs::setlistRow(8), " S.09"},
         {songs::presetSlotRow(0), " P.1"},      {songs::presetSlotRow(8), " P.9"},
         {songs::songSlotRow(0), " S.001"},      {songs::songSlotRow(119), " S.120"},
+        {songs::songSlotRow(9), " S.010"},
+        {songs::presetSlotText(8), " = (P.009)  Preset.009"},
+        {songs::songSlotText(9), " = (S.010)  Song.010"},
         {songs::presetSlotText(41), " = (P.042)  Lead"},
         {songs::presetSlotText(900), " = (P.901)  "},   // the global preset is never named
         {songs::presetSlotText(1000), " = (P.1001)  "},

@@ -99,6 +99,10 @@ TEST(AccessCodes, ServicePopupsStoreTheRowValueInTheirByte)
     }
     EXPECT_EQ(transfer::serviceRows(transfer::Power1).back(), "255");
     EXPECT_EQ(transfer::serviceRows(transfer::Serial2).front(), "00");
+    EXPECT_EQ(transfer::serviceRows(transfer::Serial4)[9], "09");
+    EXPECT_EQ(transfer::serviceRows(transfer::Serial4)[42], "42");
+    EXPECT_EQ(transfer::serviceRows(transfer::Power2)[7], "007");
+    EXPECT_EQ(transfer::serviceRows(transfer::Power2)[42], "042");
     EXPECT_EQ(transfer::serviceRows(transfer::Power3), (std::vector<std::string>{"Manual", "Skip"}));
 }
 

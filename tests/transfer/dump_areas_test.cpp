@@ -12,11 +12,13 @@ TEST(DumpAreas, RangeRowsNumberRecordsFromOne)
     const auto presets = transfer::rangeRows(transfer::DumpPresets);
     ASSERT_EQ(presets.size(), 901u);
     EXPECT_EQ(presets[0], "Preset 001");
+    EXPECT_EQ(presets[9], "Preset 010");
     EXPECT_EQ(presets[899], "Preset 900");
     EXPECT_EQ(presets[900], "Global Pst");
     const auto songs = transfer::rangeRows(transfer::DumpSongs);
     ASSERT_EQ(songs.size(), 900u);
     EXPECT_EQ(songs[0], "Song 001");
+    EXPECT_EQ(songs[41], "Song 042");
     EXPECT_EQ(songs[899], "Song 900");
     const auto setlists = transfer::rangeRows(transfer::DumpSetlist);
     ASSERT_EQ(setlists.size(), 64u);
