@@ -177,9 +177,11 @@ TEST_P(HiddenPageKeys, AControlOfAPageLeftTakesNoKey)
         // The focus went to the first Tab stop of the page shown (the transfer page's
         // buttons, the preset page's check boxes), or nowhere.
         QWidget* focus = QApplication::focusWidget();
-        if (shown <= 1)
-            EXPECT_TRUE(focus && focus->isVisible() && m.Pnl_Main->page(shown)->isAncestorOf(focus));
-        else
+        if (shown == 0) {
+            EXPECT_EQ(focus, m.Ctn_Trn1->Btn_TransNew);
+        } else if (shown == 1) {
+            EXPECT_EQ(focus, m.Ctn_Pst1->Cbx_PstKeep);
+        } else
             EXPECT_EQ(focus, nullptr) << focus->objectName().toStdString();
 
         const QWidget& left = *m.Pnl_Main->page(h.page);

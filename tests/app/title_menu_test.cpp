@@ -100,8 +100,9 @@ TEST_P(TitleFieldMenu, ItsEntriesActAndTheTitleIsStored)
     EXPECT_EQ(field->text(), QString());
     EXPECT_EQ(t.cached(), "");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(t.bytes()), 16), std::string(16, ' '));
-    if (t.listed)
+    if (t.listed) {
         EXPECT_EQ(t.listed(m).trimmed(), QString());
+    }
 
     QApplication::clipboard()->setText(q("Low {Gain}"));
     chooseFromMenu(field, "Paste");

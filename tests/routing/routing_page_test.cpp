@@ -73,6 +73,23 @@ TEST_F(RoutingPageTest, ClickAndRightChangeCanvasesAndRecord)
     EXPECT_EQ(Module1::DataPst, expected);
 }
 
+// A write of the shown preset changes nothing on the page: the routing cell the user
+// selected before it is still selected afterwards, with the buttons it enables.
+TEST_F(RoutingPageTest, AWriteKeepsTheSelectedCell)
+{
+    Ctn_Pst& p = *m_page;
+    QTest::mouseClick(p.Cv_Lp013, Qt::LeftButton);  // loop 12
+    ASSERT_EQ(p.routingView().routing().LoopClm, 12);
+    ASSERT_TRUE(p.Btn_PstRtCarry->isEnabled());
+    Module1::ConnectDevice = 2;
+    p.Lbx_PstPst->onContextualMenuAction(QStringLiteral("Write to TRISOR X6"));
+    EXPECT_EQ(p.routingView().routing().LoopRow, 0);
+    EXPECT_EQ(p.routingView().routing().LoopClm, 12);
+    EXPECT_EQ(key(p.Cv_Lp013), m_pictures.selected[12]->cacheKey());
+    EXPECT_EQ(key(p.Cv_Lp002), m_pictures.normal[1]->cacheKey());
+    EXPECT_TRUE(p.Btn_PstRtCarry->isEnabled());
+}
+
 // The page's three routing methods each do their whole step: loading paints nothing,
 // DisplayLoopOrder paints every canvas, CheckMoveBtn enables the buttons.
 TEST_F(RoutingPageTest, LoadDisplayAndCheckEachDoTheirStep)

@@ -319,10 +319,19 @@ void Ctn_Pst::CheckMoveBtn() { m_routingView.CheckMoveBtn(); }
 
 void Ctn_Pst::showStored()
 {
-    // The shown preset as stored, wherever input was refused while a transfer ran.
+    // The shown preset as stored, wherever input was refused while a transfer ran. The
+    // routing cell the user selected stays selected: a write changes nothing on the page,
+    // and a read that changed the record redraws it afterwards from its first cell.
     Txf_PstPstTtl_FocusLost();
     const model::BusyGuard busy(PstDisplaying);
+    const routing::Routing& r = m_routingView.routing();
+    const auto row = r.LoopRow;
+    const auto column = r.LoopClm;
     redisplayPreset();
+    m_routingView.routing().LoopRow = row;
+    m_routingView.routing().LoopClm = column;
+    DisplayLoopOrder();
+    CheckMoveBtn();
 }
 
 void Ctn_Pst::redisplayPreset()
