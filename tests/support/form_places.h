@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -143,10 +144,20 @@ inline void expectColumns(const std::vector<Columns>& lists, const FindControl& 
     }
 }
 
+// The test file that calls, from its tests/ folder on: where a missing row is to be typed.
+inline std::string testFile(const std::source_location& where)
+{
+    const std::string file = where.file_name();
+    const auto tests = file.rfind("tests/");
+    return tests == std::string::npos ? file : file.substr(tests);
+}
+
 // Every control below `root` (toolkit controls only, not the parts Qt builds inside them),
-// except those below `skip`, has a row in `places`.
+// except those below `skip`, has a row in `places`; a control without one is named with
+// the test file whose table takes its row.
 inline void expectEveryControlPlaced(const QWidget& root, const std::vector<Place>& places, const FindControl& find,
-                                     const QWidget* skip = nullptr)
+                                     const QWidget* skip = nullptr,
+                                     const std::source_location where = std::source_location::current())
 {
     std::set<const QWidget*> listed;
     for (const Place& p : places)
@@ -159,7 +170,9 @@ inline void expectEveryControlPlaced(const QWidget& root, const std::vector<Plac
             skipped = p == skip;
         if (!skipped) {
             EXPECT_TRUE(listed.count(w)) << "no row for " << w->metaObject()->className() << " "
-                                         << w->objectName().toStdString() << " at " << placeOn(root, w);
+                                         << w->objectName().toStdString() << " at " << placeOn(root, w)
+                                         << ": type its row, from the form's drawing, into the place table of "
+                                         << testFile(where);
         }
     }
 }
