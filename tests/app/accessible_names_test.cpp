@@ -22,6 +22,7 @@
 #include "dialogs/window_copy.h"
 #include "dialogs/window_secret.h"
 #include "link_fakes.h"
+#include "main_with_codes.h"
 #include "model/module1.h"
 #include "transfer/access_codes.h"
 
@@ -57,27 +58,8 @@ std::string describe(QAbstractButton* b)
            std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
 }
 
-class AccessibleNames : public testing::Test {
+class AccessibleNames : public support::MainWithAccessCodes {
 protected:
-    void SetUp() override
-    {
-        Module1::reset();
-        emulator.setPresent(false);
-        main = std::make_unique<Main>(Main::Deps{&emulator, &prompt, &pump});
-        const QString codes = dir.filePath(qs("access-codes.ini"));
-        ASSERT_TRUE(transfer::saveAccessCodes(codes, transfer::makeDigest("12345678", 1000),
-                                              transfer::makeDigest("4321", 1000))
-                        .ok());
-        main->Ctn_Trn1->setAccessCodesPath(codes);
-        for (int t = 0; t < Main::kSpinnerTicks; ++t)
-            main->Tmr_Open_Action();
-    }
-    void TearDown() override
-    {
-        main.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Module1::reset();
-    }
     // The administrator box, then the service login and the service data window.
     void showAdministratorBox() { main->Canvas1_DoubleClick(0, 0); }
     WindowSecret* loginAsServiceAndOpenData()
@@ -87,12 +69,6 @@ protected:
         main->Ctn_Trn1->Btn_TransData->click();
         return WindowSecret::current();
     }
-
-    QTemporaryDir dir;
-    testsupport::ControllerEmulator emulator;
-    testsupport::RecordingPrompt prompt;
-    testsupport::InstantPump pump;
-    std::unique_ptr<Main> main;
 };
 
 // Every check box, radio button and push button of a window, hidden ones too, has a name,

@@ -157,12 +157,29 @@ std::vector<int> recallsIn(const std::vector<device::OutReport>& writes)
 
 class RecallAfterATransfer : public testing::Test {
 protected:
-    RecallAfterATransfer() { Module1::reset(); }
-    ~RecallAfterATransfer() override { Module1::reset(); }
+
+    // "Write to TRISOR X6" from the menu of `row` of `list`; `during` runs once while the
+    // write holds the controller. The write goes through.
+    void writeWhile(toolkit::ListBox* list, int row, const std::function<void()>& during)
+    {
+        support::MenuChoice menu;
+        menu.choose = q("Write to TRISOR X6");
+        int events = 0;
+        connected.pump.onEvents = [&] {
+            if (++events == 2)
+                during();
+        };
+        connected.emulator.clearTranscript();
+        support::rightClick(list, row);
+        connected.pump.onEvents = nullptr;
+        ASSERT_GE(events, 2);
+        EXPECT_EQ(m.Lbl_Status->text(), q("Writing complete."));
+    }
 
     // No recall between the hold and the release of the transfer; the recalls after it.
-    static std::vector<int> recallsAfterTheTransfer(const testsupport::ControllerEmulator& e)
+    std::vector<int> recallsAfterTheTransfer() const
     {
+        const testsupport::ControllerEmulator& e = connected.emulator;
         const auto writes = e.writes();
         size_t hold = writes.size(), release = writes.size();
         for (size_t k = 0; k < writes.size(); ++k) {
@@ -177,37 +194,28 @@ protected:
         EXPECT_TRUE(recallsIn(inside).empty()) << e.dump();
         return recallsIn(std::vector<device::OutReport>(writes.begin() + static_cast<long>(release), writes.end()));
     }
+
+    support::FreshModule fresh;  // before the window, which opens on a fresh image
+    support::ConnectedMain connected;
+    Main& m = connected.window;
 };
 
 // P.002 is written; while the write waits, P.005 is clicked and then Down pressed: the page
 // shows P.006 at once, and once the write has ended P.006 alone is recalled.
 TEST_F(RecallAfterATransfer, APresetPickedDuringAWriteIsRecalledWhenItEnds)
 {
-    support::ConnectedMain connected;
-    Main& m = connected.window;
     support::activate(&m);
     m.ActMainBtn(1);
     auto& p = *m.Ctn_Pst1;
     support::clickRow(p.Lbx_PstPst, 1);
     ASSERT_EQ(connected.emulator.recalledPreset(), 1);
-    support::MenuChoice menu;
-    menu.choose = q("Write to TRISOR X6");
-    int events = 0;
-    connected.pump.onEvents = [&] {
-        if (++events != 2)
-            return;
+    writeWhile(p.Lbx_PstPst, 1, [&] {
         support::clickRow(p.Lbx_PstPst, 4);
         support::pressKey(Qt::Key_Down);
         EXPECT_EQ(p.Lbx_PstPst->selectedRow(), 5);
         EXPECT_EQ(p.Txf_PstPstTtl->text(), q("Preset.006"));
-    };
-    connected.emulator.clearTranscript();
-    support::rightClick(p.Lbx_PstPst, 1);
-    connected.pump.onEvents = nullptr;
-
-    ASSERT_GE(events, 2);
-    EXPECT_EQ(m.Lbl_Status->text(), q("Writing complete."));
-    EXPECT_EQ(recallsAfterTheTransfer(connected.emulator), std::vector<int>{5});
+    });
+    EXPECT_EQ(recallsAfterTheTransfer(), std::vector<int>{5});
     EXPECT_EQ(connected.emulator.recalledPreset(), 5);
     EXPECT_EQ(p.Lbx_PstPst->selectedRow(), 5);
     EXPECT_EQ(p.RowPst, 5);
@@ -223,8 +231,6 @@ TEST_F(RecallAfterATransfer, APresetPickedDuringAWriteIsRecalledWhenItEnds)
 TEST_F(RecallAfterATransfer, ASongOrSlotPickedDuringAWriteIsRecalledWhenItEnds)
 {
     namespace song = model::song;
-    support::ConnectedMain connected;
-    Main& m = connected.window;
     song::setSlotPreset(Module1::DataSng[3], 0, 30);
     song::setSlotPreset(Module1::DataSng[3], 2, 57);
     m.DisplayLoad();
@@ -232,23 +238,12 @@ TEST_F(RecallAfterATransfer, ASongOrSlotPickedDuringAWriteIsRecalledWhenItEnds)
     m.ActMainBtn(2);
     auto& s = *m.Ctn_Ss1;
     support::clickRow(s.Lbx_SsSng, 1);
-    support::MenuChoice menu;
-    menu.choose = q("Write to TRISOR X6");
-    int events = 0;
-    connected.pump.onEvents = [&] {
-        if (++events != 2)
-            return;
+    writeWhile(s.Lbx_SsSng, 1, [&] {
         support::clickRow(s.Lbx_SsSng, 3);
         support::clickRow(s.Lbx_SsPstInSng, 2);
         EXPECT_EQ(s.Lbx_SsPstInSng->selectedRow(), 2);
-    };
-    connected.emulator.clearTranscript();
-    support::rightClick(s.Lbx_SsSng, 1);
-    connected.pump.onEvents = nullptr;
-
-    ASSERT_GE(events, 2);
-    EXPECT_EQ(m.Lbl_Status->text(), q("Writing complete."));
-    EXPECT_EQ(recallsAfterTheTransfer(connected.emulator), std::vector<int>{57});
+    });
+    EXPECT_EQ(recallsAfterTheTransfer(), std::vector<int>{57});
     EXPECT_EQ(connected.emulator.recalledPreset(), 57);
     EXPECT_EQ(s.RowSng, 3);
     EXPECT_EQ(s.RowPstInSng, 2);

@@ -202,12 +202,20 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, HiddenPageKeys, testing::ValuesIn(everyHolde
 
 class HiddenPageFocus : public testing::Test {
 protected:
-    HiddenPageFocus() { Module1::reset(); }
-    ~HiddenPageFocus() override
+    ~HiddenPageFocus() override { WindowSecret::closeIfOpen(); }
+
+    // The preset page shown, with the focus in its title field.
+    void SetUp() override
     {
-        WindowSecret::closeIfOpen();
-        Module1::reset();
+        support::activate(&m);
+        m.ActMainBtn(1);
+        QTest::mouseClick(m.Ctn_Pst1->Txf_PstPstTtl, Qt::LeftButton);
+        ASSERT_TRUE(m.Ctn_Pst1->Txf_PstPstTtl->hasFocus());
     }
+
+    support::FreshModule fresh;  // before the window, which opens on a fresh image
+    support::ConnectedMain connected;
+    Main& m = connected.window;
 };
 
 // A code path that would give the focus to a control of a hidden page leaves it where it
@@ -215,13 +223,6 @@ protected:
 // plain request for the focus.
 TEST_F(HiddenPageFocus, CodeNeverGivesItToAHiddenPage)
 {
-    support::ConnectedMain connected;
-    Main& m = connected.window;
-    support::activate(&m);
-    m.ActMainBtn(1);
-    QTest::mouseClick(m.Ctn_Pst1->Txf_PstPstTtl, Qt::LeftButton);
-    ASSERT_TRUE(m.Ctn_Pst1->Txf_PstPstTtl->hasFocus());
-
     m.Ctn_Sw1->ActSw(4);
     EXPECT_EQ(QApplication::focusWidget(), m.Ctn_Pst1->Txf_PstPstTtl);
     m.Ctn_Glb1->Txf_GlbDevTtl->setFocus(Qt::OtherFocusReason);
@@ -238,13 +239,6 @@ TEST_F(HiddenPageFocus, CodeNeverGivesItToAHiddenPage)
 // page left as well, and coming back to the front gives it to no hidden control.
 TEST_F(HiddenPageFocus, AWindowBackInFrontFocusesOnlyWhatIsShown)
 {
-    support::ConnectedMain connected;
-    Main& m = connected.window;
-    support::activate(&m);
-    m.ActMainBtn(1);
-    QTest::mouseClick(m.Ctn_Pst1->Txf_PstPstTtl, Qt::LeftButton);
-    ASSERT_TRUE(m.Ctn_Pst1->Txf_PstPstTtl->hasFocus());
-
     m.showServiceData();
     QWidget* service = WindowSecret::current();
     ASSERT_NE(service, nullptr);

@@ -24,6 +24,7 @@
 #include "dialogs/window_copy.h"
 #include "dialogs/window_secret.h"
 #include "link_fakes.h"
+#include "main_with_codes.h"
 #include "model/image_snapshot.h"
 #include "model/module1.h"
 #include "model/record_menu.h"
@@ -51,27 +52,12 @@ std::vector<QString> rowsOf(const toolkit::PopupMenu* popup)
     return rows;
 }
 
-class SecretWindow : public testing::Test {
+class SecretWindow : public support::MainWithAccessCodes {
 protected:
-    void SetUp() override
-    {
-        Module1::reset();
-        emulator.setPresent(false);
-        main = std::make_unique<Main>(Main::Deps{&emulator, &prompt, &pump});
-        const QString codes = dir.filePath(qs("access-codes.ini"));
-        ASSERT_TRUE(transfer::saveAccessCodes(codes, transfer::makeDigest("12345678", 1000),
-                                              transfer::makeDigest("4321", 1000))
-                        .ok());
-        main->Ctn_Trn1->setAccessCodesPath(codes);
-        for (int t = 0; t < Main::kSpinnerTicks; ++t)
-            main->Tmr_Open_Action();
-    }
     void TearDown() override
     {
-        main.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MainWithAccessCodes::TearDown();
         EXPECT_EQ(WindowSecret::current(), nullptr);
-        Module1::reset();
     }
     void login(const char* code)
     {
@@ -103,12 +89,6 @@ protected:
         w.Dcb_SdData2->setSelectedRow(value);
     }
     static QString cell(const WindowSecret& w, int row, int column) { return w.Lbx_ShowData->cell(row, column); }
-
-    QTemporaryDir dir;
-    testsupport::ControllerEmulator emulator;
-    testsupport::RecordingPrompt prompt;
-    testsupport::InstantPump pump;
-    std::unique_ptr<Main> main;
 };
 
 TEST_F(SecretWindow, DataAppearsOnlyWithTheServiceLoginAndOpensOneModelessWindow)

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "controller_emulator.h"
 #include "link_fakes.h"
+#include "model/module1.h"
 
 namespace support {
 
@@ -15,6 +16,16 @@ inline void showConnected(Main& window)
         window.Tmr_Open_Action();
     window.Tmr_Connect_Action();
 }
+
+// The shared state reset for as long as it lives: a fixture's first member, so that what
+// the members after it set up (a window opening on the factory image) stands on a fresh
+// Module1 and nothing of it outlives the test.
+struct FreshModule {
+    FreshModule() { Module1::reset(); }
+    ~FreshModule() { Module1::reset(); }
+    FreshModule(const FreshModule&) = delete;
+    FreshModule& operator=(const FreshModule&) = delete;
+};
 
 // The emulated controller, its prompt and event pump, and the main window over them,
 // shown and connected.
