@@ -38,6 +38,13 @@ PagePanel::PagePanel(QWidget* parent) : QWidget(parent)
     });
 }
 
+PagePanel::~PagePanel()
+{
+    // The pages go after this part of the panel: their focus moving on as they go is no
+    // longer this panel's to watch.
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void PagePanel::setValue(int page)
 {
     if (page < 0 || page >= kPageCount)

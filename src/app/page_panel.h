@@ -16,6 +16,7 @@ public:
     static constexpr int kPageCount = 6;
 
     explicit PagePanel(QWidget* parent = nullptr);
+    ~PagePanel() override;
 
     // The page at index `page` (0..5).
     QWidget* page(int page) const { return m_pages[static_cast<size_t>(page)]; }
