@@ -415,11 +415,13 @@ TEST_F(MidiBox, CellClicksReadyTheEditorsAndRowsRepaint)
     EXPECT_EQ(page->Dcb_GlbMidi[0]->rowCount(), 3);
 
     // The device list's click enables its editors and whitens their captions.
-    page->Dcb_GlbDev[2]->setEnabled(false);
+    for (toolkit::PopupMenu* editor : page->Dcb_GlbDev)
+        editor->setEnabled(false);
     page->Txf_GlbDevTtl->setEnabled(false);
     page->Lbl_GlbDev0->setTextColor(toolkit::rgb(0x222222));
     EXPECT_FALSE(page->Lbx_GlbDev_CellClick(3, 2, 0, 0));
-    EXPECT_TRUE(page->Dcb_GlbDev[2]->isEnabled());
+    for (toolkit::PopupMenu* editor : page->Dcb_GlbDev)
+        EXPECT_TRUE(editor->isEnabled()) << editor->objectName().toStdString();
     EXPECT_TRUE(page->Txf_GlbDevTtl->isEnabled());
     EXPECT_EQ(colour(page->Lbl_GlbDev0), toolkit::rgb(0xFFFFFF));
 
@@ -551,6 +553,8 @@ TEST_F(MidiBox, DeviceListReadTakesBothTablesOrNeither)
         info[static_cast<size_t>(d) * 16 + 3] = static_cast<uint8_t>(10 + d);
     }
     Module1::DataGlb[12] = 2;
+    Module1::DataGlb[6] = 0;   // pedal source Expression,
+    Module1::DataGlb[7] = 15;  // its device the last one
     page->DisplayInitial();
     selectDev(4);
     selectMidiRow(3);
@@ -590,6 +594,8 @@ TEST_F(MidiBox, DeviceListReadTakesBothTablesOrNeither)
     // Everything that shows a device title follows.
     EXPECT_EQ(page->Lbx_GlbMidi->cell(3, 1), q("Device (Unit 2)"));
     EXPECT_EQ(page->Dcb_GlbMidi[0]->text(2), q("Unit 2"));
+    EXPECT_EQ(page->Lbx_GlbMidi->cell(2, 2), q("Device (Unit 15)"));
+    EXPECT_EQ(page->Dcb_GlbMidi[0]->text(15), q("Unit 15"));
     EXPECT_EQ(page->GlbDisplaying, 0);
 }
 

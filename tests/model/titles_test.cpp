@@ -88,7 +88,11 @@ TEST_F(TitleCaches, ReadTtlFillsEveryCacheTrimmed)
 {
     (void)model::applyTitleRule(std::u32string_view(U"  Last Switch "), std::span<Byte>(Module1::DataSw[95]).subspan(112, 16));
     (void)model::applyTitleRule(std::u32string_view(U"Sw13"), std::span<Byte>(Module1::DataSw[12]).subspan(112, 16));
+    (void)model::applyTitleRule(std::u32string_view(U" Hidden Pg "), std::span<Byte>(Module1::DataPgTtl).subspan(16 * 15, 16));
+    (void)model::applyTitleRule(std::u32string_view(U"Last Unit"), std::span<Byte>(Module1::DataDevTtl).subspan(16 * 15, 16));
     Module1::DataDevInfo[50] = 0;
+    Module1::DataDevInfo[16 * 15 + 2] = 0;  // device 16 counts from 0, its neighbour from 1
+    Module1::DevOffSet.fill(1);             // as an earlier rebuild of the default image left it
     model::ReadTtl();
     EXPECT_EQ(Module1::TtlPst[0], "Preset.001");
     EXPECT_EQ(Module1::TtlPst[900], "Global.Pst");
@@ -99,9 +103,13 @@ TEST_F(TitleCaches, ReadTtlFillsEveryCacheTrimmed)
     EXPECT_EQ(Module1::TtlSw[0][6], "PG+/Store");
     EXPECT_EQ(Module1::TtlPg[7], "Page.8");
     EXPECT_EQ(Module1::TtlPg[9], "Page.:");
-    EXPECT_EQ(Module1::TtlDev[15], "Device.16");
+    EXPECT_EQ(Module1::TtlPg[15], "Hidden Pg");
+    EXPECT_EQ(Module1::TtlDev[14], "Device.15");
+    EXPECT_EQ(Module1::TtlDev[15], "Last Unit");
     EXPECT_EQ(Module1::DevOffSet[3], 0);
     EXPECT_EQ(Module1::DevOffSet[2], 1);
+    EXPECT_EQ(Module1::DevOffSet[14], 1);
+    EXPECT_EQ(Module1::DevOffSet[15], 0);
 }
 
 TEST_F(TitleCaches, DevTtlRtnReadsTheTableAndIsBounded)

@@ -112,6 +112,10 @@ TEST_F(PresetPage, SelectionRedrawsFromTheRecordAndRecallsOnlyInNormalMode)
     r[113 + 4] = 3;
     r[114 + 4] = 74;
     r[115 + 4] = 100;
+    r[112 + 60] = 2;             // message 16, the last: CC device 3, CC# 11, value 5
+    r[113 + 60] = 3;
+    r[114 + 60] = 11;
+    r[115 + 60] = 5;
     r[4] = 0x01;                 // normal layer, page 3, switch 1
     Module1::DataSw[24][0] = 2;  // which is an IA, latched, Link/Pst switch
     Module1::DataSw[25][0] = 0;  // switch 2 of that page has no type
@@ -141,6 +145,8 @@ TEST_F(PresetPage, SelectionRedrawsFromTheRecordAndRecallsOnlyInNormalMode)
         EXPECT_EQ(p.Lbl_PstXpdl3->text(), q("CC#"));
         EXPECT_EQ(p.Lbx_PstMidi->cell(1, 3), q("CC# (074)"));
         EXPECT_EQ(p.Lbx_PstMidi->cell(1, 4), q("Value (100)"));
+        EXPECT_EQ(p.Lbx_PstMidi->cell(15, 3), q("CC# (011)"));
+        EXPECT_EQ(p.Lbx_PstMidi->cell(15, 4), q("Value (005)"));
         EXPECT_EQ(p.Lbl_PstPg->text(), q("PAGE 3"));
         EXPECT_EQ(p.Ovl_PstSw01->fillColor(), toolkit::rgb(0xFF0000));
         EXPECT_EQ(p.Ovl_PstSw01->borderColor(), toolkit::rgb(0xAAAAAA));
@@ -852,6 +858,11 @@ TEST_F(PresetPage, EditsWriteTheRecordAtOnce)
     p.FillComb();
     p.Ovl_PstSw01->onMouseDown(0, 0);
     EXPECT_EQ(Module1::DataPst[900][0], 1);
+    Module1::DataSw[11][0] = 2;  // the page's last switch: bit 11, in the word's high byte
+    p.FillComb();
+    p.Ovl_PstSw12->onMouseDown(0, 0);
+    EXPECT_EQ(Module1::DataPst[900][0], 1);
+    EXPECT_EQ(Module1::DataPst[900][1], 8);
     p.Cbx_PstHldSw->setChecked(true);
     p.Btn_PstPgDw_Action();  // page 1 is the first: not even the tick changes
     EXPECT_EQ(p.NrPgOnPst, 0);
@@ -869,6 +880,10 @@ TEST_F(PresetPage, EditsWriteTheRecordAtOnce)
     EXPECT_EQ(p.Lbx_PstPst->cell(900, 1), q("Global.Pst"));
     EXPECT_EQ(hub.statuses.back(), "Default complete.");
     EXPECT_EQ(p.NrPgOnPst, 7);
+    // The last popups of the pedal and of the MIDI message, filled before, are emptied
+    // with the others: the default pedal follows the global one, message 1 is a PC.
+    EXPECT_EQ(p.Dcb_PstXpdl6->rowCount(), 0);
+    EXPECT_EQ(p.Dcb_PstMidi4->rowCount(), 0);
 }
 
 // The field shows a title trimmed and with its stored bytes as Latin-1 characters; only a

@@ -576,6 +576,21 @@ TEST_F(SecretWindow, TheKeysChooseShowAndEditWithoutTheMouse)
     EXPECT_EQ(cell(w, 0, 5), qs("005 : 255"));
 }
 
+// The sixteen byte columns share the list's 1,080 pixels, the last one as well.
+TEST_F(SecretWindow, SixteenByteColumnsShareTheListsWidth)
+{
+    WindowSecret& w = openByData();
+    w.Btn_SdShow->click();
+    ASSERT_EQ(w.Lbx_ShowData->columnCount(), 16);
+    int total = 0;
+    for (int c = 0; c < 16; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(w.Lbx_ShowData->columnWidth(c), c % 2 == 0 ? 68 : 67);
+        total += w.Lbx_ShowData->columnWidth(c);
+    }
+    EXPECT_EQ(total, 1080);
+}
+
 TEST_F(SecretWindow, SelectedRowIsPaintedBlueWithBlackText)
 {
     WindowSecret& w = openByData();

@@ -816,6 +816,8 @@ TEST_F(SongsPage, DragsMoveTheRecordsAndSlots)
     EXPECT_EQ(Module1::TtlSet[4], "Setlist.01");
     EXPECT_EQ(Module1::TtlSet[2], "Setlist.04");
     EXPECT_EQ(hub.changedSetlists, (std::vector<int>{0, 1, 2, 3, 4}));
+    ASSERT_EQ(page->Lbx_SsSet->rowCount(), 64);
+    EXPECT_EQ(page->Lbx_SsSet->cell(63, 1), q("Setlist.64"));
     EXPECT_EQ(page->RowSet, 4);
     EXPECT_EQ(page->Txf_SsSetTtl->text(), q("Setlist.01"));
     // Song slot 119 to slot 0 in the shown setlist (the former setlist 1).

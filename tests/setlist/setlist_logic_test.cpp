@@ -213,6 +213,9 @@ TEST_F(SongsLogic, DragMovesOfTheFourLists)
     ASSERT_TRUE(songs::moveSong(2, 6));
     EXPECT_EQ(Module1::TtlSng[6], "Song 2");
     EXPECT_EQ(Module1::TtlSng[2], "Song 3");
+    ASSERT_TRUE(songs::moveSong(899, 0));
+    EXPECT_EQ(Module1::TtlSng[0], "Song 899");
+    EXPECT_EQ(Module1::TtlSng[899], "Song 898");
     ASSERT_TRUE(songs::moveSetlist(63, 0));
     EXPECT_EQ(Module1::TtlSet[0], "Set 63");
     EXPECT_EQ(Module1::TtlSet[63], "Set 62");
@@ -224,6 +227,8 @@ TEST_F(SongsLogic, SlotsHoldingSongsOfAMovedRange)
     EXPECT_EQ(songs::slotsHoldingSongs(st, 6, 2), (std::vector<int>{2, 3, 4, 5, 6}));
     st.NrSngInSet[40] = 4;
     EXPECT_EQ(songs::slotsHoldingSongs(st, 4, 4), (std::vector<int>{4, 40}));
+    st.NrSngInSet[119] = 899;  // the last slot, the last song
+    EXPECT_EQ(songs::slotsHoldingSongs(st, 899, 700), std::vector<int>{119});
 }
 
 TEST_F(SongsLogic, EditsOfTheCurrentSetlist)

@@ -179,6 +179,9 @@ TEST_F(SwitchPage, FormStateBeforeAndAfterTheFirstDisplay)
 
 TEST_F(SwitchPage, SelectionStepsPagesWithoutWrapAndSendsNothing)
 {
+    // The last switch, address 95, with a title no other switch has.
+    (void)model::applyTitleRule(std::string_view("Last Switch"), std::span(Module1::DataSw[95]).subspan(112, 16));
+    model::ReadTtl();
     const auto image = model::ImageSnapshot::capture();
     hub.emulator.clearTranscript();
     auto& p = *page;
@@ -215,8 +218,11 @@ TEST_F(SwitchPage, SelectionStepsPagesWithoutWrapAndSendsNothing)
 
     for (int k = 0; k < 5; ++k)
         QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);
+    EXPECT_EQ(p.Txf_SwSw12->text(), q("Last Switch"));
     QTest::mouseClick(p.Ovl_SwSw12, Qt::LeftButton);
     EXPECT_EQ(p.AddSw, 95);
+    EXPECT_EQ(p.Ovl_SwSw12->fillColor(), toolkit::rgb(0x0080FF));
+    EXPECT_EQ(p.Ovl_SwSw01->fillColor(), toolkit::rgb(0x000000));
     QTest::mouseClick(p.Btn_SwPgUp, Qt::LeftButton);  // page 8: nothing
     EXPECT_EQ(p.NrPgOnSw, 7);
     EXPECT_EQ(p.AddSw, 95);
@@ -621,6 +627,10 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
         type(page->TxF_SwPgTtl, q("typed meanwhile"));
         EXPECT_FALSE(hub.poll.running);
     };
+    // The page's last title field shows what was typed into it, not yet the stored title.
+    page->Txf_SwSw12->selectAll();
+    type(page->Txf_SwSw12, q("Tail|"));
+    ASSERT_EQ(Module1::TtlSw[1][11], "Tail*");
     hub.changed.clear();
     menu("Read from TRISOR X6");
     hub.pump.onEvents = nullptr;
@@ -644,6 +654,7 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
     // Titles typed meanwhile were refused: the fields show the stored titles.
     EXPECT_EQ(Module1::DataSw[14], image.sw[14]);
     EXPECT_EQ(page->Txf_SwSw03->text(), toolkit::fromLatin1(Module1::TtlSw[1][2]));
+    EXPECT_EQ(page->Txf_SwSw12->text(), q("Tail*"));  // typed before the read, shown as stored
     EXPECT_EQ(Module1::TtlPg[1], "Dev.1");
     EXPECT_EQ(page->TxF_SwPgTtl->text(), q("Dev.1"));
     EXPECT_EQ(transfers(hub.emulator).size(), 2u);

@@ -54,6 +54,12 @@ TEST_F(SwitchInMain, TitlesDefaultsAndCopiesReachTheIaBox)
     sw().Txf_SwSw03->selectAll();
     QTest::keyClicks(sw().Txf_SwSw03, q("Lead"));
     EXPECT_EQ(pst().Lbl_PstSw03->text(), q("Lead"));
+    QTest::mouseClick(sw().Txf_SwSw12, Qt::LeftButton);
+    sw().Txf_SwSw12->selectAll();
+    QTest::keyClicks(sw().Txf_SwSw12, q("Tail"));
+    EXPECT_EQ(pst().Lbl_PstSw12->text(), q("Tail"));
+    EXPECT_EQ(pst().Lbl_PstSw03->text(), q("Lead"));
+    QTest::mouseClick(sw().Txf_SwSw03, Qt::LeftButton);
     sw().TxF_SwPgTtl->selectAll();
     QTest::keyClicks(sw().TxF_SwPgTtl, q("Stage"));
     EXPECT_EQ(pst().Lbl_PstPgTtl->text(), q("Stage"));

@@ -385,6 +385,8 @@ TEST_F(SwAction, ValuesWithoutARowShowTheirNumbers)
     EXPECT_EQ(p.Lbx_SwAud->cell(1, 1), q("99"));
     EXPECT_EQ(p.Lbx_SwAud->cell(1, 2), q("Reverse"));
     EXPECT_EQ(p.Lbx_SwAud->cell(3, 1), q("24"));
+    EXPECT_EQ(p.Lbx_SwAud->cell(7, 1), q("Mute"));  // the last assignment
+    EXPECT_EQ(p.Lbx_SwAud->cell(7, 2), q("Reverse"));
     EXPECT_EQ(p.Dcb_SwAud1->selectedText(), q("99"));
     p.Lbx_SwAud->setSelectedRow(6);
     EXPECT_EQ(p.Dcb_SwAud1->selectedText(), q("Mute"));
@@ -515,6 +517,16 @@ TEST_F(SwAction, TypeEditResetsTheShownHalfAndTellsThePresetPage)
             EXPECT_EQ(page->Lbx_SwAud->selectedRow(), type == 2 ? 0 : -1);
             EXPECT_EQ(page->Lbx_SwAud->cell(0, 1), type == 2 ? q("None") : QString());
             EXPECT_EQ(page->Lbx_SwMidi->cell(4, 1), type == 0 ? QString() : q("Msg (None)"));
+            // The last of each group of controls goes with the others: without a MIDI list
+            // its last column is empty too; a popup the type leaves unused has no rows.
+            if (type == 0) {
+                for (int r = 0; r < 8; ++r)
+                    EXPECT_EQ(page->Lbx_SwMidi->cell(r, 5), QString()) << r;
+            }
+            EXPECT_FALSE(page->Dcb_SwMidi5->isEnabled());
+            if (type != 2) {
+                EXPECT_EQ(page->Dcb_SwProp6->rowCount(), 0);
+            }
         }
     }
 }

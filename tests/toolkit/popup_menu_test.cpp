@@ -194,6 +194,14 @@ TEST_F(ToolkitPopupMenuTest, ShowFillKeepsRowsItHoldsAndShowsAValueWithoutARow)
     EXPECT_EQ(reported, std::vector<int>{2});
     EXPECT_EQ(popup.rowCount(), 4);
     EXPECT_EQ(popup.selectedText(), QStringLiteral("Red"));
+    // Rows that differ in their last one only are rows of another list (a device popup
+    // whose sixteenth title changed): the last row shows its new text.
+    std::vector<std::string> renamed = rows;
+    renamed.back() = "Violet";
+    toolkit::showFill(popup, model::fillFor(renamed, 2));
+    EXPECT_EQ(popup.rowCount(), 4);
+    EXPECT_EQ(popup.text(3), QStringLiteral("Violet"));
+    EXPECT_EQ(popup.selectedText(), QStringLiteral("Red"));
     // Other rows replace them; a shown number other than the stored byte goes into the row.
     toolkit::showFill(popup, model::fillFor({"1", "2", "3"}, 7, 8));
     EXPECT_EQ(popup.valueRows(), 3);

@@ -76,6 +76,11 @@ TEST(AccessCodes, DamagedSettingsEntriesMatchNothing)
     EXPECT_FALSE(codes.admin);
     EXPECT_FALSE(codes.service);
     EXPECT_EQ(codes.check("12345678"), transfer::Login::Wrong);
+    // A digest altered in its last byte only matches nothing, not even the code it was made of.
+    transfer::CodeDigest altered = good;
+    altered.digest[transfer::kDigestLength - 1] = static_cast<char>(altered.digest[transfer::kDigestLength - 1] ^ 1);
+    EXPECT_TRUE(good.matches("12345678"));
+    EXPECT_FALSE(altered.matches("12345678"));
 }
 
 TEST(AccessCodes, ServicePopupsStoreTheRowValueInTheirByte)

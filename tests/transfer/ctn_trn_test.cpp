@@ -254,6 +254,7 @@ TEST_F(TransferPage, LoginAcceptsOnlyTheExactCodes)
         EXPECT_EQ(Module1::ForceQuit, c.admin ? 0 : 1);
         EXPECT_EQ(closed, c.admin ? 0 : 1);
         EXPECT_EQ(page->Btn_TransData->isVisibleTo(page.get()), c.service);
+        EXPECT_EQ(page->Dcb_TransPower3->isVisibleTo(page.get()), c.service);  // the last service popup
         EXPECT_EQ(page->Dcb_Dump1->rowCount(), c.admin ? 7 : 6);
         closed = 0;
     }
@@ -275,6 +276,7 @@ TEST_F(TransferPage, RepeatedLoginsListAdminOnceAndServicePopupsWriteTheSecurity
     EXPECT_FALSE(p.Btn_TransData->isHidden());  // service rows stay after an admin login
     for (auto* m : {p.Dcb_TransSerial1, p.Dcb_TransPower2, p.Dcb_TransPower3})
         EXPECT_EQ(m->selectedRow(), -1);
+    EXPECT_EQ(p.Dcb_TransPower3->rowCount(), 2);  // refilled, not doubled, by the second login
     struct Choice {
         toolkit::PopupMenu* popup;
         int row;
