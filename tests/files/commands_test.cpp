@@ -388,6 +388,20 @@ TEST_F(FilesCommandsTest, OpenRefusesABadFileAndKeepsTheImage)
     EXPECT_EQ(m_commands.ErrorString(), "Invalid Header !!!  9 0 0");
 }
 
+// The length in the refusal is grouped by thousands, a group at the front included.
+TEST(FilesLengthText, LengthsAreGroupedByThousands)
+{
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "0"},         {999, "999"},           {1000, "1,000"},         {4096, "4,096"},
+        {99999, "99,999"}, {1234567, "1,234,567"}, {12345678, "12,345,678"},
+    };
+    for (const auto& [length, shown] : cases) {
+        SCOPED_TRACE(length);
+        const std::string text = files::wrongLengthText(QStringLiteral("/a/b.vqd"), length);
+        EXPECT_NE(text.find(std::string("it is ") + shown + " bytes long"), std::string::npos) << text;
+    }
+}
+
 TEST_F(FilesCommandsTest, OpenOfAFileThatChangesBeforeTheRead)
 {
     const QString good = savedFile("good.vqd");
