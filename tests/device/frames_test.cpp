@@ -91,6 +91,25 @@ TEST(DeviceExchange, DrainsAStaleReplyBeforeTheNextRequest)
     EXPECT_TRUE(std::equal(data->begin(), data->end(), emulator.record(0, 7).begin()));
 }
 
+// The input queue holds up to 64 unread reports: a request after 64 stale replies still
+// reads its own reply.
+TEST(DeviceExchange, DrainsAFullQueueOfStaleReplies)
+{
+    ControllerEmulator emulator;
+    emulator.fillPattern(1);
+    auto port = emulator.open(emulator.entry().path);
+    ASSERT_TRUE(port);
+    for (int i = 0; i < 64; ++i)
+        ASSERT_TRUE(port->write(device::statusQuery()).ok());  // replies left unread
+
+    auto block = device::exchange(*port, device::recordRequest(0, 7), device::kBlockTimeout);
+    ASSERT_TRUE(block.ok());
+    ASSERT_TRUE(block.value().has_value());
+    const auto data = device::blockOf(*block.value());
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(std::equal(data->begin(), data->end(), emulator.record(0, 7).begin()));
+}
+
 // The exchange that works while the controller prepares its reply keeps the same guard:
 // the stale report goes before the request is written, the work runs after the write and
 // before any read of the reply, and the reply read is this request's.
