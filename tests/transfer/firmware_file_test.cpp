@@ -76,6 +76,7 @@ TEST(FirmwareFile, RowsAreCheckedAsIntelHexAndTheFaultyRowIsNamed)
         {"lower-case digits", {":10010000214601360121470136007efe09d2190140", kEof}, FirmwareFault::None, 0, 1},
         {"bad checksum", {kData1, ":100110002146017E17C20001FF5F16002148011929", kEof}, FirmwareFault::Checksum, 2, -1},
         {"non-hex digit", {":10010000214601360121470136007EFE09D21901G0", kEof}, FirmwareFault::HexDigit, 1, -1},
+        {"non-hex last checksum digit", {kData1, with(kData2, kData2.size() - 1, 'G'), kEof}, FirmwareFault::HexDigit, 2, -1},
         {"no start code", {kData1, ";100110002146017E17C20001FF5F16002148011928", kEof}, FirmwareFault::StartCode, 2, -1},
         {"byte count", {":11010000214601360121470136007EFE09D219013F", kEof}, FirmwareFault::ByteCount, 1, -1},
         {"odd length", {":10010000214601360121470136007EFE09D21901400", kEof}, FirmwareFault::ByteCount, 1, -1},
@@ -159,6 +160,11 @@ TEST(FirmwareFile, OversizedInputIsRefusedWithoutWritingPastTheBuffers)
     full.push_back(kEof);
     EXPECT_EQ(transfer::readFirmware(file(full), fw).fault, FirmwareFault::RowCount);
     EXPECT_EQ(fw.FirmwareLine, 20000);
+    // The next read clears what that file left in the rows up to 18,000, the last one too.
+    ASSERT_TRUE(transfer::readFirmware(file({kData1, kData2, kEof}), fw).ok());
+    EXPECT_EQ(fw.FirmwareRow[18000], 0);
+    EXPECT_TRUE(std::all_of(fw.FirmwareBuffer[18000].begin(), fw.FirmwareBuffer[18000].begin() + 50,
+                            [](uint8_t b) { return b == 0; }));
     std::vector<std::string> many(20002, kData1);
     EXPECT_EQ(transfer::readFirmware(file(many), fw).fault, FirmwareFault::TooManyRows);
 }
