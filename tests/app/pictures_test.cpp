@@ -101,4 +101,15 @@ TEST(AppPictures, EmptyPicturesAreBlankAndTheOthersAreNot)
             EXPECT_NE(segments[a], segments[b]) << a << " " << b;
 }
 
+// The controller picture shows its two rows of six foot switches, the last row and column too.
+TEST(AppPictures, UnitShowsTwelveFootSwitches)
+{
+    const QImage image = pictures::Unit()->toImage();
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 6; ++col) {
+            SCOPED_TRACE(::testing::Message() << "switch " << row << "," << col);
+            EXPECT_EQ(image.pixel(98 + 16 * col, 9 + 12 * row) & 0xFFFFFF, 0xC8C8C8u);
+        }
+}
+
 }  // namespace
