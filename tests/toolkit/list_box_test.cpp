@@ -682,6 +682,22 @@ TEST_F(ToolkitListBoxTest, EditedCellReportsTheEndOfTheEditAndStaysPut)
     EXPECT_TRUE(log.empty());
 }
 
+// Editability is a column's: it reaches every row already there, the last one too, and the
+// cells of rows added later, the last column's as well.
+TEST(ToolkitListBoxEditable, EditabilityReachesEveryRowAndEveryCellOfANewRow)
+{
+    toolkit::ListBox list(nullptr, 3);
+    for (int i = 0; i < 4; ++i)
+        list.addRow(QStringLiteral("row %1").arg(i));
+    list.setColumnEditable(1, true);
+    list.addRow(QStringLiteral("added"));
+    for (int r = 0; r < list.rowCount(); ++r)
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE(::testing::Message() << "cell " << r << "," << c);
+            EXPECT_EQ((list.model()->flags(list.model()->index(r, c)) & Qt::ItemIsEditable) != 0, c == 1);
+        }
+}
+
 TEST(ToolkitListBoxRows, RowsOfTheFontsHeightFillAListMadeForThem)
 {
     // The forms size their lists for whole rows of the font's height inside the border: a
