@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -576,16 +577,34 @@ TEST_F(SecretWindow, TheKeysChooseShowAndEditWithoutTheMouse)
     EXPECT_EQ(cell(w, 0, 5), qs("005 : 255"));
 }
 
-// The sixteen byte columns share the list's 1,080 pixels, the last one as well.
+// The sixteen byte columns share the list's 1,080 pixels and show their cells centred, the
+// last one as well.
 TEST_F(SecretWindow, SixteenByteColumnsShareTheListsWidth)
 {
     WindowSecret& w = openByData();
     w.Btn_SdShow->click();
     ASSERT_EQ(w.Lbx_ShowData->columnCount(), 16);
+    auto* list = w.Lbx_ShowData;
+    const QImage image = list->viewport()->grab().toImage();
+    const int top = list->rowViewportPosition(1);
     int total = 0;
     for (int c = 0; c < 16; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(w.Lbx_ShowData->columnWidth(c), c % 2 == 0 ? 68 : 67);
+        // The text of row 1 leaves as much room on its left as on its right.
+        const int left = list->columnViewportPosition(c);
+        const QRgb background = image.pixel(left + 1, top + 1);
+        int first = -1;
+        int last = -1;
+        for (int x = left; x < left + list->columnWidth(c); ++x)
+            for (int y = top; y < top + list->rowHeight(1); ++y)
+                if (image.pixel(x, y) != background) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+        ASSERT_GE(first, 0);
+        EXPECT_LE(std::abs((first - left) - (left + list->columnWidth(c) - 1 - last)), 1)
+            << list->cell(1, c).toStdString();
         total += w.Lbx_ShowData->columnWidth(c);
     }
     EXPECT_EQ(total, 1080);
