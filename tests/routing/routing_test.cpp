@@ -338,6 +338,10 @@ const MoveCase kMoveCases[] = {
     {"RIGHT on Volume B next to the chain end", kFoldFirst, kFoldSecond, 0, 0, 14, Button::Right, nullptr, nullptr, 0, 14},
     {"LEFT on Volume A is the push-out", kD1, kD2, 0, 0, 13, Button::Left, "IN BF LL 3 4 5 6 7 8 9 10 11 12 VA - OL",
      ". . . . . . . . . . . . . . VB OR", 0, 13},
+    // Output R stands in the last column, one further than Output L: the push-out, DOWN and
+    // SPRIT would each move it out of the stored columns.
+    {"LEFT on Volume A would push Output R out", kD1, ". . . . . . . . . . . . . VB - OR", 0, 0, 13, Button::Left,
+     nullptr, nullptr, 0, 13, ""},
     {"RIGHT after the push-out is the pull-in", "IN BF LL 3 4 5 6 7 8 9 10 11 12 VA - OL",
      ". . . . . . . . . . . . . . VB OR", 0, 0, 13, Button::Right, kD1, kD2, 0, 13},
     {"RIGHT on loop 12 is the pull-in", kD1, kD2, 0, 0, 12, Button::Right, kD1, ". . . . . . . . . . . . VB - OR", 0, 12},
