@@ -134,6 +134,20 @@ TEST_F(RoutingViewTest, ClickThenRightRepaintsAndWritesTheRecord)
     EXPECT_EQ(cellKey(1, 13), keyOf(m_pictures.normal[17]));
 }
 
+// Every canvas takes a click, the last one of each line too: a record that holds a loop in
+// the last column of the second line lets it be selected there.
+TEST_F(RoutingViewTest, TheLastCanvasTakesAClick)
+{
+    showGrid("IN BF LL 3 4 5 6 7 8 9 10 11 12 VA - OL", ". . . . . . . . . . . . . . VB 5");
+    ASSERT_EQ(cellKey(1, 15), keyOf(m_pictures.normal[5]));
+    QTest::mouseClick(m_controls.cellsLo[15], Qt::LeftButton);
+    EXPECT_EQ(cellKey(1, 15), keyOf(m_pictures.selected[5]));
+    EXPECT_EQ(cellKey(0, 1), keyOf(m_pictures.normal[1]));  // nBF
+    EXPECT_EQ(m_view->routing().LoopRow, 1);
+    EXPECT_EQ(m_view->routing().LoopClm, 15);
+    expectPaintedAsPicture();
+}
+
 TEST_F(RoutingViewTest, DisabledButtonTakesNoPressAndDefaultAsksFirst)
 {
     showGrid("IN BF LL 3 4 5 6 7 8 9 10 11 12 VA VB OL", ". . . . . . . . . . . . . . . OR");
