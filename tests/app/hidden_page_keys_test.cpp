@@ -223,8 +223,12 @@ protected:
 // plain request for the focus.
 TEST_F(HiddenPageFocus, CodeNeverGivesItToAHiddenPage)
 {
+    // The field is being edited: what the user selected stays, so the focus never left.
+    toolkit::TextField* title = m.Ctn_Pst1->Txf_PstPstTtl;
+    title->setSelection(2, 3);
     m.Ctn_Sw1->ActSw(4);
-    EXPECT_EQ(QApplication::focusWidget(), m.Ctn_Pst1->Txf_PstPstTtl);
+    EXPECT_EQ(QApplication::focusWidget(), title);
+    EXPECT_EQ(title->selectedText(), q("ese"));
     m.Ctn_Glb1->Txf_GlbDevTtl->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), m.Ctn_Pst1->Txf_PstPstTtl);

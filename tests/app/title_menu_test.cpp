@@ -25,30 +25,49 @@ QString q(const char* text) { return QString::fromLatin1(text); }
 
 struct TitleField {
     const char* name;
-    int page;  // of the page panel
+    int page;                               // of the page panel
+    std::function<void(Main&)> show;        // shows a record other than the first
     std::function<toolkit::TextField*(Main&)> field;
-    std::function<std::string()> cached;         // the title cache's entry
-    std::function<const Module1::Byte*()> bytes;  // the 16 stored characters
-    std::function<QString(Main&)> listed;         // the title as its list shows it, if one does
+    std::function<std::string()> cached;         // the shown record's title cache entry
+    std::function<const Module1::Byte*()> bytes;  // its 16 stored characters
+    std::function<QString(Main&)> listed;         // its title as its list shows it, if one does
+    std::function<std::string()> first;           // the first record's cache entry: untouched
 };
 
 void PrintTo(const TitleField& t, std::ostream* os) { *os << t.name; }
 
+// Switch 6 of page 2 (address 17), the page title of page 2.
+void secondPageSwitch6(Main& m)
+{
+    QTest::mouseClick(m.Ctn_Sw1->Btn_SwPgUp, Qt::LeftButton);
+    QTest::mouseClick(m.Ctn_Sw1->Ovl_SwSw[5], Qt::LeftButton);
+}
+
 std::vector<TitleField> everyTitleField()
 {
     return {
-        {"Preset", 1, [](Main& m) { return m.Ctn_Pst1->Txf_PstPstTtl; }, [] { return Module1::TtlPst[0]; },
-         [] { return &Module1::DataPst[0][176]; }, [](Main& m) { return m.Ctn_Pst1->Lbx_PstPst->cell(0, 1); }},
-        {"Song", 2, [](Main& m) { return m.Ctn_Ss1->Txf_SsSngTtl; }, [] { return Module1::TtlSng[0]; },
-         [] { return &Module1::DataSng[0][48]; }, [](Main& m) { return m.Ctn_Ss1->Lbx_SsSng->cell(0, 1); }},
-        {"Setlist", 2, [](Main& m) { return m.Ctn_Ss1->Txf_SsSetTtl; }, [] { return Module1::TtlSet[0]; },
-         [] { return &Module1::DataSet[0][240]; }, [](Main& m) { return m.Ctn_Ss1->Lbx_SsSet->cell(0, 1); }},
-        {"Switch", 3, [](Main& m) { return m.Ctn_Sw1->Txf_SwSw[0]; }, [] { return Module1::TtlSw[0][0]; },
-         [] { return &Module1::DataSw[0][112]; }, nullptr},
-        {"Page", 3, [](Main& m) { return m.Ctn_Sw1->TxF_SwPgTtl; }, [] { return Module1::TtlPg[0]; },
-         [] { return &Module1::DataPgTtl[0]; }, nullptr},
-        {"Device", 4, [](Main& m) { return m.Ctn_Glb1->Txf_GlbDevTtl; }, [] { return Module1::TtlDev[0]; },
-         [] { return &Module1::DataDevTtl[0]; }, [](Main& m) { return m.Ctn_Glb1->Lbx_GlbDev->cell(0, 1); }},
+        {"Preset", 1, [](Main& m) { support::clickRow(m.Ctn_Pst1->Lbx_PstPst, 4); },
+         [](Main& m) { return m.Ctn_Pst1->Txf_PstPstTtl; }, [] { return Module1::TtlPst[4]; },
+         [] { return &Module1::DataPst[4][176]; }, [](Main& m) { return m.Ctn_Pst1->Lbx_PstPst->cell(4, 1); },
+         [] { return Module1::TtlPst[0]; }},
+        {"Song", 2, [](Main& m) { support::clickRow(m.Ctn_Ss1->Lbx_SsSng, 3); },
+         [](Main& m) { return m.Ctn_Ss1->Txf_SsSngTtl; }, [] { return Module1::TtlSng[3]; },
+         [] { return &Module1::DataSng[3][48]; }, [](Main& m) { return m.Ctn_Ss1->Lbx_SsSng->cell(3, 1); },
+         [] { return Module1::TtlSng[0]; }},
+        {"Setlist", 2, [](Main& m) { support::clickRow(m.Ctn_Ss1->Lbx_SsSet, 2); },
+         [](Main& m) { return m.Ctn_Ss1->Txf_SsSetTtl; }, [] { return Module1::TtlSet[2]; },
+         [] { return &Module1::DataSet[2][240]; }, [](Main& m) { return m.Ctn_Ss1->Lbx_SsSet->cell(2, 1); },
+         [] { return Module1::TtlSet[0]; }},
+        {"Switch", 3, secondPageSwitch6, [](Main& m) { return m.Ctn_Sw1->Txf_SwSw[5]; },
+         [] { return Module1::TtlSw[1][5]; }, [] { return &Module1::DataSw[17][112]; }, nullptr,
+         [] { return Module1::TtlSw[0][0]; }},
+        {"Page", 3, secondPageSwitch6, [](Main& m) { return m.Ctn_Sw1->TxF_SwPgTtl; },
+         [] { return Module1::TtlPg[1]; }, [] { return &Module1::DataPgTtl[16]; }, nullptr,
+         [] { return Module1::TtlPg[0]; }},
+        {"Device", 4, [](Main& m) { support::clickRow(m.Ctn_Glb1->Lbx_GlbDev, 2); },
+         [](Main& m) { return m.Ctn_Glb1->Txf_GlbDevTtl; }, [] { return Module1::TtlDev[2]; },
+         [] { return &Module1::DataDevTtl[32]; }, [](Main& m) { return m.Ctn_Glb1->Lbx_GlbDev->cell(2, 1); },
+         [] { return Module1::TtlDev[0]; }},
     };
 }
 
@@ -79,8 +98,8 @@ protected:
     ~TitleFieldMenu() override { Module1::reset(); }
 };
 
-// "Select All" and then "Delete" empty the field, and the empty title is stored: sixteen
-// blanks, an empty cache entry, an empty row elsewhere. A paste from the menu then stores
+// "Select All" and then "Delete" empty the field, and the empty title is stored in the shown
+// record: sixteen blanks, an empty cache entry, an empty row in its list. A paste from the menu then stores
 // the pasted text, '{' as '*' by the title rule, and leaving the field shows what is stored.
 TEST_P(TitleFieldMenu, ItsEntriesActAndTheTitleIsStored)
 {
@@ -89,6 +108,8 @@ TEST_P(TitleFieldMenu, ItsEntriesActAndTheTitleIsStored)
     Main& m = connected.window;
     support::activate(&m);
     m.ActMainBtn(t.page);
+    t.show(m);
+    const std::string first = t.first();
     toolkit::TextField* field = t.field(m);
     QTest::mouseClick(field, Qt::LeftButton);
     ASSERT_TRUE(field->hasFocus());
@@ -111,6 +132,7 @@ TEST_P(TitleFieldMenu, ItsEntriesActAndTheTitleIsStored)
     EXPECT_EQ(field->text(), q("Low {Gain}"));  // as typed, while the field is edited
     field->clearFocus();
     EXPECT_EQ(field->text(), q("Low *Gain*"));
+    EXPECT_EQ(t.first(), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTitleField, TitleFieldMenu, testing::ValuesIn(everyTitleField()),

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -160,6 +161,71 @@ TEST(ToolkitControl, RightPressSelectsBeforeTheMenuOnlyWhereThereIsAMenu)
         }
     }
     toolkit::setMenuRunner(nullptr);
+}
+
+// While a control refuses menu choices its menu still opens, with every entry disabled down
+// through its submenus; an entry the runner hands back anyway is no choice. The same menu
+// with no refusal, or one that does not refuse, has its entries enabled and acts.
+TEST(ToolkitControl, ARefusedMenuShowsEveryEntryDisabledAndActsOnNone)
+{
+    struct Recorder : FirstEntryMenu {
+        const toolkit::MenuItem* run(const toolkit::MenuItem& root, const QPoint& at) override
+        {
+            enabled.clear();
+            for (const auto& entry : root.children()) {
+                enabled.push_back(entry.isEnabled());
+                for (const auto& sub : entry.children())
+                    enabled.push_back(sub.isEnabled());
+            }
+            return FirstEntryMenu::run(root, at);
+        }
+        std::vector<bool> enabled;
+    } runner;
+    toolkit::setMenuRunner(&runner);
+    for (const int refusing : {-1, 0, 1}) {  // no refusal set, not refusing, refusing
+        SCOPED_TRACE(refusing);
+        toolkit::Oval oval;
+        oval.resize(40, 40);
+        std::vector<std::string> chosen;
+        oval.onConstructContextualMenu = [](toolkit::MenuItem& root, int, int) {
+            root.addRow(QStringLiteral("Read from TRISOR X6"));
+            root.addRow(QStringLiteral("Copy to")).addRow(QStringLiteral("All"));
+            return false;
+        };
+        oval.onContextualMenuAction = [&](const QString& text) {
+            chosen.push_back(text.toStdString());
+            return true;
+        };
+        if (refusing >= 0)
+            oval.refusesMenuChoices = [refusing] { return refusing == 1; };
+        oval.show();
+        rightClick(&oval, QPoint(20, 20));
+        const bool on = refusing != 1;
+        EXPECT_EQ(runner.enabled, (std::vector<bool>{on, on, on}));
+        EXPECT_EQ(chosen, on ? std::vector<std::string>{"Read from TRISOR X6"} : std::vector<std::string>{});
+    }
+    toolkit::setMenuRunner(nullptr);
+
+    // The menu the user sees greys every entry out, the submenu's too.
+    toolkit::Oval oval;
+    oval.resize(40, 40);
+    oval.onConstructContextualMenu = [](toolkit::MenuItem& root, int, int) {
+        root.addRow(QStringLiteral("Write to TRISOR X6"));
+        root.addRow(QStringLiteral("Copy to")).addRow(QStringLiteral("All"));
+        return false;
+    };
+    oval.refusesMenuChoices = [] { return true; };
+    oval.show();
+    std::vector<bool> shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            shown.push_back(action->isEnabled() && (!action->menu() || action->menu()->isEnabled()));
+        menu->close();
+    });
+    rightClick(&oval, QPoint(20, 20));
+    EXPECT_EQ(shown, (std::vector<bool>{false, false}));
 }
 
 TEST(ToolkitControl, HoverReportsEnterExitAndTheHelpText)

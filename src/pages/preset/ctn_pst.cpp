@@ -306,6 +306,11 @@ void Ctn_Pst::routingReload()
     routing::Routing& r = m_routingView.routing();
     r.LoopRow = 0;
     r.LoopClm = 1;
+    routingRedraw();
+}
+
+void Ctn_Pst::routingRedraw()
+{
     LoadPresetOrder();
     DisplayLoopOrder();
     CheckMoveBtn();
@@ -324,24 +329,23 @@ void Ctn_Pst::showStored()
     // and a read that changed the record redraws it afterwards from its first cell.
     Txf_PstPstTtl_FocusLost();
     const model::BusyGuard busy(PstDisplaying);
-    const routing::Routing& r = m_routingView.routing();
-    const auto row = r.LoopRow;
-    const auto column = r.LoopClm;
-    redisplayPreset();
-    m_routingView.routing().LoopRow = row;
-    m_routingView.routing().LoopClm = column;
-    DisplayLoopOrder();
-    CheckMoveBtn();
+    showParameters();
+    routingRedraw();
 }
 
 void Ctn_Pst::redisplayPreset()
+{
+    showParameters();
+    routingReload();
+}
+
+void Ctn_Pst::showParameters()
 {
     FillBpmVol();
     FillXpdl();
     FillMidiLbx();
     FillMidiDcb();
     FillComb();
-    routingReload();
 }
 
 void Ctn_Pst::MakeDefault(int64_t presetIndex)

@@ -130,8 +130,12 @@ private:
 
     // The shown preset's routing anew: selection row 0, column 1, grid and buttons.
     void routingReload();
+    // The routing grid and buttons from the record, the selected cell kept.
+    void routingRedraw();
     // Redisplays the shown preset from its record (after a read from the controller).
     void redisplayPreset();
+    // Tempo, volumes, pedal, MIDI messages and switch states from the shown record.
+    void showParameters();
     // After a transfer of this page: the title field and the preset's controls as stored.
     void showStored();
     // A popup row that stands for a stored value, or -1 when the handler must not act.
