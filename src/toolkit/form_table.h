@@ -84,6 +84,35 @@ Entry entryAt(std::string name, Rect rect, std::string parent = {}, std::string 
     return e;
 }
 
+// The row of a box that pages through its records: the "-" button, the page label and the
+// "+" button, in this order, all standing in `box`. Two pages of the window have such a
+// row, so both buttons are read with the title of their box as well: "- (IA COMBINATION)".
+struct PageStepRow {
+    std::string box;
+    std::string boxTitle;  // the label over the box
+    std::string down;
+    Rect downRect;
+    std::string label;
+    Rect labelRect;
+    std::string labelText;
+    Font labelFont;
+    std::string up;
+    Rect upRect;
+};
+
+template <class Entry>
+void addPageStepRow(std::vector<Entry>& out, const PageStepRow& row)
+{
+    const Font buttonFont{kSystem, 17, true};
+    Entry down = entryAt<Entry>(row.down, row.downRect, row.box, "-", buttonFont);
+    down.boxTitle = row.boxTitle;
+    out.push_back(down);
+    out.push_back(entryAt<Entry>(row.label, row.labelRect, row.box, row.labelText, row.labelFont, Align::Center));
+    Entry up = entryAt<Entry>(row.up, row.upRect, row.box, "+", buttonFont);
+    up.boxTitle = row.boxTitle;
+    out.push_back(up);
+}
+
 // A page's entries with an index by name. Entry has a std::string member `name`.
 template <class Entry>
 class FormTable {

@@ -74,14 +74,9 @@ void combination(std::vector<FormEntry>& out)
         out.push_back(o);
         out.push_back(make("Lbl_PstSw" + two(nn), label, parent, "None", swFont, Align::Center, 0xFFFFFF, "Value"));
     }
-    // The switch page reads "-" and "+" too: these are read with their box's caption.
-    FormEntry down = make("Btn_PstPgDw", {332, 480, 40, 25}, "Rr_PstSw1", "-", {kSystem, 17, true});
-    down.boxTitle = "Lbl_PstBg6";
-    out.push_back(down);
-    out.push_back(make("Lbl_PstPg", {378, 482, 76, 20}, "Rr_PstSw1", "PAGE 1", {kBraille, 18, true}, Align::Center));
-    FormEntry up = make("Btn_PstPgUp", {459, 481, 40, 25}, "Rr_PstSw1", "+", {kSystem, 17, true});
-    up.boxTitle = "Lbl_PstBg6";
-    out.push_back(up);
+    toolkit::form::addPageStepRow(out, {"Rr_PstSw1", "Lbl_PstBg6", "Btn_PstPgDw", {332, 480, 40, 25}, "Lbl_PstPg",
+                                        {378, 482, 76, 20}, "PAGE 1", {kBraille, 18, true}, "Btn_PstPgUp",
+                                        {459, 481, 40, 25}});
     out.push_back(make("Lbl_PstPgTtl", {314, 526, 199, 25}, "Rr_Pst7", "Page1", {kBraille, 22, true}, Align::Center,
                        0xFFFFFF, "Value"));
     // Each check box is read with the caption at its right.

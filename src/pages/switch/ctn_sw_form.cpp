@@ -74,14 +74,9 @@ void switchArea(std::vector<FormEntry>& out)
     out.push_back(make("Ladel13", {1099, 215, 32, 20}, "Rr_SwSw2", "(TS)", {kSystem, 13}, Align::Left, kNumberGrey));
     out.push_back(make("Ladel14", {1098, 110, 32, 20}, "Rr_SwSw2", "(RS)", {kSystem, 13}, Align::Left, kNumberGrey));
 
-    // The preset page reads "-" and "+" too: these are read with their box's caption.
-    FormEntry down = make("Btn_SwPgDw", {79, 47, 40, 25}, "Rr_SwSw1", "-", {kSystem, 17, true});
-    down.boxTitle = "Lbl_SwBg1";
-    out.push_back(down);
-    out.push_back(make("Lbl_SwPgTtl", {127, 47, 84, 20}, "Rr_SwSw1", "PAGE1", {kBraille, 20, true}, Align::Center));
-    FormEntry up = make("Btn_SwPgUp", {223, 47, 40, 25}, "Rr_SwSw1", "+", {kSystem, 17, true});
-    up.boxTitle = "Lbl_SwBg1";
-    out.push_back(up);
+    toolkit::form::addPageStepRow(out, {"Rr_SwSw1", "Lbl_SwBg1", "Btn_SwPgDw", {79, 47, 40, 25}, "Lbl_SwPgTtl",
+                                        {127, 47, 84, 20}, "PAGE1", {kBraille, 20, true}, "Btn_SwPgUp",
+                                        {223, 47, 40, 25}});
     FormEntry lcd = make("Rr_SwLcd", {30, 81, 284, 50}, "Rr_SwSw1");
     lcd.borderWidth = 0.5;
     lcd.corner = 16;
