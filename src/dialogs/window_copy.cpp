@@ -53,6 +53,8 @@ WindowCopy::WindowCopy()
     Lbx_Copy->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Lbx_Copy->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Lbx_Copy->setTabStop(true);
+    // The targets are read by the dialog's title, "Copy to Preset", which names what is copied.
+    Lbx_Copy->setAccessibleName(QString::fromStdString(dialogs::copyTitle(Module1::CopyWhat)));
     // The list requires a selection from its creation on, so COPY always names a row.
     Lbx_Copy_Open();
     Lbx_Copy->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
@@ -140,6 +142,7 @@ void WindowCopy::Event_Open()
 {
     dialogs::openSetup();
     setWindowTitle(QString::fromStdString(dialogs::copyTitle(Module1::CopyWhat)));
+    Lbx_Copy->setAccessibleName(windowTitle());
     Lbx_Copy->removeAll();
     for (const auto& row : dialogs::copyRows(Module1::CopyWhat))
         Lbx_Copy->addRow(toolkit::fromLatin1(row));

@@ -8,7 +8,10 @@
 #include <QHeaderView>
 #include <QPainter>
 
+#include <utility>
+
 #include "toolkit/fonts.h"
+#include "toolkit/form_controls.h"
 
 namespace {
 
@@ -197,6 +200,13 @@ void WindowSecret::_CreateControls0()
     Btn_SdShow->setDefaultButton(true);
     Btn_SdEdit->setDefault(true);
     Btn_SdApply->setDefault(true);
+
+    // Each popup is read by the caption at its left, the byte list by the window's title.
+    const std::pair<toolkit::PopupMenu*, toolkit::Label*> captioned[] = {
+        {Dcb_SdArea, Lbl_Sd2}, {Dcb_SdAddress, Lbl_Sd3}, {Dcb_SdData1, Lbl_Sd4}, {Dcb_SdData2, Lbl_Sd5}};
+    for (const auto& [popup, caption] : captioned)
+        popup->setAccessibleName(toolkit::form::nameAsRead(caption->text()));
+    Lbx_ShowData->setAccessibleName(toolkit::form::nameAsRead(windowTitle()));
 
     setTabOrder(Dcb_SdArea, Dcb_SdAddress);
     setTabOrder(Dcb_SdAddress, Btn_SdShow);

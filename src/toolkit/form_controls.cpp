@@ -41,8 +41,8 @@ void fitLabel(Label* label, const QString& text, int formSize)
 
 QString nameAsRead(const QString& caption, const QString& boxTitle)
 {
-    const QString title = boxTitle.trimmed();
-    return title.isEmpty() ? caption.trimmed() : caption.trimmed() + QStringLiteral(" (") + title + QLatin1Char(')');
+    const QString title = boxTitle.simplified();
+    return title.isEmpty() ? caption.simplified() : caption.simplified() + QStringLiteral(" (") + title + QLatin1Char(')');
 }
 
 QWidget* ControlMap::parentOf(const std::string& parent, QWidget* page) const

@@ -27,8 +27,8 @@ Qt::Alignment qtAlignment(Align align);
 void fitLabel(Label* label, const QString& text, int formSize);
 
 // The name a user reads for a control: its caption, and where another control of the window
-// reads the same caption, the title of its box as well: "OPEN (DATA IN)". A trailing line
-// end of either text is not read.
+// reads the same caption, the title of its box as well: "OPEN (DATA IN)". Blanks and line
+// ends around either text are not read, and a run of them inside reads as one blank.
 QString nameAsRead(const QString& caption, const QString& boxTitle = QString());
 
 // A page's controls by their form names, as the page makes them.

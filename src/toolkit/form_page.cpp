@@ -1,6 +1,7 @@
 #include "toolkit/form_page.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QStringList>
 
@@ -42,6 +43,10 @@ FormPage::~FormPage()
     for (QTableWidget* table : findChildren<QTableWidget*>())
         if (auto* list = dynamic_cast<ListBox*>(table))
             list->onCellAction = nullptr;
+    // A popup's name is read from the page's labels, which go with the page.
+    for (QComboBox* box : findChildren<QComboBox*>())
+        if (auto* popup = dynamic_cast<PopupMenu*>(box))
+            popup->readName = nullptr;
 }
 
 QWidget* FormPage::parentOf(const form::EntryBase& e) { return m_controls.parentOf(e.parent, this); }
@@ -57,22 +62,53 @@ void FormPage::place(QWidget* widget, Control* control, const form::EntryBase& e
         widget->setToolTip(fromLatin1(e.tooltip));
     if (!e.help.empty())
         m_help.insert(widget, fromLatin1(e.help));
-    if (!e.captionLabel.empty() || !e.boxTitle.empty())
-        m_readWith.push_back({widget, e.captionLabel, e.boxTitle});
+    if (!e.captionLabel.empty() || !e.boxTitle.empty() || !e.readAs.empty())
+        m_readWith.push_back({widget, e.captionLabel, e.boxTitle, e.readAs, e.rect});
+}
+
+QString FormPage::labelText(const std::string& labelName) const
+{
+    const auto* label = qobject_cast<const QLabel*>(control(fromLatin1(labelName)));
+    return label ? label->text() : QString();
+}
+
+QString FormPage::captionOf(const ReadWith& r) const
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(r.control);
+    const QString caption = r.captionLabel.empty() && button ? button->text() : labelText(r.captionLabel);
+    if (r.readAs.empty())
+        return caption;
+    return caption.trimmed().isEmpty() ? fromLatin1(r.readAs) : fromLatin1(r.readAs) + QLatin1Char(' ') + caption;
+}
+
+QString FormPage::nameAsShown(size_t index) const
+{
+    const ReadWith& r = m_readWith[index];
+    const QString title = labelText(r.boxTitle);
+    const QString name = form::nameAsRead(captionOf(r), title);
+    bool shared = false;
+    int place = 1;
+    for (size_t k = 0; k < m_readWith.size(); ++k) {
+        if (k == index)
+            continue;
+        const ReadWith& other = m_readWith[k];
+        if (!shared && form::nameAsRead(captionOf(other), labelText(other.boxTitle)) == name)
+            shared = true;
+        const bool before = other.rect.x < r.rect.x || (other.rect.x == r.rect.x && other.rect.y < r.rect.y);
+        if (other.boxTitle == r.boxTitle && before)
+            ++place;
+    }
+    return shared ? form::nameAsRead(captionOf(r).trimmed() + QLatin1Char(' ') + QString::number(place), title) : name;
 }
 
 void FormPage::nameFromLabels()
 {
-    auto textOf = [this](const std::string& labelName) {
-        const auto* label = qobject_cast<const QLabel*>(control(fromLatin1(labelName)));
-        return label ? label->text() : QString();
-    };
-    for (const ReadWith& r : m_readWith) {
-        const auto* button = qobject_cast<const QAbstractButton*>(r.control);
-        const QString caption = r.captionLabel.empty() && button ? button->text() : textOf(r.captionLabel);
-        r.control->setAccessibleName(form::nameAsRead(caption, textOf(r.boxTitle)));
+    for (size_t k = 0; k < m_readWith.size(); ++k) {
+        if (auto* popup = dynamic_cast<PopupMenu*>(m_readWith[k].control))
+            popup->readName = [this, k] { return nameAsShown(k); };
+        else
+            m_readWith[k].control->setAccessibleName(nameAsShown(k));
     }
-    m_readWith.clear();
 }
 
 void FormPage::fitLabel(Label* label, const QString& text)

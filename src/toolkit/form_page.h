@@ -97,9 +97,13 @@ protected:
     // Fits the label's text into its box at the form's size at most.
     static void fitLabel(Label* label, const QString& text);
 
-    // Gives each control whose entry names a caption label or a box title its name for
-    // assistive technology from those labels' texts (form::EntryBase). The page calls it
-    // once, after CreateControls(), when every label exists.
+    // Gives each control whose entry names a caption label, a box title or words of its own
+    // its name for assistive technology from those labels' texts (form::EntryBase). The page
+    // calls it once, after CreateControls(), when every label exists. A popup is read by its
+    // labels as they read at that moment, so a caption that changes with the selection names
+    // it anew. Where two controls of the page read alike at a moment (two captions "Null" in
+    // one box), each adds its place among the controls read with the same box title, column
+    // by column from the left, each column from the top: "Null 3 (XPDL)".
     void nameFromLabels();
 
     // While `operation` runs, the page's text fields take no edit from the user
@@ -113,12 +117,18 @@ private:
     QWidget* parentOf(const form::EntryBase& e);
     void place(QWidget* widget, Control* control, const form::EntryBase& e);
 
-    // A control waiting for its name, with the labels it is read with.
+    // A control with the labels it is read with, and its place on the page.
     struct ReadWith {
         QWidget* control;
         std::string captionLabel;
         std::string boxTitle;
+        std::string readAs;
+        form::Rect rect;
     };
+    // The name of m_readWith[index] as its labels read now.
+    QString nameAsShown(size_t index) const;
+    QString captionOf(const ReadWith& r) const;
+    QString labelText(const std::string& labelName) const;
 
     form::ControlMap m_controls;
     QHash<const QWidget*, QString> m_help;

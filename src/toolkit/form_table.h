@@ -60,12 +60,16 @@ struct EntryBase {
     int period = 50;                // timers, ms
     std::string tooltip;
     std::string help;               // the hint on the help line while the pointer is over it
-    // Names for assistive technology (check boxes and buttons), read from the page's labels
-    // once every control exists. A check box whose caption is a label of its own names that
-    // label: its text is the box's name. A button whose caption another button of the window
-    // reads too names the label that titles its box: "<caption> (<title>)".
+    // Names for assistive technology, read from the page's labels (FormPage::nameFromLabels).
+    // Every control that takes input names the label the user reads beside it or above it
+    // (captionLabel): the label of its row, or the title over its list; a button is read by
+    // its own caption. Where the caption can read as another control's of the window (two
+    // pages' "-" and "+", a caption that changes with the selection and can read "Null"), the
+    // control names the label that titles its box too: "<caption> (<title>)". readAs gives
+    // the words read before the caption where no label reads them alone ("SWITCH TITLE # 1").
     std::string captionLabel;
     std::string boxTitle;
+    std::string readAs;
 };
 
 // An entry of a page's own type with the columns every page has set; its own columns

@@ -1,6 +1,9 @@
 // Popup menu: no automatic selection, a change report on every change of the selected row.
 #include "toolkit/popup_menu.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -9,8 +12,59 @@
 
 namespace toolkit {
 
+namespace {
+
+// What assistive technology reads of a popup: its name, never its selected row, which is
+// its value; its list of rows; showing and hiding that list.
+class PopupAccessible : public QAccessibleWidget {
+public:
+    explicit PopupAccessible(PopupMenu* popup) : QAccessibleWidget(popup, QAccessible::ComboBox), m_popup(popup) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: return m_popup->readName ? m_popup->readName() : m_popup->accessibleName();
+        case QAccessible::Value: return m_popup->selectedText();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(m_popup->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == m_popup->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (m_popup->view()->isVisible())
+            m_popup->hidePopup();
+        else
+            m_popup->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    PopupMenu* m_popup;
+};
+
+QAccessibleInterface* popupAccessible(const QString&, QObject* object)
+{
+    auto* popup = dynamic_cast<PopupMenu*>(object);
+    return popup ? new PopupAccessible(popup) : nullptr;
+}
+
+}  // namespace
+
 PopupMenu::PopupMenu(QWidget* parent) : Widget<QComboBox>(parent)
 {
+    static const bool readByName = (QAccessible::installFactory(popupAccessible), true);
+    (void)readByName;
     setFocusPolicy(Qt::ClickFocus);
     setMaxVisibleItems(20);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

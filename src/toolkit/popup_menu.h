@@ -11,6 +11,10 @@
 // for none: the extra row of a stored value without a row of its own (or a form's creation
 // row). That row lives only while it is selected: selecting any other row or none, by the
 // user or by code, removes it, so a popup never offers a value that is no longer stored.
+//
+// Assistive technology reads the popup by its name (readName, else its accessible name)
+// and its selected row as its value. Qt's own combo box reads its current text as its name
+// on Linux, whatever name it was given: a popup would be called by the value it shows.
 #pragma once
 
 #include "model/popup_fill.h"
@@ -51,6 +55,9 @@ public:
     QString selectedText() const { return text(selectedRow()); }
 
     std::function<void()> onSelectionChanged;
+    // The name assistive technology reads, asked each time it is read, for a popup whose
+    // caption changes with what the page shows; unset, the popup's accessible name is read.
+    std::function<QString()> readName;
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

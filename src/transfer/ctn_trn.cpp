@@ -300,9 +300,33 @@ void Ctn_Trn::makeControls()
     Tf_TransPassword->setBaseColor(kWhite);
     Tf_TransPassword->setAlignment(Qt::AlignHCenter);
     Tf_TransPassword->setFrame(true);
+    nameInputs();
 
     Tmr_Wait = new toolkit::Timer(this, kWaitPeriod, toolkit::Timer::Off);
     setReadingOrder();
+}
+
+// Each popup and the password field are read by the caption at their left or above them;
+// where one caption stands before a row of popups, each adds its place in the row.
+void Ctn_Trn::nameInputs()
+{
+    const struct {
+        QWidget* input;
+        const toolkit::Label* caption;
+        int place;  // 0: the caption's only control
+    } captioned[] = {
+        {Dcb_Dump1, Llb_TransSm1, 0},        {Dcb_Dump2, Llb_TransSm2, 0},        {Dcb_Dump3, Llb_TransSm3, 0},
+        {Tf_TransPassword, Llb_TransPass, 0}, {Dcb_TransSerial1, Llb_TransSerial, 1},
+        {Dcb_TransSerial2, Llb_TransSerial, 2}, {Dcb_TransSerial3, Llb_TransSerial, 3},
+        {Dcb_TransSerial4, Llb_TransSerial, 4}, {Dcb_TransPower1, Llb_TransPower, 1},
+        {Dcb_TransPower2, Llb_TransPower, 2}, {Dcb_TransData1, Llb_TransData, 0},
+        {Dcb_TransPower3, Llb_TransPower1, 0},
+    };
+    for (const auto& c : captioned) {
+        const QString caption = c.caption->text().simplified();
+        c.input->setAccessibleName(
+            toolkit::form::nameAsRead(c.place > 0 ? caption + QLatin1Char(' ') + QString::number(c.place) : caption));
+    }
 }
 
 // Tab follows the page as it reads, box by box (DATA IN, DATA OUT, FIRMWARE UPDATE,

@@ -138,6 +138,7 @@ private:
     class PageFileDialogs;
     void makeControls();
     void setReadingOrder();  // the Tab order
+    void nameInputs();       // the names assistive technology reads
     void wireHandlers();
     void fillServicePopups();
     void adminSteps();

@@ -39,9 +39,11 @@ void titles(std::vector<FormEntry>& out)
     out.push_back(hint);
 }
 
-FormEntry list(const char* name, Rect rect, const char* parent, std::vector<int> widths)
+// A list is read by the title over it.
+FormEntry list(const char* name, Rect rect, const char* parent, const char* title, std::vector<int> widths)
 {
     FormEntry e = make(name, rect, parent, {}, {kBraille, 14});
+    e.captionLabel = title;
     e.columns = static_cast<int>(widths.size());
     e.widths = std::move(widths);
     e.background = kOpaque;
@@ -50,21 +52,25 @@ FormEntry list(const char* name, Rect rect, const char* parent, std::vector<int>
 
 void lists(std::vector<FormEntry>& out)
 {
-    out.push_back(list("Lbx_GlbMidi", {30, 70, 1100, 66}, "Rr_Pst5", {143, 208, 208, 146, 148, 137, 110}));
-    out.push_back(list("Lbx_GlbDev", {30, 215, 900, 82}, "Rr_Pst5", {132, 240, 132, 132, 132, 132}));
+    out.push_back(list("Lbx_GlbMidi", {30, 70, 1100, 66}, "Rr_Pst5", "Lbl_PstBg7", {143, 208, 208, 146, 148, 137, 110}));
+    out.push_back(list("Lbx_GlbDev", {30, 215, 900, 82}, "Rr_Pst5", "Lbl_PstBg8", {132, 240, 132, 132, 132, 132}));
     // Column 0 is 132 wide; the sixteen byte columns share the other 768 pixels.
     std::vector<int> sys(17, 48);
     sys[0] = 132;
-    out.push_back(list("Lbx_GlbSys", {30, 388, 900, 66}, "Rr_Pst5", sys));
-    out.push_back(list("Lbx_GlbAud", {30, 522, 305, 114}, "Rr_Pst3", {180, 125}));
-    out.push_back(list("Lbx_GlbOth", {565, 520, 350, 114}, "Rr_Pst4", {180, 170}));
+    out.push_back(list("Lbx_GlbSys", {30, 388, 900, 66}, "Rr_Pst5", "Lbl_PstBg9", sys));
+    out.push_back(list("Lbx_GlbAud", {30, 522, 305, 114}, "Rr_Pst3", "Lbl_PstBg4", {180, 125}));
+    out.push_back(list("Lbx_GlbOth", {565, 520, 350, 114}, "Rr_Pst4", "Lbl_PstBg5", {180, 170}));
 }
 
-// An editor and its caption, 3 pixels right of and 21 above the editor's corner.
+// An editor and its caption, 3 pixels right of and 21 above the editor's corner; the editor
+// is read by its caption, and by the title of its box as well where one is given.
 void editor(std::vector<FormEntry>& out, const char* popup, Rect rect, const char* parent, const char* label,
-            int labelWidth, int labelSize, const char* text)
+            int labelWidth, int labelSize, const char* text, const char* boxTitle = "")
 {
-    out.push_back(make(popup, rect, parent, {}, {kBraille, 14}));
+    FormEntry e = make(popup, rect, parent, {}, {kBraille, 14});
+    e.captionLabel = label;
+    e.boxTitle = boxTitle;
+    out.push_back(e);
     FormEntry caption = make(label, {rect.x + 3, rect.y - 21, labelWidth, 20}, parent, text, {kSystem, labelSize});
     caption.background = kOpaque;
     out.push_back(caption);
@@ -78,7 +84,7 @@ void editors(std::vector<FormEntry>& out)
     for (int n = 1; n <= 6; ++n) {
         const Row& r = midi[n - 1];
         editor(out, ("Dcb_GlbMidi" + std::to_string(n)).c_str(), {r.left, 161, r.width, 22}, "Rr_Pst5",
-               ("Lbl_GlbMidi" + std::to_string(n)).c_str(), r.labelWidth, 13, "Null");
+               ("Lbl_GlbMidi" + std::to_string(n)).c_str(), r.labelWidth, 13, "Null", "Lbl_PstBg7");
     }
     const char* devCaptions[] = {"Port", "Channel", "PC# Offset", "Max. Scroll PC#"};
     for (int n = 1; n <= 4; ++n)
@@ -92,8 +98,9 @@ void editors(std::vector<FormEntry>& out)
             e.maxLength = 16;
         }
     }
-    editor(out, "Dcb_GlbAud", {362, 602, 120, 22}, "Rr_Pst3", "Lbl_GlbAud", 120, 13, "Null");
-    editor(out, "Dcb_GlbOth", {942, 602, 180, 22}, "Rr_Pst4", "Lbl_GlbOth", 120, 13, "Null");
+    // Their captions name the row selected in the list beside them.
+    editor(out, "Dcb_GlbAud", {362, 602, 120, 22}, "Rr_Pst3", "Lbl_GlbAud", 120, 13, "Null", "Lbl_PstBg4");
+    editor(out, "Dcb_GlbOth", {942, 602, 180, 22}, "Rr_Pst4", "Lbl_GlbOth", 120, 13, "Null", "Lbl_PstBg5");
 }
 
 const toolkit::form::FormTable<FormEntry>& table()

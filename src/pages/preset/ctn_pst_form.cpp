@@ -99,6 +99,7 @@ void titleTempoPedal(std::vector<FormEntry>& out)
     out.push_back(make("Lbl_PstPstTtl", {30, 277, 123, 20}, "Rr_BpmVol", "Preset Title", label));
     FormEntry field = make("Txf_PstPstTtl", {30, 299, 184, 22}, "Rr_BpmVol", {}, popup, Align::Center, 0x000000);
     field.maxLength = 16;
+    field.captionLabel = "Lbl_PstPstTtl";
     out.push_back(field);
     struct Row { const char* label; const char* labelText; const char* popup; const char* row; int top; };
     const Row rows[] = {{"Lbl_PstBpm", "BPM", "Dcb_PstBpm", "  Preset", 331},
@@ -106,7 +107,9 @@ void titleTempoPedal(std::vector<FormEntry>& out)
                         {"Lbl_PstVolB", "Volume.B", "Dcb_PstVol2", "  0.0 dB", 393}};
     for (const Row& r : rows) {
         out.push_back(make(r.label, {38, r.top, 60, 20}, "Rr_BpmVol", r.labelText, label, Align::Right));
-        out.push_back(make(r.popup, {115, r.top, 100, 22}, "Rr_BpmVol", r.row, popup));
+        FormEntry p = make(r.popup, {115, r.top, 100, 22}, "Rr_BpmVol", r.row, popup);
+        p.captionLabel = r.label;
+        out.push_back(p);
     }
     const char* labelTexts[] = {"Select", "Null", "Null", "Null", "Null", "Null"};
     const char* popupRows[] = {"  Preset", "1234567890123456", "   032", "   127", "   000", "  None"};
@@ -114,8 +117,12 @@ void titleTempoPedal(std::vector<FormEntry>& out)
         const int top = 480 + 30 * (n - 1);
         out.push_back(make("Lbl_PstXpdl" + std::to_string(n), {22, top, 65, 20}, "Rr_PstXpdl", labelTexts[n - 1],
                            label, Align::Right));
-        out.push_back(make("Dcb_PstXpdl" + std::to_string(n), {100, top, 155, 22}, "Rr_PstXpdl", popupRows[n - 1],
-                           popup));
+        // The captions change with the pedal's choice: each is read with the box's title.
+        FormEntry p = make("Dcb_PstXpdl" + std::to_string(n), {100, top, 155, 22}, "Rr_PstXpdl", popupRows[n - 1],
+                           popup);
+        p.captionLabel = "Lbl_PstXpdl" + std::to_string(n);
+        p.boxTitle = "Lbl_PstBg5";
+        out.push_back(p);
     }
 }
 
@@ -145,16 +152,22 @@ void listsAndMidi(std::vector<FormEntry>& out)
     presets.columns = 2;
     presets.widths = {kPstListFirstColumn};
     presets.dragRows = true;
+    presets.captionLabel = "Lbl_PstBg1";
     out.push_back(presets);
     FormEntry midi = make("Lbx_PstMidi", {280, 282, 850, 82}, "Rr_PstMidi", {}, {kBraille, 14});
     midi.columns = 5;
     midi.widths.assign(std::begin(kMidiColumns), std::end(kMidiColumns));
+    midi.captionLabel = "Lbl_PstBg4";
     out.push_back(midi);
     const int lefts[] = {432, 579, 831, 979};
     const int widths[] = {100, 190, 100, 100};
     for (int n = 1; n <= 4; ++n) {
-        out.push_back(make("Dcb_PstMidi" + std::to_string(n), {lefts[n - 1], 392, widths[n - 1], 22}, "Rr_PstMidi",
-                           {}, {kBraille, 14}));
+        // The captions change with the message type: each is read with the box's title.
+        FormEntry p = make("Dcb_PstMidi" + std::to_string(n), {lefts[n - 1], 392, widths[n - 1], 22}, "Rr_PstMidi",
+                           {}, {kBraille, 14});
+        p.captionLabel = "Lbl_PstMidi" + std::to_string(n);
+        p.boxTitle = "Lbl_PstBg4";
+        out.push_back(p);
         out.push_back(make("Lbl_PstMidi" + std::to_string(n), {lefts[n - 1], 371, 60, 20}, "Rr_PstMidi",
                            n == 1 ? "Msg. Type" : "Null", {kSystem, 13}, Align::Left, 0xFFFFFF,
                            n == 4 ? "Value" : ""));

@@ -67,6 +67,8 @@ void switchArea(std::vector<FormEntry>& out)
         field.maxLength = kTitleLength;
         field.background = kFieldBase;
         field.framed = false;
+        field.readAs = "SWITCH TITLE";  // and the switch's number below: "SWITCH TITLE # 1"
+        field.captionLabel = "Ladel" + two(n);
         out.push_back(field);
         out.push_back(make("Ladel" + two(n), {o.left - 38, o.top + 23, 32, 20}, parent, "# " + std::to_string(n),
                            {kSystem, 13}, Align::Right, kNumberGrey));
@@ -85,6 +87,7 @@ void switchArea(std::vector<FormEntry>& out)
     title.maxLength = kTitleLength;
     title.background = kFieldBase;
     title.framed = false;
+    title.readAs = "PAGE TITLE";
     out.push_back(title);
 }
 
@@ -108,26 +111,35 @@ void actionArea(std::vector<FormEntry>& out)
         const Place l = kPropLabels[static_cast<size_t>(n - 1)];
         out.push_back(make("Lbl_SwProp" + std::to_string(n), {l.left, l.top, 70, 20}, "Rr_SwMain", "Null", label,
                            Align::Right));
-        out.push_back(make("Dcb_SwProp" + std::to_string(n), {kPropPopupLeft[static_cast<size_t>(n - 1)], l.top, 100, 22},
-                           "Rr_SwMain", "Null", popup));
+        // The captions change with the switch's type: each is read with the box's title.
+        FormEntry p = make("Dcb_SwProp" + std::to_string(n), {kPropPopupLeft[static_cast<size_t>(n - 1)], l.top, 100, 22},
+                           "Rr_SwMain", "Null", popup);
+        p.captionLabel = "Lbl_SwProp" + std::to_string(n);
+        p.boxTitle = "Lbl_SwBg2";
+        out.push_back(p);
     }
 
     FormEntry aud = make("Lbx_SwAud", {531, 317, 390, 98}, "Rr_SwAud", {}, popup);
     aud.columns = 3;
     aud.widths = sharedColumns(aud.rect.w, aud.columns);
+    aud.captionLabel = "Lbl_SwBg3";
     out.push_back(aud);
     const char* audLabels[2] = {"Assign", "Polarity"};
     const int audTops[2] = {339, 380};
     for (int n = 1; n <= 2; ++n) {
         out.push_back(make("Lbl_SwAud" + std::to_string(n), {946, audTops[n - 1], 60, 20}, "Rr_SwAud",
                            audLabels[n - 1], label, Align::Right));
-        out.push_back(make("Dcb_SwAud" + std::to_string(n), {1019, audTops[n - 1], 100, 22}, "Rr_SwAud", "Null",
-                           popup));
+        // The captions read "Null" while the switch has no audio: each is read with the box's title.
+        FormEntry p = make("Dcb_SwAud" + std::to_string(n), {1019, audTops[n - 1], 100, 22}, "Rr_SwAud", "Null", popup);
+        p.captionLabel = "Lbl_SwAud" + std::to_string(n);
+        p.boxTitle = "Lbl_SwBg3";
+        out.push_back(p);
     }
 
     FormEntry midi = make("Lbx_SwMidi", {35, 495, 1090, 98}, "Rr_SwMidi", {}, popup);
     midi.columns = 6;
     midi.widths = {138, 168, 250, 178, 178, 178};
+    midi.captionLabel = "Lbl_SwBg4";
     out.push_back(midi);
     // Popup N starts at the left edge of list column N, its label 3 points further right.
     constexpr std::array<int, 5> kColumnLeft{173, 341, 591, 769, 947};
@@ -138,8 +150,12 @@ void actionArea(std::vector<FormEntry>& out)
         if (n >= 4)
             l.tooltip = "Value";
         out.push_back(l);
-        out.push_back(make("Dcb_SwMidi" + std::to_string(n), {left, 620, kPopupWidth[static_cast<size_t>(n - 1)], 22},
-                           "Rr_SwMidi", "Null", popup));
+        // The captions change with the message type: each is read with the box's title.
+        FormEntry p = make("Dcb_SwMidi" + std::to_string(n), {left, 620, kPopupWidth[static_cast<size_t>(n - 1)], 22},
+                           "Rr_SwMidi", "Null", popup);
+        p.captionLabel = "Lbl_SwMidi" + std::to_string(n);
+        p.boxTitle = "Lbl_SwBg4";
+        out.push_back(p);
     }
     out.push_back(make("Tmr_CopySw", {}));
 }
