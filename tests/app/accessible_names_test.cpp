@@ -125,6 +125,18 @@ void checkInputsOf(const std::string& where, QWidget* page)
     }
 }
 
+// A control and the name it is read by.
+struct NamedInput {
+    QWidget* control;
+    const char* name;
+};
+
+void expectNames(const std::vector<NamedInput>& rows)
+{
+    for (const NamedInput& r : rows)
+        EXPECT_EQ(readName(r.control).toStdString(), r.name) << describe(r.control);
+}
+
 class AccessibleNames : public support::MainWithAccessCodes {
 protected:
     // The administrator box, then the service login and the service data window.
@@ -295,11 +307,7 @@ TEST_F(AccessibleNames, EachInputIsNamedByTheCaptionTheUserReadsBesideIt)
     const Ctn_Sw& sw = *main->Ctn_Sw1;
     const Ctn_Glb& glb = *main->Ctn_Glb1;
     const Ctn_Trn& trn = *main->Ctn_Trn1;
-    struct Row {
-        QWidget* control;
-        const char* name;
-    };
-    const Row rows[] = {
+    expectNames({
         // presets
         {pst.Lbx_PstPst, "PRESET LIST"},
         {pst.Txf_PstPstTtl, "Preset Title"},
@@ -395,9 +403,7 @@ TEST_F(AccessibleNames, EachInputIsNamedByTheCaptionTheUserReadsBesideIt)
         {secret->Dcb_SdData1, "Add"},
         {secret->Dcb_SdData2, "Data"},
         {secret->Lbx_ShowData, "Data Show"},
-    };
-    for (const Row& r : rows)
-        EXPECT_EQ(readName(r.control).toStdString(), r.name) << describe(r.control);
+    });
     // The copy dialog's targets are read by the title of each opening.
     Module1::CopyWhat = 3;
     copy.Event_Open();
@@ -425,27 +431,19 @@ TEST_F(AccessibleNames, APopupFollowsItsCaptionAndNeverItsSelectedRow)
     pst.Dcb_PstXpdl1->setSelectedRow(1);  // "Preset": the pedal's own settings
     ASSERT_EQ(pst.Lbl_PstXpdl2->text().toStdString(), "Device");
     ASSERT_EQ(pst.Lbl_PstMidi2->text().toStdString(), "Device");
-    struct Row {
-        QWidget* control;
-        const char* name;
-    };
-    const Row pedal[] = {
+    expectNames({
         {pst.Dcb_PstXpdl1, "Select (XPDL)"},       {pst.Dcb_PstXpdl2, "Device (XPDL)"},
         {pst.Dcb_PstXpdl3, "CC# (XPDL)"},          {pst.Dcb_PstXpdl4, "Max. Value (XPDL)"},
         {pst.Dcb_PstXpdl5, "Min. Value (XPDL)"},   {pst.Dcb_PstXpdl6, "Beg. Value (XPDL)"},
         {pst.Dcb_PstMidi2, "Device (MIDI)"},
-    };
-    for (const Row& r : pedal)
-        EXPECT_EQ(readName(r.control).toStdString(), r.name) << describe(r.control);
+    });
 
     glb.Lbx_GlbMidi->setSelectedRow(1);  // Time Clock
-    const Row timeClock[] = {
+    expectNames({
         {glb.Dcb_GlbMidi1, "Send (General Setting)"},   {glb.Dcb_GlbMidi2, "Receive (General Setting)"},
         {glb.Dcb_GlbMidi3, "Null 3 (General Setting)"}, {glb.Dcb_GlbMidi4, "Null 4 (General Setting)"},
         {glb.Dcb_GlbMidi5, "Null 5 (General Setting)"}, {glb.Dcb_GlbMidi6, "Null 6 (General Setting)"},
-    };
-    for (const Row& r : timeClock)
-        EXPECT_EQ(readName(r.control).toStdString(), r.name) << describe(r.control);
+    });
     glb.Lbx_GlbAud->setSelectedRow(1);
     EXPECT_EQ(readName(glb.Dcb_GlbAud).toStdString(), "Loop12 Rtn (AUDIO)");
 }
