@@ -257,7 +257,12 @@ TEST_F(AccessibleNames, EveryInputOfEveryPageHasANameOfItsOwnThatIsNotItsValue)
         checkInputsOf("global page, " + state, &glb);
         checkInputsOf("transfer page, " + state, main->Ctn_Trn1);
     };
-    // The walk reaches every kind the rule is about.
+    // The walk reaches every kind the rule is about, and the five pages hold every input of
+    // the main window.
+    size_t onPages = 0;
+    for (QWidget* page : std::initializer_list<QWidget*>{&pst, main->Ctn_Ss1, &sw, &glb, main->Ctn_Trn1})
+        onPages += inputsOf(page).size();
+    EXPECT_EQ(inputsOf(main.get()).size(), onPages);
     const std::vector<QWidget*> walked = inputsOf(&pst);
     for (QWidget* c : std::initializer_list<QWidget*>{pst.Dcb_PstBpm, pst.Txf_PstPstTtl, pst.Lbx_PstMidi})
         EXPECT_NE(std::find(walked.begin(), walked.end(), c), walked.end()) << describe(c);
