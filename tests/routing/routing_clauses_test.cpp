@@ -1,0 +1,288 @@
+// Each clause of each button rule on its own: a window in which every clause of the rule
+// holds, and beside it windows that change one clause only, so that a clause read from
+// the wrong line or column, a bound moved by one or a clause left out turns the result.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "routing_fixture.h"
+
+namespace routing_test {
+namespace {
+
+using routing::Rule;
+
+struct ClauseCase {
+    Rule rule;
+    bool holds;
+    int line;    // line of the selected cell
+    int column;  // c
+    // The five cells at c - 2 .. c + 2 of the first line (A) and the second line (B), in
+    // the grid notation; cells left of column 0 or at and right of the chain end are not
+    // written (the chain end keeps Output L and Output R).
+    const char* a;
+    const char* b;
+    int loop12Return = 0;
+    int end = 14;  // the column of Output L
+};
+
+// Every rule tested against the window the spec describes. Outside the window the first
+// line holds loop 4 up to the chain end and the second line is empty, so no cell outside
+// the window names loop 12 or Output L.
+const ClauseCase kClauseCases[] = {
+    // L1: S is a carry-over code, both lines.
+    {Rule::L1, true, 0, 6, "4 4 *3 VA 4", ". . . . ."},
+    {Rule::L1, true, 1, 6, "4 4 - - 4", ". - *5 VB -"},
+    {Rule::L1, true, 0, 6, "4 4 *12 VA 4", ". . . . ."},
+    {Rule::L1, false, 0, 6, "4 4 5 VA 4", ". . . . ."},
+    {Rule::L1, false, 0, 6, "4 4 #17 VA 4", ". . . . ."},
+    {Rule::L1, false, 0, 6, "4 4 #28 VA 4", ". . . . ."},
+    // L2: c <= 1, or c = E.
+    {Rule::L2, true, 0, 1, "4 4 BF LL 3", ". . . . ."},
+    {Rule::L2, false, 0, 2, "4 BF LL 3 4", ". . . . ."},
+    {Rule::L2, true, 0, 14, "4 4 OL 4 4", ". . OR . ."},
+    {Rule::L2, false, 0, 13, "4 4 VA OL 4", ". . . OR ."},
+    // L3: first line, c = 3 and B(0) >= 31.
+    {Rule::L3, true, 0, 3, "BF LL 3 4 5", ". . . . ."},
+    {Rule::L3, false, 0, 3, "BF LL 3 4 5", ". . - . ."},
+    {Rule::L3, false, 1, 3, "BF LL - - 5", ". . . . ."},
+    {Rule::L3, false, 0, 2, "IN BF LL 3 4", ". . . . ."},
+    {Rule::L3, false, 0, 4, "LL 3 4 5 6", ". . . . ."},
+    // L4: first line, c >= 5, A(-2) carry-over, and B(-1) <= 30 or B(0) >= 31.
+    {Rule::L4, true, 0, 5, "*3 VA 6 4 4", ". - - . ."},
+    {Rule::L4, true, 0, 5, "*3 VA 6 4 4", ". . . . ."},
+    {Rule::L4, false, 0, 5, "*3 VA 6 4 4", ". . - . ."},
+    {Rule::L4, false, 0, 4, "*3 VA 6 4 4", ". - - . ."},
+    {Rule::L4, false, 0, 5, "3 VA 6 4 4", ". - - . ."},
+    {Rule::L4, false, 1, 5, "*3 VA - 4 4", ". - 6 . ."},
+    // L5: first line, B(-1) = 31, B(0) <= 30 and B(+1) = 31.
+    {Rule::L5, true, 0, 6, "4 4 5 6 4", ". . - . ."},
+    {Rule::L5, false, 0, 6, "4 4 5 6 4", ". - - . ."},
+    {Rule::L5, false, 0, 6, "4 4 5 6 4", ". . . . ."},
+    {Rule::L5, false, 0, 6, "4 4 5 6 4", ". . - - ."},
+    {Rule::L5, false, 1, 6, "4 4 - 6 4", ". . 5 . ."},
+    // L6: first line, B(-1) = 31 and B(-2) <= 30.
+    {Rule::L6, true, 0, 6, "4 4 5 4 4", "- . . . ."},
+    {Rule::L6, false, 0, 6, "4 4 5 4 4", "- - . . ."},
+    {Rule::L6, false, 0, 6, "4 4 5 4 4", ". . . . ."},
+    {Rule::L6, false, 1, 6, "4 4 - 4 4", "- . 5 . ."},
+    // L7: second line, B(-1) >= 30.
+    {Rule::L7, true, 1, 6, "4 4 - - 4", "4 - 5 - ."},
+    {Rule::L7, true, 1, 6, "4 4 - - 4", "4 . 5 - ."},
+    {Rule::L7, false, 1, 6, "4 4 - - 4", "4 #29 5 - ."},
+    {Rule::L7, false, 0, 6, "4 4 5 4 4", "4 - - . ."},
+    // L8: second line, c >= 5 and B(-2) carry-over.
+    {Rule::L8, true, 1, 5, "4 4 - - 4", "*5 VB 7 - ."},
+    {Rule::L8, false, 1, 4, "4 4 - - 4", "*5 VB 7 - ."},
+    {Rule::L8, false, 1, 5, "4 4 - - 4", "5 VB 7 - ."},
+    {Rule::L8, false, 0, 5, "4 4 7 4 4", "*5 VB - - ."},
+    // L9: second line, c >= 5, B(-2) = 31, A(-2) = 27 and RealL12Rtn = 1.
+    {Rule::L9, true, 1, 6, "*12 VA - 4 4", ". VB 7 . .", 1},
+    {Rule::L9, false, 1, 6, "*12 VA - 4 4", ". VB 7 . .", 0},
+    {Rule::L9, false, 1, 6, "12 VA - 4 4", ". VB 7 . .", 1},
+    {Rule::L9, false, 1, 6, "*12 VA - 4 4", "#200 VB 7 . .", 1},
+    {Rule::L9, false, 1, 4, "*12 VA - 4 4", ". VB 7 . .", 1},
+    {Rule::L9, false, 0, 6, "*12 VA 7 4 4", ". VB - . .", 1},
+    // R1: S is a carry-over code, both lines.
+    {Rule::R1, true, 0, 6, "4 4 *5 VA 4", ". . . . ."},
+    {Rule::R1, true, 1, 6, "4 4 - - 4", ". - *5 VB -"},
+    {Rule::R1, false, 0, 6, "4 4 5 VA 4", ". . . . ."},
+    // R2: c = 0, c = 2, or c >= E - 1.
+    {Rule::R2, true, 0, 0, "4 4 IN BF LL", ". . . . ."},
+    {Rule::R2, false, 0, 1, "4 IN BF LL 3", ". . . . ."},
+    {Rule::R2, true, 0, 2, "IN BF LL 3 4", ". . . . ."},
+    {Rule::R2, false, 0, 3, "BF LL 3 4 5", ". . . . ."},
+    {Rule::R2, false, 0, 12, "4 4 12 VA 4", ". . . . ."},
+    {Rule::R2, true, 0, 13, "4 12 VA 4 4", ". . . . ."},
+    {Rule::R2, true, 0, 14, "12 VA 4 4 4", ". . . . ."},
+    // R3: N(+1) carry-over, and B(0) <= 30 or B(+1) >= 31.
+    {Rule::R3, true, 0, 6, "4 4 5 *6 VA", ". . - - ."},
+    {Rule::R3, true, 0, 6, "4 4 5 *6 VA", ". . . . ."},
+    {Rule::R3, false, 0, 6, "4 4 5 *6 VA", ". . . - ."},
+    {Rule::R3, false, 0, 6, "4 4 5 6 VA", ". . - - ."},
+    {Rule::R3, true, 1, 6, "4 4 - - -", ". - 5 *6 VB"},
+    {Rule::R3, false, 1, 6, "4 4 - *6 VA", ". - 5 6 VB"},
+    // R4: second line, B(+1) >= 30.
+    {Rule::R4, true, 1, 6, "4 4 - - 4", ". 4 5 - ."},
+    {Rule::R4, true, 1, 6, "4 4 - - 4", ". 4 5 . ."},
+    {Rule::R4, false, 1, 6, "4 4 - - 4", ". 4 5 #29 ."},
+    {Rule::R4, false, 0, 6, "4 4 5 4 4", ". - - - ."},
+    // R5: first line, B(0) <= 30 and B(+1) = 31.
+    {Rule::R5, true, 0, 6, "4 4 5 4 4", ". . - . ."},
+    {Rule::R5, false, 0, 6, "4 4 5 4 4", ". . . . ."},
+    {Rule::R5, false, 0, 6, "4 4 5 4 4", ". . - - ."},
+    {Rule::R5, false, 1, 6, "4 4 - 4 4", ". . 5 . ."},
+    // U1 and D1: c <= 2, or c >= E.
+    {Rule::U1, true, 1, 2, "IN BF LL 3 4", ". . 5 . ."},
+    {Rule::U1, false, 1, 3, "BF LL - 3 4", ". . 5 . ."},
+    {Rule::U1, true, 1, 14, "4 4 OL 4 4", ". . OR . ."},
+    {Rule::U1, false, 1, 13, "4 4 - OL 4", ". . 5 OR ."},
+    {Rule::D1, true, 0, 2, "IN BF LL 3 4", ". . - . ."},
+    {Rule::D1, false, 0, 3, "BF LL 3 4 5", ". . - . ."},
+    {Rule::D1, true, 0, 14, "4 4 OL 4 4", ". . OR . ."},
+    {Rule::D1, false, 0, 13, "4 4 VA OL 4", ". . - OR ."},
+    // U2 and D2: S is a carry-over code.
+    {Rule::U2, true, 1, 6, "4 4 - - 4", ". - *5 VB -"},
+    {Rule::U2, false, 1, 6, "4 4 - - 4", ". - 5 VB -"},
+    {Rule::D2, true, 0, 6, "4 4 *5 VA 4", ". . - . ."},
+    {Rule::D2, false, 0, 6, "4 4 5 VA 4", ". . - . ."},
+    // U3 and D4: always on the first line and on the second line.
+    {Rule::U3, true, 0, 6, "4 4 5 4 4", ". - - - ."},
+    {Rule::U3, false, 1, 6, "4 4 - 4 4", ". - 5 - ."},
+    {Rule::D4, true, 1, 6, "4 4 - 4 4", ". - 5 - ."},
+    {Rule::D4, false, 0, 6, "4 4 5 4 4", ". - - - ."},
+    // D3: first line, B(0) >= 31.
+    {Rule::D3, true, 0, 6, "4 4 5 4 4", ". . . . ."},
+    {Rule::D3, false, 0, 6, "4 4 5 4 4", ". . - . ."},
+    {Rule::D3, false, 1, 6, "4 4 - 4 4", ". . . . ."},
+    // P1 and X1: always on the second line.
+    {Rule::P1, true, 1, 6, "4 4 - 4 4", ". - 5 - ."},
+    {Rule::P1, false, 0, 6, "4 4 5 4 4", ". - - - ."},
+    {Rule::X1, true, 1, 6, "4 4 - 4 4", ". - 5 - ."},
+    {Rule::X1, false, 0, 6, "4 4 5 4 4", ". - - - ."},
+    // P2: first line, c <= 2 or c = E.
+    {Rule::P2, true, 0, 2, "IN BF LL 3 4", ". . . . ."},
+    {Rule::P2, false, 0, 3, "BF LL 3 4 5", ". . . . ."},
+    {Rule::P2, true, 0, 14, "4 4 OL 4 4", ". . OR . ."},
+    {Rule::P2, false, 0, 13, "4 4 VA OL 4", ". . . OR ."},
+    {Rule::P2, false, 1, 2, "IN BF - 3 4", ". . LL . ."},
+    // P3: first line, B(-1) <= 30.
+    {Rule::P3, true, 0, 6, "4 4 5 4 4", ". - . . ."},
+    {Rule::P3, false, 0, 6, "4 4 5 4 4", ". . . . ."},
+    {Rule::P3, false, 1, 6, "4 4 - 4 4", ". - 5 . ."},
+    // P4: first line, and a second path ends between c and E - 1 (SearchMix).
+    {Rule::P4, true, 0, 6, "4 4 5 4 4", ". . - . ."},
+    {Rule::P4, true, 0, 6, "4 4 5 4 4", ". - . . ."},
+    {Rule::P4, true, 0, 6, "4 4 5 4 OL", ". . - . OR", 0, 8},
+    {Rule::P4, false, 0, 6, "4 4 5 4 4", "- . . . ."},
+    {Rule::P4, false, 0, 6, "4 4 5 4 4", ". . . . ."},
+    {Rule::P4, false, 1, 6, "4 4 - 4 4", ". . 5 . ."},
+    // K1: S <= 2, or 13 <= S <= 16, both lines.
+    {Rule::K1, true, 0, 6, "4 4 LL 4 4", ". . . . ."},
+    {Rule::K1, false, 0, 6, "4 4 3 4 4", ". . . . ."},
+    {Rule::K1, false, 0, 6, "4 4 12 4 4", ". . . . ."},
+    {Rule::K1, true, 0, 6, "4 4 VA 4 4", ". . . . ."},
+    {Rule::K1, true, 1, 6, "4 4 - 4 4", ". . OL . ."},
+    {Rule::K1, true, 0, 6, "4 4 OR 4 4", ". . . . ."},
+    {Rule::K1, false, 0, 6, "4 4 #17 4 4", ". . . . ."},
+    // K2: N(+1) is neither Volume A nor Volume B.
+    {Rule::K2, true, 0, 6, "4 4 5 6 4", ". . . . ."},
+    {Rule::K2, false, 0, 6, "4 4 5 VA 4", ". . . . ."},
+    {Rule::K2, false, 0, 6, "4 4 5 VB 4", ". . . . ."},
+    {Rule::K2, true, 1, 6, "4 4 - VA 4", ". - 5 6 -"},
+    {Rule::K2, false, 1, 6, "4 4 - 6 4", ". - 5 VB -"},
+    // K3: first line, S loop 12 (or carried over) with stereo return, and the next column
+    // not Volume A above Volume B or Volume B above Volume A.
+    {Rule::K3, true, 0, 6, "4 4 12 VA 4", ". . . - .", 1},
+    {Rule::K3, true, 0, 6, "4 4 *12 VA 4", ". . . - .", 1},
+    {Rule::K3, true, 0, 6, "4 4 12 VA 4", ". . . VA .", 1},
+    {Rule::K3, false, 0, 6, "4 4 12 VA 4", ". . . VB .", 1},
+    {Rule::K3, false, 0, 6, "4 4 12 VB 4", ". . . VA .", 1},
+    {Rule::K3, false, 0, 6, "4 4 12 VA 4", ". . . - .", 0},
+    {Rule::K3, false, 1, 6, "12 4 - 4 4", ". VB *12 . .", 1},
+    // K4: first line, not K3's loop 12, B(0) >= 31, B(+1) <= 30 and no volume stage.
+    {Rule::K4, true, 0, 6, "4 4 5 VA 4", ". . . - ."},
+    {Rule::K4, false, 0, 6, "4 4 5 VA 4", ". . . VA ."},
+    {Rule::K4, false, 0, 6, "4 4 5 VA 4", ". . . VB ."},
+    {Rule::K4, false, 0, 6, "4 4 5 VA 4", ". . . . ."},
+    {Rule::K4, false, 0, 6, "4 4 5 VA 4", ". . - - ."},
+    {Rule::K4, false, 1, 6, "4 4 - VA 4", ". . . - ."},
+    {Rule::K4, false, 0, 6, "4 4 12 VA 4", ". . . - .", 1},
+    {Rule::K4, true, 0, 6, "4 4 12 VA 4", ". . . - .", 0},
+    // K5: first line, B(0) <= 30 and B(+1) = 31.
+    {Rule::K5, true, 0, 6, "4 4 5 VA 4", ". . - . ."},
+    {Rule::K5, false, 0, 6, "4 4 5 VA 4", ". . . . ."},
+    {Rule::K5, false, 0, 6, "4 4 5 VA 4", ". . - - ."},
+    {Rule::K5, false, 1, 6, "4 4 - VA 4", ". . 5 . ."},
+    // X2: first line, S <= 2 or 15 <= S <= 29.
+    {Rule::X2, true, 0, 6, "4 4 LL VA 4", ". . . . ."},
+    {Rule::X2, false, 0, 6, "4 4 3 VA 4", ". . . . ."},
+    {Rule::X2, false, 0, 6, "4 4 VB VA 4", ". . . . ."},
+    {Rule::X2, true, 0, 6, "4 4 OL 4 4", ". . OR . .", 0, 6},
+    {Rule::X2, true, 0, 6, "4 4 OR VA 4", ". . . . ."},
+    {Rule::X2, false, 1, 6, "4 4 - VA 4", ". . LL . ."},
+    {Rule::X2, true, 0, 6, "4 4 #29 VA 4", ". . . . ."},
+    {Rule::X2, false, 0, 6, "4 4 - VA 4", ". . . . ."},
+    // X3: first line, A(+1) neither Volume A nor Volume B.
+    {Rule::X3, true, 0, 6, "4 4 5 6 4", ". . . . ."},
+    {Rule::X3, false, 0, 6, "4 4 5 VA 4", ". . . . ."},
+    {Rule::X3, false, 0, 6, "4 4 5 VB 4", ". . . . ."},
+    {Rule::X3, false, 1, 6, "4 4 - 6 4", ". . 5 . ."},
+    // X4: first line, B(+1) != 31.
+    {Rule::X4, true, 0, 6, "4 4 5 VA 4", ". . . - ."},
+    {Rule::X4, false, 0, 6, "4 4 5 VA 4", ". . . . ."},
+    {Rule::X4, false, 1, 6, "4 4 - VA 4", ". . 5 - ."},
+    // Output R is B(+1) in the column before the chain end, and the window reads it.
+    {Rule::X4, true, 0, 13, "4 4 VA OL 4", ". . . OR ."},
+    // X5: first line, B(0) <= 29.
+    {Rule::X5, true, 0, 6, "4 4 5 VA 4", ". . #29 . ."},
+    {Rule::X5, false, 0, 6, "4 4 5 VA 4", ". . - . ."},
+    {Rule::X5, false, 1, 6, "4 4 - VA 4", ". . 5 . ."},
+    // X6: first line, B(0) = 30 and B(-1) <= 30.
+    {Rule::X6, true, 0, 6, "4 4 5 VA 4", ". - - . ."},
+    {Rule::X6, false, 0, 6, "4 4 5 VA 4", ". . - . ."},
+    {Rule::X6, false, 0, 6, "4 4 5 VA 4", ". - . . ."},
+    {Rule::X6, false, 0, 6, "4 4 5 VA 4", ". - #29 . ."},
+    {Rule::X6, false, 1, 6, "4 4 - VA 4", ". - - . ."},
+};
+
+class RoutingClauseTest : public RoutingFixture {
+protected:
+    // Builds the grid of `k` and selects its cell directly: some windows hold cells a
+    // click would not select, and the rules are read for any selected cell.
+    void showWindow(const ClauseCase& k)
+    {
+        std::vector<Cell> first(routing::kStoredColumns, 31);
+        std::vector<Cell> second(routing::kStoredColumns, 31);
+        first[0] = 0;
+        for (int c = 1; c < k.end; ++c)
+            first[c] = 4;
+        first[k.end] = 15;
+        second[k.end] = 16;
+        const auto a = parseLine(k.a);
+        const auto b = parseLine(k.b);
+        for (int d = -2; d <= 2; ++d) {
+            const int column = k.column + d;
+            if (column < 0 || column >= k.end)
+                continue;
+            first[column] = a[d + 2];
+            second[column] = b[d + 2];
+        }
+        std::string firstText;
+        std::string secondText;
+        for (int c = 0; c < routing::kStoredColumns; ++c) {
+            firstText.append(cellText(first[c])).append(" ");
+            secondText.append(cellText(second[c])).append(" ");
+        }
+        show(firstText, secondText, k.loop12Return);
+        r.LoopRow = k.line;
+        r.LoopClm = k.column;
+        r.CheckMoveBtn();
+    }
+};
+
+TEST_F(RoutingClauseTest, EachClauseTurnsItsRuleAlone)
+{
+    for (size_t i = 0; i < std::size(kClauseCases); ++i) {
+        const ClauseCase& k = kClauseCases[i];
+        const std::string name = routing::ruleName(k.rule);
+        SCOPED_TRACE(::testing::Message() << "case " << i << ": " << name << " line " << k.line << " column "
+                                          << k.column << " A [" << k.a << "] B [" << k.b << "] Loop12 Rtn "
+                                          << k.loop12Return);
+        showWindow(k);
+        ASSERT_EQ(r.OrderEnd, k.end);
+        const int button = static_cast<int>(std::string("LRUDPKX").find(name[0]));
+        const auto rules = r.holdingRules(button);
+        EXPECT_EQ(std::find(rules.begin(), rules.end(), k.rule) != rules.end(), k.holds);
+        // A rule that holds turns its button off; the flags agree with the rules.
+        if (k.holds) {
+            EXPECT_EQ(r.EnBtnOrder[button], 0);
+            EXPECT_EQ(r.ruleFlags()[button], 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace routing_test
