@@ -159,6 +159,7 @@ TEST(MidiPopups, StoredBytesWithoutARowShowTheirNumberInAnExtraRow)
     glb[12] = 255;
     const auto row0 = glbmidi::midiPopups(0, glb, devTtl);
     EXPECT_EQ(row0[0].fill.realRows, 2);
+    ASSERT_FALSE(row0[0].fill.rows.empty());
     EXPECT_EQ(row0[0].fill.rows.back(), "2");
     EXPECT_EQ(row0[0].fill.selected, 2);
     const auto row2 = glbmidi::midiPopups(2, glb, devTtl);
@@ -232,6 +233,7 @@ TEST(DeviceList, PopupsNumberTheMaximumWithTheOffset)
     EXPECT_EQ(view.fills[2].rows, (std::vector<std::string>{"0", "1"}));
     EXPECT_EQ(view.fills[2].selected, 1);
     ASSERT_EQ(view.fills[3].rows.size(), 127u);
+    ASSERT_FALSE(view.fills[3].rows.empty());
     EXPECT_EQ(view.fills[3].rows.front(), "2");
     EXPECT_EQ(view.fills[3].rows.back(), "128");
     EXPECT_EQ(view.fills[3].selected, 126);

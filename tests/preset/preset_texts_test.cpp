@@ -60,6 +60,7 @@ TEST(PresetTexts, StoredValueWithoutRowShowsItsNumberInAnExtraRow)
     EXPECT_EQ(outside.rows.back(), "255");
 
     const auto negative = preset::fillFor(preset::bpmRows(), 0 - 39);
+    ASSERT_FALSE(negative.rows.empty());
     EXPECT_EQ(negative.rows.back(), "-39");
     EXPECT_EQ(negative.selected, 173);
 }

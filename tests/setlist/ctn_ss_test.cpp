@@ -946,6 +946,7 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     EXPECT_EQ(page->Lbx_SsAvSng->cell(11, 1), q("Five"));
     EXPECT_EQ(page->Lbx_SsSngInSet->cell(3, 1), q(" = (S.012)  Five"));
     EXPECT_EQ(page->Lbx_SsSngInSet->cell(40, 1), q(" = (S.012)  Five"));
+    ASSERT_FALSE(hub.statuses.empty());
     EXPECT_EQ(hub.statuses.back(), "Copy completed");
     EXPECT_EQ(Module1::ConnectDeviceOld, 3);
     EXPECT_EQ(Module1::CopyDone, 0);
@@ -982,6 +983,7 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     EXPECT_EQ(page->Lbx_SsPstInSng->cell(0, 1), q(" = (P.001)  Preset.001"));
     EXPECT_EQ(page->Txf_SsSngTtl->text(), q("Song.010"));
     EXPECT_EQ(page->RowSng, 9);
+    ASSERT_FALSE(hub.statuses.empty());
     EXPECT_EQ(hub.statuses.back(), "Default complete.");
     EXPECT_EQ(hub.poll.calls, "stop start ");
     EXPECT_EQ(Module1::ConnectDeviceOld, 0);

@@ -255,6 +255,7 @@ TEST_F(SwitchPage, TypedTitlesGoIntoTheFieldsOwnSwitch)
     type(p.Txf_SwSw05, QStringLiteral("X"));
     EXPECT_EQ(Module1::DataSw[0], first);
     EXPECT_EQ(Module1::TtlSw[0][4], "Preset5X");
+    ASSERT_FALSE(hub.changed.empty());
     EXPECT_EQ(hub.changed.back(), 4);
 
     // A paste or drop changes the text without a key release; it is stored all the same.
@@ -274,6 +275,7 @@ TEST_F(SwitchPage, TypedTitlesGoIntoTheFieldsOwnSwitch)
     EXPECT_TRUE(std::equal(table.begin(), table.begin() + 112, Module1::DataPgTtl.begin()));
     EXPECT_TRUE(std::equal(table.begin() + 128, table.end(), Module1::DataPgTtl.begin() + 128));
     EXPECT_EQ(Module1::TtlPg[7], "Last");
+    ASSERT_FALSE(hub.changed.empty());
     EXPECT_EQ(hub.changed.back(), 84);
 
     // A key that changes no text stores nothing: a stored title with leading blanks and a
@@ -424,6 +426,7 @@ TEST_F(SwitchPage, ReadOfSwitchSeventeenTakesTheRecordAndOnlyTheShownPagesTitle)
     EXPECT_EQ(page->DataSwAud[0][0], 8);
     EXPECT_EQ(page->focusWidget(), page->Txf_SwSw06);
     EXPECT_EQ(page->SwDisplaying, 0);
+    ASSERT_FALSE(hub.changed.empty());
     EXPECT_EQ(hub.changed.back(), 17);
     EXPECT_EQ(hub.display.status(), device::kReadingComplete);
 }
@@ -643,6 +646,7 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
     EXPECT_TRUE(page->Tmr_CopySw->isRunning());
     page->Tmr_CopySw->onAction();
     EXPECT_EQ(Module1::DataSw[40], Module1::DataSw[17]);
+    ASSERT_FALSE(hub.statuses.empty());
     EXPECT_EQ(hub.statuses.back(), "Copy completed");
 
     EXPECT_EQ(page->NrPgOnSw, 1);
@@ -696,6 +700,7 @@ TEST_F(SwitchPage, RightClickSelectsTheSwitchTheMenuActsOn)
     EXPECT_EQ(p.Ovl_SwSw01->fillColor(), toolkit::rgb(0x000000));
     EXPECT_EQ(p.focusWidget(), p.Txf_SwSw05);
     EXPECT_EQ(p.Txf_SwSw05->text(), toolkit::fromLatin1(Module1::TtlSw[2][4]));
+    ASSERT_FALSE(hub.changed.empty());
     EXPECT_EQ(hub.changed.back(), 28);
 
     // The read: back to switch 1, then a right-click on switch 9 (address 32).
@@ -737,7 +742,9 @@ TEST_F(SwitchPage, SetToDefaultResetsTheSelectedSwitchOnly)
     EXPECT_EQ(Module1::TtlSw[7][0], "None");
     EXPECT_EQ(p.AddSw, 84);
     EXPECT_EQ(p.SwDisplaying, 0);
+    ASSERT_FALSE(hub.changed.empty());
     EXPECT_EQ(hub.changed.back(), 84);
+    ASSERT_FALSE(hub.statuses.empty());
     EXPECT_EQ(hub.statuses.back(), "Default complete.");
     EXPECT_EQ(Module1::ConnectDeviceOld, 0);
     EXPECT_EQ(hub.poll.calls, "stop start ");
@@ -773,6 +780,7 @@ TEST_F(SwitchPage, CopyWithCopyAndWithCancel)
     EXPECT_EQ(p.AddSw, 28);
     EXPECT_EQ(p.Ovl_SwSw05->fillColor(), toolkit::rgb(0x0080FF));
     EXPECT_EQ(hub.changed, std::vector<int>{32});
+    ASSERT_FALSE(hub.statuses.empty());
     EXPECT_EQ(hub.statuses.back(), "Copy completed");
     EXPECT_EQ(Module1::ConnectDeviceOld, 3);
     EXPECT_TRUE(hub.poll.running);
