@@ -143,6 +143,31 @@ TEST_F(Codes, GlobalAreaTexts)
     EXPECT_EQ(model::serialNumberText(serial), "P010923");
 }
 
+// Each global setting at both edges of its popup: the codes of the first and the last row
+// show those rows, and the first code past either end shows its number ("None" for the
+// values whose last row is "None").
+TEST_F(Codes, EachGlobalSettingShowsItsEdgeRowsAndThenTheNumber)
+{
+    int settings = 0;
+    for (int offset = 0; offset < 64; ++offset) {
+        const auto rows = model::globalSettingRows(offset);
+        if (rows.empty())
+            continue;
+        ++settings;
+        SCOPED_TRACE(offset);
+        const int first = offset == 29 ? 3 : 0;  // presets per song: row = code - 3
+        const int last = first + static_cast<int>(rows.size()) - 1;
+        EXPECT_EQ(model::globalValueText(offset, first), rows.front());
+        EXPECT_EQ(model::globalValueText(offset, last), rows.back());
+        const bool noneAbove = offset == 8 || (offset >= 13 && offset <= 15);
+        EXPECT_EQ(model::globalValueText(offset, last + 1), noneAbove ? "None" : model::numberText(last + 1));
+        if (first > 0) {
+            EXPECT_EQ(model::globalValueText(offset, first - 1), model::numberText(first - 1));
+        }
+    }
+    EXPECT_GT(settings, 0);
+}
+
 TEST_F(Codes, PopupRowsFollowTheirCodes)
 {
     const auto bpm = model::bpmRows();
