@@ -263,15 +263,27 @@ TEST(DeviceList, PopupsNumberTheMaximumWithTheOffset)
 
 TEST(DeviceTitle, ShownInThePedalCellOnlyForTheExpressionSource)
 {
-    std::array<Byte, 64> glb{};
-    glb[7] = 4;
-    glb[12] = 4;
-    EXPECT_TRUE(glbmidi::titleShownIn(glb, 4).pedal);
-    EXPECT_TRUE(glbmidi::titleShownIn(glb, 4).tempo);
-    EXPECT_FALSE(glbmidi::titleShownIn(glb, 3).pedal);
-    glb[6] = 1;
-    EXPECT_FALSE(glbmidi::titleShownIn(glb, 4).pedal);
-    EXPECT_TRUE(glbmidi::titleShownIn(glb, 4).tempo);
+    // The pedal names device 4 and the tempo device 9: each clause of the pedal rule (the
+    // Expression source, the pedal's own device) tried alone, and the tempo rule beside it.
+    struct Case {
+        int source;
+        int device;
+        bool pedal;
+        bool tempo;
+    };
+    const Case cases[] = {
+        {0, 4, true, false}, {0, 9, false, true}, {0, 3, false, false},
+        {1, 4, false, false}, {1, 9, false, true}, {200, 4, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "source " << c.source << " device " << c.device);
+        std::array<Byte, 64> glb{};
+        glb[6] = static_cast<Byte>(c.source);
+        glb[7] = 4;
+        glb[12] = 9;
+        EXPECT_EQ(glbmidi::titleShownIn(glb, c.device).pedal, c.pedal);
+        EXPECT_EQ(glbmidi::titleShownIn(glb, c.device).tempo, c.tempo);
+    }
 }
 
 TEST(GeneralSettingWrite, SendsTheControllersBytesWithTheMidiGroupOfTheImage)

@@ -187,6 +187,7 @@ TEST(SwPropertyArea, HoldLedRule)
     const Case cases[] = {
         {1, 2, 2, 1, true},    // Normal colour Red: Hold loses its Blue
         {1, 17, 3, 0, true},
+        {1, 1, 1, 2, true},    // the first type with a colour
         {1, 2, 0, 3, false},   // Normal has no colour: Hold keeps Purple
         {1, 0, 2, 1, false},   // a Hold half without a type is not touched
         {1, 18, 2, 1, false},  // nor one of an unknown type
