@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "model/codes.h"
 #include "model/titles.h"
 #include "pages/global/midi_logic.h"
 
@@ -86,6 +87,7 @@ TEST(MidiGrid, PedalDetailsShowOnlyForTheExpressionSource)
         SCOPED_TRACE(source);
         glb[6] = source;
         cells = glbmidi::midiListCells(glb, devTtl);
+        EXPECT_EQ(cellAt(cells, 2, 1), model::globalCellText(6, source));  // the source itself stays
         for (int column = 2; column <= 6; ++column)
             EXPECT_EQ(cellAt(cells, 2, column), "");
         EXPECT_EQ(cellAt(cells, 3, 1), "Device (Device.05)");  // the tempo row stays whole
@@ -146,6 +148,35 @@ TEST(MidiPopups, RowsLabelsAndSelectionFollowTheStoredBytes)
 
     EXPECT_FALSE(glbmidi::midiPopups(-1, glb, devTtl)[0].inUse);
     EXPECT_FALSE(glbmidi::midiPopups(4, glb, devTtl)[0].inUse);
+}
+
+// The popups in use by row, with the pedal source at Expression and at any other code: the
+// source narrows the pedal row alone, and each row uses its own popups up to its last one.
+TEST(MidiPopups, InUseByRowAndPedalSource)
+{
+    const auto devTtl = titles();
+    struct Case {
+        int row;
+        int source;
+        const char* inUse;  // popup numbers
+    };
+    const Case cases[] = {
+        {0, 0, "0123"}, {0, 1, "0123"}, {1, 0, "01"}, {1, 3, "01"},
+        {2, 0, "012345"}, {2, 1, "0"}, {2, 255, "0"}, {3, 0, "0123"}, {3, 2, "0123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " source " << c.source);
+        std::array<Byte, 64> glb{};
+        glb[6] = static_cast<Byte>(c.source);
+        const auto popups = glbmidi::midiPopups(c.row, glb, devTtl);
+        std::string used;
+        for (int k = 0; k < glbmidi::kMidiPopups; ++k) {
+            EXPECT_EQ(glbmidi::midiPopupInUse(c.row, k, glb), popups[static_cast<size_t>(k)].inUse) << k;
+            if (popups[static_cast<size_t>(k)].inUse)
+                used += static_cast<char>('0' + k);
+        }
+        EXPECT_EQ(used, c.inUse);
+    }
 }
 
 TEST(MidiPopups, StoredBytesWithoutARowShowTheirNumberInAnExtraRow)
