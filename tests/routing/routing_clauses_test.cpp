@@ -230,25 +230,24 @@ const ClauseCase kClauseCases[] = {
 
 class RoutingClauseTest : public RoutingFixture {
 protected:
-    // Builds the grid of `k` and selects its cell directly: some windows hold cells a
-    // click would not select, and the rules are read for any selected cell.
-    void showWindow(const ClauseCase& k)
+    // Builds the grid around column `column` from the five cells of each line.
+    void showWindow(int column, const char* aCells, const char* bCells, int loop12Return, int end)
     {
         std::vector<Cell> first(routing::kStoredColumns, 31);
         std::vector<Cell> second(routing::kStoredColumns, 31);
         first[0] = 0;
-        for (int c = 1; c < k.end; ++c)
+        for (int c = 1; c < end; ++c)
             first[c] = 4;
-        first[k.end] = 15;
-        second[k.end] = 16;
-        const auto a = parseLine(k.a);
-        const auto b = parseLine(k.b);
+        first[end] = 15;
+        second[end] = 16;
+        const auto a = parseLine(aCells);
+        const auto b = parseLine(bCells);
         for (int d = -2; d <= 2; ++d) {
-            const int column = k.column + d;
-            if (column < 0 || column >= k.end)
+            const int c = column + d;
+            if (c < 0 || c >= end)
                 continue;
-            first[column] = a[d + 2];
-            second[column] = b[d + 2];
+            first[c] = a[d + 2];
+            second[c] = b[d + 2];
         }
         std::string firstText;
         std::string secondText;
@@ -256,7 +255,14 @@ protected:
             firstText.append(cellText(first[c])).append(" ");
             secondText.append(cellText(second[c])).append(" ");
         }
-        show(firstText, secondText, k.loop12Return);
+        show(firstText, secondText, loop12Return);
+    }
+
+    // The grid of `k` with its cell selected directly: some windows hold cells a click
+    // would not select, and the rules are read for any selected cell.
+    void showWindow(const ClauseCase& k)
+    {
+        showWindow(k.column, k.a, k.b, k.loop12Return, k.end);
         r.LoopRow = k.line;
         r.LoopClm = k.column;
         r.CheckMoveBtn();
@@ -281,6 +287,51 @@ TEST_F(RoutingClauseTest, EachClauseTurnsItsRuleAlone)
             EXPECT_EQ(r.EnBtnOrder[button], 0);
             EXPECT_EQ(r.ruleFlags()[button], 0);
         }
+    }
+}
+
+}  // namespace
+}  // namespace routing_test
+
+namespace routing_test {
+namespace {
+
+// A click on a volume stage: each clause that keeps it where it stands tried alone. The
+// selected cell is column 6 of the given line.
+struct ClickCase {
+    const char* name;
+    int line;
+    const char* a;
+    const char* b;
+    bool selects;
+};
+
+const ClickCase kClickCases[] = {
+    {"Volume A behind a carry-over loop", 0, "4 *5 VA 4 4", ". . . . .", false},
+    {"Volume A behind a plain loop", 0, "4 5 VA 4 4", ". . . . .", true},
+    {"Volume B behind a carry-over loop of its own line", 1, "4 4 - 4 4", ". *5 VB - .", false},
+    {"Volume B behind a plain loop of its own line", 1, "4 4 - 4 4", ". 5 VB - .", true},
+    {"Volume B starting a path behind a carry-over loop", 1, "4 *5 - 4 4", ". . VB - .", false},
+    {"Volume B starting a path behind a plain loop", 1, "4 5 - 4 4", ". . VB - .", true},
+    {"Volume B behind a carry-over loop, the path already open", 1, "4 *5 - 4 4", ". - VB - .", true},
+    {"Volume A behind the end of a second path", 0, "4 4 VA 4 4", ". - . . .", false},
+    {"Volume A behind the end of a path of Volume B", 0, "4 4 VA 4 4", ". VB . . .", false},
+    {"Volume A with no second path before it", 0, "4 4 VA 4 4", ". . . . .", true},
+    {"Volume A above the path going on", 0, "4 4 VA 4 4", ". - - . .", true},
+    {"a loop behind a carry-over loop", 0, "4 *5 6 4 4", ". . . . .", true},
+    {"a loop behind the end of a second path", 0, "4 4 6 4 4", ". - . . .", true},
+};
+
+TEST_F(RoutingClauseTest, EachClauseKeepsAVolumeStageAlone)
+{
+    for (const ClickCase& k : kClickCases) {
+        SCOPED_TRACE(k.name);
+        showWindow(6, k.a, k.b, 0, 14);
+        r.OrderMouseClick(0, 3);  // a selection elsewhere
+        ASSERT_EQ(r.LoopClm, 3);
+        EXPECT_EQ(r.OrderMouseClick(k.line, 6), k.selects);
+        EXPECT_EQ(r.LoopRow, k.selects ? k.line : 0);
+        EXPECT_EQ(r.LoopClm, k.selects ? 6 : 3);
     }
 }
 
