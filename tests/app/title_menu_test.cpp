@@ -20,6 +20,7 @@
 #include "model/module1.h"
 #include "support/connected_main.h"
 #include "support/keyboard_user.h"
+#include "support/page_snapshot.h"
 
 namespace {
 
@@ -187,6 +188,60 @@ TEST_P(TitleFieldOwnPageButton, KeepsTheTypedTitleAndTheShownRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTitleField, TitleFieldOwnPageButton, testing::ValuesIn(everyTitleField()),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The row already chosen in the record's list, clicked while its title is typed: the list
+// takes the focus, so the field shows the title as stored, and the record stays chosen with
+// nothing stored, reset or sent.
+class TitleFieldChosenRow : public TitleFieldMenu {};
+
+TEST_P(TitleFieldChosenRow, ClickedAgainKeepsTheStoredTitleAndTheRecord)
+{
+    const TitleField& t = GetParam();
+    ASSERT_TRUE(t.listed);
+    support::ConnectedMain connected;
+    Main& m = connected.window;
+    support::activate(&m);
+    m.ActMainBtn(t.page);
+    t.show(m);
+    toolkit::TextField* field = t.field(m);
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, q("Lead {x}"));
+    ASSERT_EQ(t.cached(), "Lead *x*");
+    const auto image = model::ImageSnapshot::capture();
+    QWidget* page = field;  // the field's page, all of whose controls must stay as they are
+    while (page && page->parentWidget() != m.Pnl_Main)
+        page = page->parentWidget();
+    ASSERT_NE(page, nullptr);
+    const std::string fieldText = field->objectName().toStdString() + ".text";
+    auto shown = support::snapshotOf(*page);
+    shown.erase(fieldText);
+    connected.emulator.clearTranscript();
+
+    t.show(m);  // the same row again
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(field->text(), q("Lead *x*"));
+    EXPECT_EQ(t.cached(), "Lead *x*");
+    EXPECT_EQ(t.listed(m).trimmed(), q("Lead *x*"));
+    EXPECT_EQ(model::ImageSnapshot::capture(), image);
+    EXPECT_EQ(connected.emulator.reportsWritten(), 0);
+    auto now = support::snapshotOf(*page);
+    now.erase(fieldText);
+    EXPECT_EQ(now, shown);
+}
+
+// The title fields whose records a list of the same page shows.
+std::vector<TitleField> listedTitleFields()
+{
+    std::vector<TitleField> listed;
+    for (const TitleField& t : everyTitleField())
+        if (t.listed)
+            listed.push_back(t);
+    return listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryListedTitleField, TitleFieldChosenRow, testing::ValuesIn(listedTitleFields()),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
