@@ -182,23 +182,38 @@ TEST(MidiPopups, InUseByRowAndPedalSource)
 TEST(MidiPopups, StoredBytesWithoutARowShowTheirNumberInAnExtraRow)
 {
     const auto devTtl = titles();
-    std::array<Byte, 64> glb{};
-    glb[0] = 2;    // In Port has two rows
-    glb[6] = 0;
-    glb[7] = 20;   // no such device
-    glb[11] = 77;  // beyond 49 ms
-    glb[12] = 255;
-    const auto row0 = glbmidi::midiPopups(0, glb, devTtl);
-    EXPECT_EQ(row0[0].fill.realRows, 2);
-    ASSERT_FALSE(row0[0].fill.rows.empty());
-    EXPECT_EQ(row0[0].fill.rows.back(), "2");
-    EXPECT_EQ(row0[0].fill.selected, 2);
-    const auto row2 = glbmidi::midiPopups(2, glb, devTtl);
-    EXPECT_EQ(row2[1].fill.rows.size(), 17u);
-    EXPECT_EQ(row2[1].fill.rows[16], "20");
-    EXPECT_EQ(row2[1].fill.selected, 16);
-    EXPECT_EQ(row2[5].fill.rows[50], "77");
-    EXPECT_EQ(glbmidi::midiPopups(3, glb, devTtl)[0].fill.rows[16], "255");
+    // The first value past each popup's rows, and values further on.
+    struct Stored {
+        Byte inPort;       // two rows
+        Byte pedalDevice;  // sixteen devices
+        Byte rate;         // up to 49 ms
+        Byte tempoDevice;
+    };
+    for (const Stored v : {Stored{2, 16, 50, 16}, Stored{2, 20, 77, 255}}) {
+        SCOPED_TRACE(testing::Message() << int{v.pedalDevice} << " " << int{v.rate});
+        std::array<Byte, 64> glb{};
+        glb[0] = v.inPort;
+        glb[6] = 0;
+        glb[7] = v.pedalDevice;
+        glb[11] = v.rate;
+        glb[12] = v.tempoDevice;
+        const auto row0 = glbmidi::midiPopups(0, glb, devTtl);
+        EXPECT_EQ(row0[0].fill.realRows, 2);
+        ASSERT_EQ(row0[0].fill.rows.size(), 3u);
+        EXPECT_EQ(row0[0].fill.rows.back(), std::to_string(v.inPort));
+        EXPECT_EQ(row0[0].fill.selected, 2);
+        const auto row2 = glbmidi::midiPopups(2, glb, devTtl);
+        ASSERT_EQ(row2[1].fill.rows.size(), 17u);
+        EXPECT_EQ(row2[1].fill.rows[16], std::to_string(v.pedalDevice));
+        EXPECT_EQ(row2[1].fill.selected, 16);
+        ASSERT_EQ(row2[5].fill.rows.size(), 51u);
+        EXPECT_EQ(row2[5].fill.rows[50], std::to_string(v.rate));
+        EXPECT_EQ(row2[5].fill.selected, 50);
+        const auto tempo = glbmidi::midiPopups(3, glb, devTtl)[0].fill;
+        ASSERT_EQ(tempo.rows.size(), 17u);
+        EXPECT_EQ(tempo.rows[16], std::to_string(v.tempoDevice));
+        EXPECT_EQ(tempo.selected, 16);
+    }
 }
 
 TEST(MidiPopups, EachPopupEditsTheByteOfItsColumn)
