@@ -340,6 +340,44 @@ TEST_F(SwitchPage, TitleFieldsShowTheStoredTitleOnceTheyLoseTheFocusOrAreShownAg
     EXPECT_EQ(std::string(Module1::DataSw[16].begin() + 112, Module1::DataSw[16].end()), " Amp*           ");
 }
 
+// The oval of the switch already selected, pressed while its title is typed: as any choice
+// of a switch it brings back the Normal half and the first rows of both lists, and the
+// title field keeps the focus and the stored title; no byte changes and typing goes on.
+TEST_F(SwitchPage, TheSelectedSwitchsOvalWhileItsTitleIsTypedKeepsTheTitle)
+{
+    auto& p = *page;
+    p.show();
+    p.activateWindow();
+    QApplication::setActiveWindow(&p);
+    Module1::DataSw[17][56] = 2;  // a Hold half of type IA, with audio assignments
+    selectSeventeen();
+    p.Dcb_SwProp1->setSelectedRow(1);  // the Hold half
+    p.Lbx_SwAud->setSelectedRow(2);
+    p.Lbx_SwMidi->setSelectedRow(3);
+    ASSERT_EQ(p.NorHld, 1);
+    ASSERT_EQ(p.RowAud, 2);
+    ASSERT_EQ(p.RowMidi, 3);
+    p.Txf_SwSw06->setFocus();
+    p.Txf_SwSw06->selectAll();
+    type(p.Txf_SwSw06, q("Lead {x}"));
+    ASSERT_EQ(Module1::TtlSw[1][5], "Lead *x*");
+    const auto image = model::ImageSnapshot::capture();
+    const QString neighbour = p.Txf_SwSw05->text();
+
+    QTest::mouseClick(p.Ovl_SwSw06, Qt::LeftButton);
+    EXPECT_EQ(p.AddSw, 17);
+    EXPECT_EQ(p.NorHld, 0);
+    EXPECT_EQ(p.Dcb_SwProp1->selectedRow(), 0);
+    EXPECT_EQ(p.RowAud, 0);
+    EXPECT_EQ(p.RowMidi, 0);
+    EXPECT_EQ(p.focusWidget(), p.Txf_SwSw06);
+    EXPECT_EQ(Module1::TtlSw[1][5], "Lead *x*");
+    EXPECT_EQ(p.Txf_SwSw05->text(), neighbour);
+    EXPECT_EQ(model::ImageSnapshot::capture(), image);
+    type(QApplication::focusWidget(), q("y"));
+    EXPECT_EQ(Module1::TtlSw[1][5], "Lead *x*y");
+}
+
 TEST_F(SwitchPage, EachTypedKeyStoresTheTitleOnce)
 {
     auto& p = *page;
