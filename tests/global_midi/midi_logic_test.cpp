@@ -292,15 +292,34 @@ TEST(DeviceList, PopupsNumberTheMaximumWithTheOffset)
         size_t rows;
     };
     const Case cases[] = {{0, 127, 126, "127", 127}, {0, 5, 4, "5", 127}, {1, 1, 0, "2", 127},
-                          {0, 0, 127, "0", 128},     {1, 0, 127, "1", 128}, {9, 200, 127, "201", 128}};
+                          {0, 0, 127, "0", 128},     {1, 0, 127, "1", 128}, {9, 200, 127, "201", 128},
+                          {0, 128, 127, "128", 128}, {1, 128, 127, "129", 128}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.offset) + "/" + std::to_string(c.stored));
         const auto fill = glbmidi::maxScrollFill(c.offset, c.stored);
         EXPECT_EQ(fill.realRows, 127);
-        EXPECT_EQ(fill.rows.size(), c.rows);
+        ASSERT_EQ(fill.rows.size(), c.rows);
         EXPECT_EQ(fill.selected, c.selected);
         EXPECT_EQ(fill.rows[static_cast<size_t>(fill.selected)], c.shown);
     }
+    // Each device byte at the first value past its popup's rows: an extra row with the
+    // number, the maximum numbered with the offset that a stored 2 counts as.
+    info[32] = 2;
+    info[33] = 17;
+    info[34] = 2;
+    info[35] = 128;
+    view = glbmidi::devPopups(info, devTtl, 2);
+    const char* const pastShown[] = {"2", "17", "2", "129"};
+    const int pastRows[] = {2, 17, 2, 127};
+    for (size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const auto& fill = view.fills[k];
+        EXPECT_EQ(fill.realRows, pastRows[k]);
+        ASSERT_EQ(fill.rows.size(), static_cast<size_t>(pastRows[k] + 1));
+        EXPECT_EQ(fill.selected, pastRows[k]);
+        EXPECT_EQ(fill.rows.back(), pastShown[k]);
+    }
+
     // Row r stores r + 1 in the maximum; the other popups store the row.
     EXPECT_EQ(glbmidi::devEditValue(3, 0), 1);
     EXPECT_EQ(glbmidi::devEditValue(3, 126), 127);
