@@ -279,7 +279,6 @@ TEST(DeviceList, PopupsNumberTheMaximumWithTheOffset)
     EXPECT_EQ(view.fills[2].rows, (std::vector<std::string>{"0", "1"}));
     EXPECT_EQ(view.fills[2].selected, 1);
     ASSERT_EQ(view.fills[3].rows.size(), 127u);
-    ASSERT_FALSE(view.fills[3].rows.empty());
     EXPECT_EQ(view.fills[3].rows.front(), "2");
     EXPECT_EQ(view.fills[3].rows.back(), "128");
     EXPECT_EQ(view.fills[3].selected, 126);

@@ -385,8 +385,7 @@ TEST_F(SecretWindow, ApplyTwiceLeavesTheTransferPageAsOneApply)
     const State once = state();
     const std::set<QString> distinct(once.dumpRows.begin(), once.dumpRows.end());
     EXPECT_EQ(distinct.size(), once.dumpRows.size());
-    EXPECT_EQ(once.dumpRows.size(), static_cast<size_t>(transfer::kDumpRowsAtStart + 1));
-    ASSERT_FALSE(once.dumpRows.empty());
+    ASSERT_EQ(once.dumpRows.size(), static_cast<size_t>(transfer::kDumpRowsAtStart + 1));
     EXPECT_EQ(once.dumpRows.back(), qs("Admin"));
     EXPECT_EQ(once.dumpRow, 0);
     EXPECT_EQ(once.from, 0);
