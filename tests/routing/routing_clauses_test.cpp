@@ -335,5 +335,40 @@ TEST_F(RoutingClauseTest, EachClauseKeepsAVolumeStageAlone)
     }
 }
 
+// The stereo return of loop 12: each condition of it tried alone around loop 12 at column 6.
+struct StereoCase {
+    const char* name;
+    const char* a;
+    const char* b;
+    int loop12Return;
+    int stereo;  // RealL12Rtn
+};
+
+const StereoCase kStereoCases[] = {
+    {"loop 12 in front of a second path", "4 4 12 VA 4", ". . . - .", 1, 1},
+    {"loop 12 carried over", "4 4 *12 VA 4", ". . . - .", 1, 1},
+    {"a second path starting with Volume B", "4 4 12 VA 4", ". . . VB .", 1, 1},
+    {"the setting Mono", "4 4 12 VA 4", ". . . - .", 0, 0},
+    {"a setting byte other than Stereo", "4 4 12 VA 4", ". . . - .", 2, 0},
+    {"a cell of the second line before loop 12", "4 4 12 VA 4", ". - . - .", 1, 0},
+    {"a cell of the second line below loop 12", "4 4 12 VA 4", ". . - - .", 1, 0},
+    {"no second path after loop 12", "4 4 12 VA 4", ". . . . .", 1, 0},
+    {"loop 12 on the second line", "4 4 - VA 4", ". . 12 VB .", 1, 0},
+    {"no loop 12", "4 4 5 VA 4", ". . . - .", 1, 0},
+};
+
+TEST_F(RoutingClauseTest, EachConditionOfTheStereoReturnAlone)
+{
+    for (const StereoCase& k : kStereoCases) {
+        SCOPED_TRACE(k.name);
+        showWindow(6, k.a, k.b, k.loop12Return, 14);
+        EXPECT_EQ(r.RealL12Rtn, k.stereo);
+        // The junction in front of the second path shows it.
+        if (routing::isCarry(r.PresetOrderBf[0][6]) || r.PresetOrderBf[0][6] == routing::code::kLoop12) {
+            EXPECT_EQ(r.picture().connectors[0][6] == routing::connector::kStereoJunction, k.stereo == 1);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace routing_test
