@@ -28,7 +28,7 @@ struct ClauseCase {
     int end = 14;  // the column of Output L
 };
 
-// Every rule tested against the window the spec describes. Outside the window the first
+// Every rule tested against its neighbour window. Outside the window the first
 // line holds loop 4 up to the chain end and the second line is empty, so no cell outside
 // the window names loop 12 or Output L.
 const ClauseCase kClauseCases[] = {
