@@ -1,6 +1,8 @@
 // Each clause of each button rule on its own: a window in which every clause of the rule
 // holds, and beside it windows that change one clause only, so that a clause read from
 // the wrong line or column, a bound moved by one or a clause left out turns the result.
+// The same for the clauses that keep a volume stage from being selected and for the
+// conditions of loop 12's stereo return.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -289,12 +291,6 @@ TEST_F(RoutingClauseTest, EachClauseTurnsItsRuleAlone)
         }
     }
 }
-
-}  // namespace
-}  // namespace routing_test
-
-namespace routing_test {
-namespace {
 
 // A click on a volume stage: each clause that keeps it where it stands tried alone. The
 // selected cell is column 6 of the given line.
