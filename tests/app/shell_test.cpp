@@ -842,6 +842,7 @@ TEST(ShellLoad, InputArrivesDuringEveryExchangeOfALoadAndTheNavigationRefusesIt)
     };
     m.Ctn_Trn1->Btn_TransLoad_Action();
     emulator.onReport = nullptr;
+    ASSERT_FALSE(prompt.boxes.empty());
     ASSERT_EQ(prompt.boxes.back().text, "Data Load is complete.");
     EXPECT_EQ(watch.seenAt, postedAt);  // each in the exchange of the report it came with
     EXPECT_EQ(m.Pnl_Main->value(), 0);  // refused: still the transfer page

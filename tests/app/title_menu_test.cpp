@@ -1,6 +1,7 @@
 // A title field's own context menu: the focus it takes while open is not leaving the field,
 // so its entries act on the text and the selection the user sees, and the title rule stores
-// the result, in every title field of every page.
+// the result, in every title field of every page. The page's own navigation button pressed
+// while the field is edited leaves the field, its text and the shown record alone.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,9 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "model/image_snapshot.h"
 #include "model/module1.h"
 #include "support/connected_main.h"
 #include "support/keyboard_user.h"
+#include "support/page_snapshot.h"
 
 namespace {
 
@@ -136,6 +139,109 @@ TEST_P(TitleFieldMenu, ItsEntriesActAndTheTitleIsStored)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTitleField, TitleFieldMenu, testing::ValuesIn(everyTitleField()),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+toolkit::RoundRect* navigationButton(Main& m, int page)
+{
+    toolkit::RoundRect* const buttons[] = {m.Btn_MainTrn, m.Btn_MainPst, m.Btn_MainSs, m.Btn_MainSw, m.Btn_MainGlb};
+    return buttons[page];
+}
+
+class TitleFieldOwnPageButton : public TitleFieldMenu {};
+
+// The button of the page already shown, pressed while a title is typed: the typed text is
+// stored by the title rule as it was before the press, the field keeps it and the focus,
+// the shown record stays shown, nothing else in the image changes, and typing goes on.
+TEST_P(TitleFieldOwnPageButton, KeepsTheTypedTitleAndTheShownRecord)
+{
+    const TitleField& t = GetParam();
+    support::ConnectedMain connected;
+    Main& m = connected.window;
+    support::activate(&m);
+    m.ActMainBtn(t.page);
+    t.show(m);
+    const std::string first = t.first();
+    toolkit::TextField* field = t.field(m);
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(field->hasFocus());
+    field->selectAll();
+    QTest::keyClicks(field, q("Lead {x}"));
+    ASSERT_EQ(t.cached(), "Lead *x*");
+    const auto image = model::ImageSnapshot::capture();
+
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        QTest::mouseClick(navigationButton(m, t.page), Qt::LeftButton);
+        EXPECT_EQ(m.Pnl_Main->value(), t.page);
+        EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(field->text(), q("Lead {x}"));
+        EXPECT_EQ(t.cached(), "Lead *x*");
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(t.bytes()), 16), "Lead *x*        ");
+        if (t.listed) {
+            EXPECT_EQ(t.listed(m).trimmed(), q("Lead *x*"));
+        }
+        EXPECT_EQ(model::ImageSnapshot::capture(), image);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), q("y"));
+    EXPECT_EQ(t.cached(), "Lead *x*y");
+    EXPECT_EQ(t.first(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTitleField, TitleFieldOwnPageButton, testing::ValuesIn(everyTitleField()),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The row already chosen in the record's list, clicked while its title is typed: the list
+// takes the focus, so the field shows the title as stored, and the record stays chosen with
+// nothing stored, reset or sent.
+class TitleFieldChosenRow : public TitleFieldMenu {};
+
+TEST_P(TitleFieldChosenRow, ClickedAgainKeepsTheStoredTitleAndTheRecord)
+{
+    const TitleField& t = GetParam();
+    ASSERT_TRUE(t.listed);
+    support::ConnectedMain connected;
+    Main& m = connected.window;
+    support::activate(&m);
+    m.ActMainBtn(t.page);
+    t.show(m);
+    toolkit::TextField* field = t.field(m);
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, q("Lead {x}"));
+    ASSERT_EQ(t.cached(), "Lead *x*");
+    const auto image = model::ImageSnapshot::capture();
+    QWidget* page = field;  // the field's page, all of whose controls must stay as they are
+    while (page && page->parentWidget() != m.Pnl_Main)
+        page = page->parentWidget();
+    ASSERT_NE(page, nullptr);
+    const std::string fieldText = field->objectName().toStdString() + ".text";
+    auto shown = support::snapshotOf(*page);
+    shown.erase(fieldText);
+    connected.emulator.clearTranscript();
+
+    t.show(m);  // the same row again
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_EQ(field->text(), q("Lead *x*"));
+    EXPECT_EQ(t.cached(), "Lead *x*");
+    EXPECT_EQ(t.listed(m).trimmed(), q("Lead *x*"));
+    EXPECT_EQ(model::ImageSnapshot::capture(), image);
+    EXPECT_EQ(connected.emulator.reportsWritten(), 0);
+    auto now = support::snapshotOf(*page);
+    now.erase(fieldText);
+    EXPECT_EQ(now, shown);
+}
+
+// The title fields whose records a list of the same page shows.
+std::vector<TitleField> listedTitleFields()
+{
+    std::vector<TitleField> listed;
+    for (const TitleField& t : everyTitleField())
+        if (t.listed)
+            listed.push_back(t);
+    return listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryListedTitleField, TitleFieldChosenRow, testing::ValuesIn(listedTitleFields()),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

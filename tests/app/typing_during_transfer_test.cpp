@@ -253,6 +253,7 @@ TEST_P(TypingDuringATransfer, NeverShowsAndTheFieldShowsTheStoredTitleAfterIt)
     }
     EXPECT_EQ(fields[c.readField].field->text(), q(c.readTitle));
     // Afterwards typing is taken again.
+    ASSERT_FALSE(fields.empty());
     toolkit::TextField* first = fields.front().field;
     first->end(false);
     QTest::keyClicks(first, q("!"));

@@ -183,6 +183,7 @@ TEST(DeviceLinkWrite, AReplyMissingAtAnyReportStillSendsWholeRecordsAndReleasesT
                 const std::vector<uint8_t> sent(held.size(), 0xEE);
                 EXPECT_TRUE(held == before || held == sent) << "area " << area << ": " << ControllerEmulator::hex(held);
             }
+            ASSERT_GE(emulator.writes().size(), static_cast<size_t>(dropped));
             const device::OutReport lost = emulator.writes()[static_cast<size_t>(dropped) - 1];
             EXPECT_EQ(ok, lost == device::resetCommand());  // nothing is read after the reset
             if (!ok) {

@@ -145,7 +145,7 @@ TEST_F(DeviceLinkTest, ExactStatusTextsAndNotConnectedOnEveryTick)
     display.setStatus("Copy completed");
     link.Tmr_Connect_Action();
     link.Tmr_Connect_Action();
-    EXPECT_EQ(display.statuses.size(), 5u);
+    ASSERT_EQ(display.statuses.size(), 5u);
     EXPECT_EQ(display.statuses[3], "Not Connected");
     EXPECT_EQ(display.statuses[4], "Not Connected");
 }
@@ -162,6 +162,7 @@ TEST_F(DeviceLinkTest, UpdateModeKeepsTheUpdateFlag)
         EXPECT_FALSE(panel.flags.EnBtnSave);
     }
     EXPECT_EQ(display.statuses, std::vector<std::string>{kUpdateText});
+    ASSERT_FALSE(display.lamps.empty());
     EXPECT_EQ(display.lamps.back(), 0xFF0000u);
 }
 
@@ -219,6 +220,7 @@ TEST_F(DeviceLinkTest, IncompatibleFirmwareBoxShowsOnceUntilACompatibleStateIsSe
         link.Tmr_Connect_Action();
         EXPECT_EQ(prompt.boxes.size(), s.boxes);
     }
+    ASSERT_FALSE(prompt.boxes.empty());
     EXPECT_EQ(prompt.boxes.back().form, model::Prompt::Form::Caution);
     EXPECT_EQ(prompt.boxes.back().text, "TRISOR X6 firmware is not compatible with the current editor .");
     EXPECT_EQ(display.status(), "Not Connected");

@@ -316,6 +316,7 @@ TEST_F(FilesCommandsTest, OpenTakesAGoodFile)
     EXPECT_TRUE(m_prompt.boxes.empty());
     EXPECT_EQ(Module1::ChkBitError, 0);
     EXPECT_TRUE(*captured() == *expected);
+    ASSERT_FALSE(m_dialogs.filters.empty());
     EXPECT_EQ(m_dialogs.filters.back().name, QStringLiteral("Vqd File (*.vqd)"));
 }
 
@@ -458,7 +459,7 @@ TEST_F(FilesCommandsTest, OpenConvertsAnOlderFileOutsideAdminMode)
         EXPECT_TRUE(std::equal(c.after.begin(), c.after.end(), Module1::DataGlb.begin() + 19));
         EXPECT_EQ(Module1::DataSec[16], c.stamp[0]);
         EXPECT_EQ(Module1::DataSec[17], c.stamp[1]);
-        EXPECT_EQ(m_prompt.boxes.size(), c.message ? 1u : 0u);
+        ASSERT_EQ(m_prompt.boxes.size(), c.message ? 1u : 0u);
         if (c.message) {
             EXPECT_EQ(m_prompt.boxes[0], (Box{std::nullopt, files::kConverted}));
         }

@@ -43,6 +43,7 @@ TEST(GlobalForm, EveryControlHasOneEntryInsideItsFrameAboveTheBottomEdge)
         }
     }
     // Frames come before what they hold, and Dcb_GlbMidi1 is created last.
+    ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "Rr_Pst3");
     EXPECT_EQ(names.back(), "Dcb_GlbMidi1");
     for (size_t i = 0; i < names.size(); ++i) {

@@ -335,18 +335,24 @@ TEST_F(GlobalPage, AfterAChoiceThePopupShowsTheStoredByteOnly)
 TEST_F(GlobalPage, ChoosingASetlistModeLimitsMaxBankSong)
 {
     auto& p = *page;
+    Module1::TtlSet[0] = "Opener";
     Module1::TtlSet[4] = "Tour";
-    struct Case { int before; int after; const char* cell; };
-    const Case cases[] = {{179, 119, "120"}, {125, 119, "120"}, {100, 100, "101"}};
+    Module1::TtlSet[63] = "Encore";
+    // The first setlist and the last one as well as one between, each with the first
+    // stored value above the limit, the limit itself and values further above.
+    struct Case { int mode; const char* title; int before; int after; const char* cell; };
+    const Case cases[] = {{5, "Tour", 179, 119, "120"},  {5, "Tour", 125, 119, "120"}, {5, "Tour", 100, 100, "101"},
+                          {1, "Opener", 120, 119, "120"}, {1, "Opener", 119, 119, "120"}, {1, "Opener", 254, 119, "120"},
+                          {64, "Encore", 120, 119, "120"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.before);
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.before);
         Module1::DataGlb[27] = 0;
         Module1::DataGlb[30] = static_cast<Byte>(c.before);
         p.DisplayInitial();
-        p.Dcb_GlbOth->setSelectedRow(5);
-        EXPECT_EQ(Module1::DataGlb[27], 5);
+        p.Dcb_GlbOth->setSelectedRow(c.mode);
+        EXPECT_EQ(Module1::DataGlb[27], c.mode);
         EXPECT_EQ(Module1::DataGlb[30], c.after);
-        EXPECT_EQ(p.Lbx_GlbOth->cell(0, 1), q("Tour"));
+        EXPECT_EQ(p.Lbx_GlbOth->cell(0, 1), q(c.title));
         EXPECT_EQ(p.Lbx_GlbOth->cell(3, 1), q(c.cell));
         // Back to the preset mode: byte 30 stays.
         p.Dcb_GlbOth->setSelectedRow(0);

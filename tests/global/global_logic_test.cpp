@@ -111,6 +111,7 @@ TEST_F(GlobalLogic, PresetsPerSongStoresThePopupRowPlusThree)
         EXPECT_EQ(global::othersCellText(global::kPresetsPerSongRow, glb()), c.cell);
         const auto fill = global::othersPopup(global::kPresetsPerSongRow, glb());
         EXPECT_EQ(fill.realRows, 7);
+        ASSERT_FALSE(fill.rows.empty());
         EXPECT_EQ(fill.rows.front(), "3");
         EXPECT_EQ(fill.rows[6], "9");
         EXPECT_EQ(fill.selected, c.selected);
@@ -149,6 +150,7 @@ TEST_F(GlobalLogic, MaxBankSongRowsAndLimitFollowTheOperationMode)
         EXPECT_EQ(global::othersCellText(global::kMaxBankSongRow, glb()), c.cell);
         const auto fill = global::othersPopup(global::kMaxBankSongRow, glb());
         EXPECT_EQ(fill.realRows, c.realRows);
+        ASSERT_FALSE(fill.rows.empty());
         EXPECT_EQ(fill.rows.front(), "001");
         EXPECT_EQ(fill.rows[static_cast<size_t>(c.realRows - 1)], c.mode == 0 ? "255" : "120");
         EXPECT_EQ(fill.rows[static_cast<size_t>(fill.selected)], c.cell);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "model/codes.h"
 #include "model/titles.h"
 #include "pages/global/midi_logic.h"
 
@@ -86,6 +87,7 @@ TEST(MidiGrid, PedalDetailsShowOnlyForTheExpressionSource)
         SCOPED_TRACE(source);
         glb[6] = source;
         cells = glbmidi::midiListCells(glb, devTtl);
+        EXPECT_EQ(cellAt(cells, 2, 1), model::globalCellText(6, source));  // the source itself stays
         for (int column = 2; column <= 6; ++column)
             EXPECT_EQ(cellAt(cells, 2, column), "");
         EXPECT_EQ(cellAt(cells, 3, 1), "Device (Device.05)");  // the tempo row stays whole
@@ -148,25 +150,70 @@ TEST(MidiPopups, RowsLabelsAndSelectionFollowTheStoredBytes)
     EXPECT_FALSE(glbmidi::midiPopups(4, glb, devTtl)[0].inUse);
 }
 
+// The popups in use by row, with the pedal source at Expression and at any other code: the
+// source narrows the pedal row alone, and each row uses its own popups up to its last one.
+TEST(MidiPopups, InUseByRowAndPedalSource)
+{
+    const auto devTtl = titles();
+    struct Case {
+        int row;
+        int source;
+        const char* inUse;  // popup numbers
+    };
+    const Case cases[] = {
+        {0, 0, "0123"}, {0, 1, "0123"}, {1, 0, "01"}, {1, 3, "01"},
+        {2, 0, "012345"}, {2, 1, "0"}, {2, 255, "0"}, {3, 0, "0123"}, {3, 2, "0123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " source " << c.source);
+        std::array<Byte, 64> glb{};
+        glb[6] = static_cast<Byte>(c.source);
+        const auto popups = glbmidi::midiPopups(c.row, glb, devTtl);
+        std::string used;
+        for (int k = 0; k < glbmidi::kMidiPopups; ++k) {
+            EXPECT_EQ(glbmidi::midiPopupInUse(c.row, k, glb), popups[static_cast<size_t>(k)].inUse) << k;
+            if (popups[static_cast<size_t>(k)].inUse)
+                used += static_cast<char>('0' + k);
+        }
+        EXPECT_EQ(used, c.inUse);
+    }
+}
+
 TEST(MidiPopups, StoredBytesWithoutARowShowTheirNumberInAnExtraRow)
 {
     const auto devTtl = titles();
-    std::array<Byte, 64> glb{};
-    glb[0] = 2;    // In Port has two rows
-    glb[6] = 0;
-    glb[7] = 20;   // no such device
-    glb[11] = 77;  // beyond 49 ms
-    glb[12] = 255;
-    const auto row0 = glbmidi::midiPopups(0, glb, devTtl);
-    EXPECT_EQ(row0[0].fill.realRows, 2);
-    EXPECT_EQ(row0[0].fill.rows.back(), "2");
-    EXPECT_EQ(row0[0].fill.selected, 2);
-    const auto row2 = glbmidi::midiPopups(2, glb, devTtl);
-    EXPECT_EQ(row2[1].fill.rows.size(), 17u);
-    EXPECT_EQ(row2[1].fill.rows[16], "20");
-    EXPECT_EQ(row2[1].fill.selected, 16);
-    EXPECT_EQ(row2[5].fill.rows[50], "77");
-    EXPECT_EQ(glbmidi::midiPopups(3, glb, devTtl)[0].fill.rows[16], "255");
+    // The first value past each popup's rows, and values further on.
+    struct Stored {
+        Byte inPort;       // two rows
+        Byte pedalDevice;  // sixteen devices
+        Byte rate;         // up to 49 ms
+        Byte tempoDevice;
+    };
+    for (const Stored v : {Stored{2, 16, 50, 16}, Stored{2, 20, 77, 255}}) {
+        SCOPED_TRACE(testing::Message() << int{v.pedalDevice} << " " << int{v.rate});
+        std::array<Byte, 64> glb{};
+        glb[0] = v.inPort;
+        glb[6] = 0;
+        glb[7] = v.pedalDevice;
+        glb[11] = v.rate;
+        glb[12] = v.tempoDevice;
+        const auto row0 = glbmidi::midiPopups(0, glb, devTtl);
+        EXPECT_EQ(row0[0].fill.realRows, 2);
+        ASSERT_EQ(row0[0].fill.rows.size(), 3u);
+        EXPECT_EQ(row0[0].fill.rows.back(), std::to_string(v.inPort));
+        EXPECT_EQ(row0[0].fill.selected, 2);
+        const auto row2 = glbmidi::midiPopups(2, glb, devTtl);
+        ASSERT_EQ(row2[1].fill.rows.size(), 17u);
+        EXPECT_EQ(row2[1].fill.rows[16], std::to_string(v.pedalDevice));
+        EXPECT_EQ(row2[1].fill.selected, 16);
+        ASSERT_EQ(row2[5].fill.rows.size(), 51u);
+        EXPECT_EQ(row2[5].fill.rows[50], std::to_string(v.rate));
+        EXPECT_EQ(row2[5].fill.selected, 50);
+        const auto tempo = glbmidi::midiPopups(3, glb, devTtl)[0].fill;
+        ASSERT_EQ(tempo.rows.size(), 17u);
+        EXPECT_EQ(tempo.rows[16], std::to_string(v.tempoDevice));
+        EXPECT_EQ(tempo.selected, 16);
+    }
 }
 
 TEST(MidiPopups, EachPopupEditsTheByteOfItsColumn)
@@ -244,15 +291,34 @@ TEST(DeviceList, PopupsNumberTheMaximumWithTheOffset)
         size_t rows;
     };
     const Case cases[] = {{0, 127, 126, "127", 127}, {0, 5, 4, "5", 127}, {1, 1, 0, "2", 127},
-                          {0, 0, 127, "0", 128},     {1, 0, 127, "1", 128}, {9, 200, 127, "201", 128}};
+                          {0, 0, 127, "0", 128},     {1, 0, 127, "1", 128}, {9, 200, 127, "201", 128},
+                          {0, 128, 127, "128", 128}, {1, 128, 127, "129", 128}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.offset) + "/" + std::to_string(c.stored));
         const auto fill = glbmidi::maxScrollFill(c.offset, c.stored);
         EXPECT_EQ(fill.realRows, 127);
-        EXPECT_EQ(fill.rows.size(), c.rows);
+        ASSERT_EQ(fill.rows.size(), c.rows);
         EXPECT_EQ(fill.selected, c.selected);
         EXPECT_EQ(fill.rows[static_cast<size_t>(fill.selected)], c.shown);
     }
+    // Each device byte at the first value past its popup's rows: an extra row with the
+    // number, the maximum numbered with the offset that a stored 2 counts as.
+    info[32] = 2;
+    info[33] = 17;
+    info[34] = 2;
+    info[35] = 128;
+    view = glbmidi::devPopups(info, devTtl, 2);
+    const char* const pastShown[] = {"2", "17", "2", "129"};
+    const int pastRows[] = {2, 17, 2, 127};
+    for (size_t k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const auto& fill = view.fills[k];
+        EXPECT_EQ(fill.realRows, pastRows[k]);
+        ASSERT_EQ(fill.rows.size(), static_cast<size_t>(pastRows[k] + 1));
+        EXPECT_EQ(fill.selected, pastRows[k]);
+        EXPECT_EQ(fill.rows.back(), pastShown[k]);
+    }
+
     // Row r stores r + 1 in the maximum; the other popups store the row.
     EXPECT_EQ(glbmidi::devEditValue(3, 0), 1);
     EXPECT_EQ(glbmidi::devEditValue(3, 126), 127);
@@ -261,15 +327,27 @@ TEST(DeviceList, PopupsNumberTheMaximumWithTheOffset)
 
 TEST(DeviceTitle, ShownInThePedalCellOnlyForTheExpressionSource)
 {
-    std::array<Byte, 64> glb{};
-    glb[7] = 4;
-    glb[12] = 4;
-    EXPECT_TRUE(glbmidi::titleShownIn(glb, 4).pedal);
-    EXPECT_TRUE(glbmidi::titleShownIn(glb, 4).tempo);
-    EXPECT_FALSE(glbmidi::titleShownIn(glb, 3).pedal);
-    glb[6] = 1;
-    EXPECT_FALSE(glbmidi::titleShownIn(glb, 4).pedal);
-    EXPECT_TRUE(glbmidi::titleShownIn(glb, 4).tempo);
+    // The pedal names device 4 and the tempo device 9: each clause of the pedal rule (the
+    // Expression source, the pedal's own device) tried alone, and the tempo rule beside it.
+    struct Case {
+        int source;
+        int device;
+        bool pedal;
+        bool tempo;
+    };
+    const Case cases[] = {
+        {0, 4, true, false}, {0, 9, false, true}, {0, 3, false, false},
+        {1, 4, false, false}, {1, 9, false, true}, {200, 4, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "source " << c.source << " device " << c.device);
+        std::array<Byte, 64> glb{};
+        glb[6] = static_cast<Byte>(c.source);
+        glb[7] = 4;
+        glb[12] = 9;
+        EXPECT_EQ(glbmidi::titleShownIn(glb, c.device).pedal, c.pedal);
+        EXPECT_EQ(glbmidi::titleShownIn(glb, c.device).tempo, c.tempo);
+    }
 }
 
 TEST(GeneralSettingWrite, SendsTheControllersBytesWithTheMidiGroupOfTheImage)

@@ -101,7 +101,9 @@ TEST_F(Codes, GlobalAreaTexts)
         EXPECT_EQ(model::globalValueText(c.offset, c.code), c.expected);
     }
     EXPECT_EQ(model::globalSettingRows(4), (std::vector<std::string>{"Disabled", "MIDI OUT", "USB"}));
-    EXPECT_EQ(model::globalSettingRows(29).front(), "3");
+    const auto presetsPerSong = model::globalSettingRows(29);
+    ASSERT_FALSE(presetsPerSong.empty());
+    EXPECT_EQ(presetsPerSong.front(), "3");
     EXPECT_EQ(model::globalSettingRows(11).size(), 50u);
     struct RowsCase {
         int offset;
@@ -125,15 +127,45 @@ TEST_F(Codes, GlobalAreaTexts)
         }
     }
     Module1::DataGlb[27] = 3;
-    EXPECT_EQ(model::globalSettingRows(30).size(), 120u);
-    EXPECT_EQ(model::globalSettingRows(30).back(), "120");
-    EXPECT_EQ(model::tables::maxScrollRows(1).back(), "128");
-    EXPECT_EQ(model::tables::maxScrollRows(255).back(), "128");  // a stored offset above 1 counts as 1
+    const auto songRows = model::globalSettingRows(30);
+    ASSERT_EQ(songRows.size(), 120u);
+    EXPECT_EQ(songRows.back(), "120");
+    const auto scrollRows = model::tables::maxScrollRows(1);
+    ASSERT_FALSE(scrollRows.empty());
+    EXPECT_EQ(scrollRows.back(), "128");
+    EXPECT_EQ(model::tables::maxScrollRows(255), scrollRows);  // a stored offset above 1 counts as 1
     EXPECT_EQ(model::tables::maxScrollText(5, 7), "006");
-    EXPECT_EQ(model::tables::maxScrollRows(0).front(), "001");
+    const auto firstScrollRows = model::tables::maxScrollRows(0);
+    ASSERT_FALSE(firstScrollRows.empty());
+    EXPECT_EQ(firstScrollRows.front(), "001");
     EXPECT_EQ(model::serialNumberText(Module1::DataSec), "P000900");
     const std::array<Byte, 4> serial = {'P', 1, 9, 23};
     EXPECT_EQ(model::serialNumberText(serial), "P010923");
+}
+
+// Each global setting at both edges of its popup: the codes of the first and the last row
+// show those rows, and the first code past either end shows its number ("None" for the
+// values whose last row is "None").
+TEST_F(Codes, EachGlobalSettingShowsItsEdgeRowsAndThenTheNumber)
+{
+    int settings = 0;
+    for (int offset = 0; offset < 64; ++offset) {
+        const auto rows = model::globalSettingRows(offset);
+        if (rows.empty())
+            continue;
+        ++settings;
+        SCOPED_TRACE(offset);
+        const int first = offset == 29 ? 3 : 0;  // presets per song: row = code - 3
+        const int last = first + static_cast<int>(rows.size()) - 1;
+        EXPECT_EQ(model::globalValueText(offset, first), rows.front());
+        EXPECT_EQ(model::globalValueText(offset, last), rows.back());
+        const bool noneAbove = offset == 8 || (offset >= 13 && offset <= 15);
+        EXPECT_EQ(model::globalValueText(offset, last + 1), noneAbove ? "None" : model::numberText(last + 1));
+        if (first > 0) {
+            EXPECT_EQ(model::globalValueText(offset, first - 1), model::numberText(first - 1));
+        }
+    }
+    EXPECT_GT(settings, 0);
 }
 
 TEST_F(Codes, PopupRowsFollowTheirCodes)

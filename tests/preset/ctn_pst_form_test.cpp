@@ -73,7 +73,7 @@ TEST(PresetForm, RoutingStripIsOneBlockWithoutGaps)
     }
     EXPECT_EQ(entry("Lbl_PstSw11")->rect.x, 1033);
     EXPECT_EQ(entry("Lbl_PstSw12")->rect.x, 1033);
-    EXPECT_EQ(entry("Lbl_SwIaOnly1")->text.size(), 38u);
+    ASSERT_EQ(entry("Lbl_SwIaOnly1")->text.size(), 38u);
     EXPECT_EQ(entry("Lbl_SwIaOnly1")->text.back(), '\r');
     EXPECT_EQ(entry("Lbl_PresetList4")->rect.h, 0);
 }

@@ -605,6 +605,7 @@ TEST_F(PresetPage, CopyTitleToAllPresetsCopiesTheTitleBytesOnly)
     }
     ASSERT_EQ(hub.changedTitles.size(), 900u);
     EXPECT_EQ(hub.changedTitles.back(), 899);
+    ASSERT_FALSE(hub.statuses.empty());
     EXPECT_EQ(hub.statuses.back(), "Copy completed");
     EXPECT_EQ(Module1::ConnectDeviceOld, 3);
     EXPECT_EQ(Module1::CopyDone, 0);
@@ -844,6 +845,7 @@ TEST_F(PresetPage, EditsWriteTheRecordAtOnce)
     p.Txf_PstPstTtl_KeyUp(QString());
     EXPECT_EQ(std::string(Module1::DataPst[900].begin() + 176, Module1::DataPst[900].end()), "Glob*           ");
     EXPECT_EQ(p.Lbx_PstPst->cell(900, 1), q("Glob*"));
+    ASSERT_FALSE(hub.changedTitles.empty());
     EXPECT_EQ(hub.changedTitles.back(), 900);
     // A paste (or a drop) changes the text without a key up; it is stored all the same.
     hub.changedTitles.clear();
@@ -878,6 +880,7 @@ TEST_F(PresetPage, EditsWriteTheRecordAtOnce)
     EXPECT_EQ(Module1::DataPst[900][0], 0);
     EXPECT_EQ(Module1::DataPst[900][111], 39);
     EXPECT_EQ(p.Lbx_PstPst->cell(900, 1), q("Global.Pst"));
+    ASSERT_FALSE(hub.statuses.empty());
     EXPECT_EQ(hub.statuses.back(), "Default complete.");
     EXPECT_EQ(p.NrPgOnPst, 7);
     // The last popups of the pedal and of the MIDI message, filled before, are emptied

@@ -60,6 +60,7 @@ TEST(PresetTexts, StoredValueWithoutRowShowsItsNumberInAnExtraRow)
     EXPECT_EQ(outside.rows.back(), "255");
 
     const auto negative = preset::fillFor(preset::bpmRows(), 0 - 39);
+    ASSERT_FALSE(negative.rows.empty());
     EXPECT_EQ(negative.rows.back(), "-39");
     EXPECT_EQ(negative.selected, 173);
 }
@@ -108,11 +109,17 @@ TEST(PresetTexts, MidiListRowForEveryTypeAndBoundary)
         {{7, 0, 99, 0}, {"Msg (Delay)", "", "Time (99ms)", ""}},
         {{7, 0, 100, 0}, {"Msg (Delay)", "", "Time (100ms)", ""}},
         // Stored codes that name nothing show as their numbers.
+        {{8, 0, 0, 0}, {"Msg (8)", "", "", ""}},
         {{9, 0, 0, 0}, {"Msg (9)", "", "", ""}},
         {{255, 255, 255, 255}, {"Msg (255)", "", "", ""}},
         {{2, 200, 1, 1}, {"Msg (CC)", "Device (200)", "CC# (001)", "Value (001)"}},
         {{1, 200, 5, 0}, {"Msg (PC)", "Device (200)", "PC# (005)", ""}},
         {{5, 7, 9, 0}, {"Msg (SysRT)", "Port (7)", "Msg (9)", ""}},
+        // The first code past each table.
+        {{2, 16, 1, 1}, {"Msg (CC)", "Device (16)", "CC# (001)", "Value (001)"}},
+        {{1, 16, 5, 0}, {"Msg (PC)", "Device (16)", "PC# (005)", ""}},
+        {{1, 0, 132, 0}, {"Msg (PC)", "Device (Dev0)", "PC# (Same)", ""}},
+        {{5, 2, 4, 0}, {"Msg (SysRT)", "Port (2)", "Msg (4)", ""}},
     };
     const Devices devices = testDevices();
     for (const Case& c : cases) {
@@ -238,13 +245,20 @@ TEST(PresetTexts, PedalBoxByMode)
         EXPECT_EQ(f.fill.rows[static_cast<size_t>(f.fill.selected)], shown[k]);
     }
 
-    // Every pedal byte at 255: mode counts as "Preset", each value shows as its number.
-    const auto odd = preset::xpdlView({255, 255, 255, 255, 255, 255}, titles);
-    EXPECT_EQ(odd.mode.rows[static_cast<size_t>(odd.mode.selected)], "255");
-    for (const auto& f : odd.fields) {
-        EXPECT_TRUE(f.active);
-        EXPECT_EQ(f.fill.rows[static_cast<size_t>(f.fill.selected)], "255");
-        EXPECT_EQ(f.fill.selected, f.fill.realRows);
+    // Every pedal byte at 255, and each at the first code past its rows: the mode counts as
+    // "Preset", each value shows as its number in an extra row.
+    const std::array<int64_t, 6> firstPast = {2, 16, 129, 128, 128, 129};
+    for (const auto& bytes : {std::array<int64_t, 6>{255, 255, 255, 255, 255, 255}, firstPast}) {
+        SCOPED_TRACE(bytes[1]);
+        const auto odd = preset::xpdlView(bytes, titles);
+        ASSERT_EQ(odd.mode.selected, odd.mode.realRows);
+        EXPECT_EQ(odd.mode.rows[static_cast<size_t>(odd.mode.selected)], std::to_string(bytes[0]));
+        for (size_t k = 0; k < 5; ++k) {
+            const auto& f = odd.fields[k];
+            EXPECT_TRUE(f.active);
+            ASSERT_EQ(f.fill.selected, f.fill.realRows);
+            EXPECT_EQ(f.fill.rows[static_cast<size_t>(f.fill.selected)], std::to_string(bytes[k + 1]));
+        }
     }
 }
 

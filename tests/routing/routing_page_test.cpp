@@ -90,6 +90,47 @@ TEST_F(RoutingPageTest, AWriteKeepsTheSelectedCell)
     EXPECT_TRUE(p.Btn_PstRtCarry->isEnabled());
 }
 
+// A cell selected on one preset, on the second line or far along the first, leaves
+// nothing behind once another preset is picked: the new preset's grid shows with first-line
+// column 1 selected and the buttons that cell enables there, and nothing is stored.
+TEST_F(RoutingPageTest, PickingAnotherPresetSelectsItsFirstLineColumnOne)
+{
+    Ctn_Pst& p = *m_page;
+    constexpr int kPicked = 5;
+    // The picked preset's second path runs below loop 12 (RIGHT on loop 12 of the default).
+    auto& picked = Module1::DataPst[kPicked];
+    picked[56 + 16 + 12] = 14;
+    picked[56 + 16 + 13] = 30;
+    picked[56 + 16 + 14] = 16;
+    struct Case {
+        toolkit::Canvas* cell;
+        int line;
+        int column;
+        int pictureAfter;  // what the cell shows on the picked preset, not selected
+    };
+    const Case cases[] = {{p.Cv_Lp114, 1, 13, 17}, {p.Cv_Lp013, 0, 12, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell->objectName().toStdString());
+        p.Lbx_PstPst->setSelectedRow(kShown);
+        QTest::mouseClick(c.cell, Qt::LeftButton);
+        ASSERT_EQ(p.routingView().routing().LoopRow, c.line);
+        ASSERT_EQ(p.routingView().routing().LoopClm, c.column);
+        const auto before = Module1::DataPst;
+
+        p.Lbx_PstPst->setSelectedRow(kPicked);
+        ASSERT_EQ(p.RowPst, kPicked);
+        EXPECT_EQ(p.routingView().routing().LoopRow, 0);
+        EXPECT_EQ(p.routingView().routing().LoopClm, 1);
+        EXPECT_EQ(key(p.Cv_Lp002), m_pictures.selected[1]->cacheKey());  // cBF
+        EXPECT_EQ(key(c.cell), m_pictures.normal[static_cast<size_t>(c.pictureAfter)]->cacheKey());
+        EXPECT_EQ(key(p.Cv_Lp113), m_pictures.normal[14]->cacheKey());  // the picked grid's Volume B
+        const bool enabled[] = {false, true, false, false, false, false, false};  // RIGHT only
+        for (size_t i = 0; i < 7; ++i)
+            EXPECT_EQ(p.routingButtons()[i]->isEnabled(), enabled[i]) << i;
+        EXPECT_EQ(Module1::DataPst, before);
+    }
+}
+
 // The page's three routing methods each do their whole step: loading paints nothing,
 // DisplayLoopOrder paints every canvas, CheckMoveBtn enables the buttons.
 TEST_F(RoutingPageTest, LoadDisplayAndCheckEachDoTheirStep)

@@ -200,6 +200,7 @@ TEST_F(SecretWindow, OpeningStateAndForm)
                                             w.Dcb_SdData1, w.Dcb_SdData2, w.Btn_SdEdit, w.Btn_SdApply};
     // The focus chain also holds the controls' own parts; the form's controls come in order.
     std::vector<QWidget*> chain;
+    ASSERT_FALSE(tabOrder.empty());
     QWidget* next = tabOrder.front();
     do {
         if (std::find(tabOrder.begin(), tabOrder.end(), next) != tabOrder.end())
@@ -384,7 +385,7 @@ TEST_F(SecretWindow, ApplyTwiceLeavesTheTransferPageAsOneApply)
     const State once = state();
     const std::set<QString> distinct(once.dumpRows.begin(), once.dumpRows.end());
     EXPECT_EQ(distinct.size(), once.dumpRows.size());
-    EXPECT_EQ(once.dumpRows.size(), static_cast<size_t>(transfer::kDumpRowsAtStart + 1));
+    ASSERT_EQ(once.dumpRows.size(), static_cast<size_t>(transfer::kDumpRowsAtStart + 1));
     EXPECT_EQ(once.dumpRows.back(), qs("Admin"));
     EXPECT_EQ(once.dumpRow, 0);
     EXPECT_EQ(once.from, 0);

@@ -946,6 +946,7 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     EXPECT_EQ(page->Lbx_SsAvSng->cell(11, 1), q("Five"));
     EXPECT_EQ(page->Lbx_SsSngInSet->cell(3, 1), q(" = (S.012)  Five"));
     EXPECT_EQ(page->Lbx_SsSngInSet->cell(40, 1), q(" = (S.012)  Five"));
+    ASSERT_FALSE(hub.statuses.empty());
     EXPECT_EQ(hub.statuses.back(), "Copy completed");
     EXPECT_EQ(Module1::ConnectDeviceOld, 3);
     EXPECT_EQ(Module1::CopyDone, 0);
@@ -982,6 +983,7 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     EXPECT_EQ(page->Lbx_SsPstInSng->cell(0, 1), q(" = (P.001)  Preset.001"));
     EXPECT_EQ(page->Txf_SsSngTtl->text(), q("Song.010"));
     EXPECT_EQ(page->RowSng, 9);
+    ASSERT_FALSE(hub.statuses.empty());
     EXPECT_EQ(hub.statuses.back(), "Default complete.");
     EXPECT_EQ(hub.poll.calls, "stop start ");
     EXPECT_EQ(Module1::ConnectDeviceOld, 0);
@@ -1017,6 +1019,89 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     EXPECT_EQ(page->Lbx_SsSngInSet->cell(0, 1), q(" = (S.001)  Song.001"));
     EXPECT_EQ(hub.changedSetlists, std::vector<int>{3});
     EXPECT_EQ(page->SsDisplaying, 0);
+}
+
+// Song 7's nine slots, each with a preset, a tempo and a fourth byte no other slot holds:
+// slot k holds preset 100 + 10k, tempo code 60 + 7k ("060" .. "116"), fourth byte 0xA0 + k.
+void fillNineDistinctSlots()
+{
+    auto& song = Module1::DataSng[6];
+    for (int k = 0; k < 9; ++k) {
+        model::song::setSlotPreset(song, k, 100 + 10 * k);
+        song[static_cast<size_t>(4 * k + 2)] = static_cast<Module1::Byte>(60 + 7 * k);
+        song[static_cast<size_t>(4 * k + 3)] = static_cast<Module1::Byte>(0xA0 + k);
+    }
+}
+
+QString tempoText(int code) { return QStringLiteral("%1").arg(code, 3, 10, QLatin1Char('0')); }
+
+// Each slot shows, recalls and stores its own values, the ninth as well as a middle one.
+TEST_F(SongsPage, EachSlotUpToTheNinthShowsAndStoresItsOwnPresetAndTempo)
+{
+    Module1::DataGlb[29] = 9;
+    Module1::ConnectDevice = 2;
+    fillNineDistinctSlots();
+    auto& p = *page;
+    p.Lbx_SsSng->setSelectedRow(6);
+    ASSERT_EQ(p.Lbx_SsPstInSng->rowCount(), 9);
+    for (const int k : {8, 3}) {
+        SCOPED_TRACE(k);
+        const auto before = model::ImageSnapshot::capture();
+        hub.emulator.clearTranscript();
+        p.Lbx_SsPstInSng->setSelectedRow(k);
+        EXPECT_EQ(hub.recalls(), std::vector<int>{100 + 10 * k});
+        EXPECT_EQ(p.Lbx_SsAvPst->selectedRow(), 100 + 10 * k);
+        EXPECT_EQ(p.Dcb_SngBpm->selectedText(), tempoText(60 + 7 * k));
+        EXPECT_EQ(model::ImageSnapshot::capture(), before);
+
+        // A tempo and then a preset chosen for the slot change its own bytes only.
+        p.Dcb_SngBpm->setSelectedRow(150 + k);  // code 189 + k
+        doubleClick(p.Lbx_SsAvPst, 500 + k);
+        auto expected = before;
+        auto& rec = expected.sng[6];
+        rec[static_cast<size_t>(4 * k)] = static_cast<uint8_t>((500 + k) >> 8);
+        rec[static_cast<size_t>(4 * k + 1)] = static_cast<uint8_t>((500 + k) & 0xFF);
+        rec[static_cast<size_t>(4 * k + 2)] = static_cast<uint8_t>(189 + k);
+        EXPECT_EQ(model::ImageSnapshot::capture(), expected);
+        EXPECT_EQ(p.Lbx_SsPstInSng->cell(k, 1), QStringLiteral(" = (P.%1)  Preset.%1").arg(501 + k));
+        EXPECT_EQ(p.Dcb_SngBpm->selectedText(), tempoText(189 + k));
+    }
+    // Shown anew, the ninth slot shows what was stored into it.
+    p.Lbx_SsSng->setSelectedRow(0);
+    p.Lbx_SsSng->setSelectedRow(6);
+    p.Lbx_SsPstInSng->setSelectedRow(8);
+    EXPECT_EQ(p.Dcb_SngBpm->selectedText(), tempoText(197));
+    EXPECT_EQ(p.Lbx_SsAvPst->selectedRow(), 508);
+}
+
+// The count lowered to its fewest, three, while the ninth slot is chosen: the first slot
+// becomes the chosen one with its own tempo, and a tempo choice changes it, not the ninth
+// nor the third; the ninth keeps its bytes and shows them once the count is raised again.
+TEST_F(SongsPage, FewerSlotsPerSongWhileTheNinthIsChosenLeaveTheFirstChosen)
+{
+    Module1::DataGlb[29] = 9;
+    fillNineDistinctSlots();
+    auto& p = *page;
+    p.Lbx_SsSng->setSelectedRow(6);
+    p.Lbx_SsPstInSng->setSelectedRow(8);
+    ASSERT_EQ(p.Dcb_SngBpm->selectedText(), tempoText(116));
+    Module1::DataGlb[29] = 3;
+    p.DisplayPis(0);  // as the global page's choice of "3" asks through the main window
+    ASSERT_EQ(p.Lbx_SsPstInSng->rowCount(), 3);
+    EXPECT_EQ(p.Lbx_SsPstInSng->selectedRow(), 0);
+    EXPECT_EQ(p.RowPstInSng, 0);
+    EXPECT_EQ(p.Dcb_SngBpm->selectedText(), tempoText(60));
+    EXPECT_EQ(p.Lbx_SsAvPst->selectedRow(), 100);
+    auto expected = model::ImageSnapshot::capture();
+    p.Dcb_SngBpm->setSelectedRow(150);  // code 189
+    expected.sng[6][2] = 189;
+    EXPECT_EQ(model::ImageSnapshot::capture(), expected);
+
+    Module1::DataGlb[29] = 9;
+    p.DisplayPis(0);
+    p.Lbx_SsPstInSng->setSelectedRow(8);
+    EXPECT_EQ(p.Dcb_SngBpm->selectedText(), tempoText(116));
+    EXPECT_EQ(p.Lbx_SsAvPst->selectedRow(), 180);
 }
 
 TEST_F(SongsPage, PresetsPerSongFollowsTheGlobalSetting)

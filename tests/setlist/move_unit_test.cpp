@@ -34,6 +34,7 @@ TEST(MoveUnit, MovesWholeUnitsAndLeavesTheRest)
         for (int place = 0; place < 5; ++place)
             for (int k = 0; k < c.unit; ++k)
                 EXPECT_EQ(bytes[static_cast<size_t>(place * c.unit + k)], c.order[static_cast<size_t>(place)] * c.unit + k);
+        ASSERT_FALSE(bytes.empty());
         EXPECT_EQ(bytes.back(), 5 * c.unit);
     }
 }

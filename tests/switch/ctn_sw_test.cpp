@@ -255,6 +255,7 @@ TEST_F(SwitchPage, TypedTitlesGoIntoTheFieldsOwnSwitch)
     type(p.Txf_SwSw05, QStringLiteral("X"));
     EXPECT_EQ(Module1::DataSw[0], first);
     EXPECT_EQ(Module1::TtlSw[0][4], "Preset5X");
+    ASSERT_FALSE(hub.changed.empty());
     EXPECT_EQ(hub.changed.back(), 4);
 
     // A paste or drop changes the text without a key release; it is stored all the same.
@@ -274,6 +275,7 @@ TEST_F(SwitchPage, TypedTitlesGoIntoTheFieldsOwnSwitch)
     EXPECT_TRUE(std::equal(table.begin(), table.begin() + 112, Module1::DataPgTtl.begin()));
     EXPECT_TRUE(std::equal(table.begin() + 128, table.end(), Module1::DataPgTtl.begin() + 128));
     EXPECT_EQ(Module1::TtlPg[7], "Last");
+    ASSERT_FALSE(hub.changed.empty());
     EXPECT_EQ(hub.changed.back(), 84);
 
     // A key that changes no text stores nothing: a stored title with leading blanks and a
@@ -336,6 +338,44 @@ TEST_F(SwitchPage, TitleFieldsShowTheStoredTitleOnceTheyLoseTheFocusOrAreShownAg
     EXPECT_EQ(p.focusWidget(), p.Txf_SwSw05);
     EXPECT_EQ(p.Txf_SwSw05->text(), q("Amp*"));
     EXPECT_EQ(std::string(Module1::DataSw[16].begin() + 112, Module1::DataSw[16].end()), " Amp*           ");
+}
+
+// The oval of the switch already selected, pressed while its title is typed: as any choice
+// of a switch it brings back the Normal half and the first rows of both lists, and the
+// title field keeps the focus and the stored title; no byte changes and typing goes on.
+TEST_F(SwitchPage, TheSelectedSwitchsOvalWhileItsTitleIsTypedKeepsTheTitle)
+{
+    auto& p = *page;
+    p.show();
+    p.activateWindow();
+    QApplication::setActiveWindow(&p);
+    Module1::DataSw[17][56] = 2;  // a Hold half of type IA, with audio assignments
+    selectSeventeen();
+    p.Dcb_SwProp1->setSelectedRow(1);  // the Hold half
+    p.Lbx_SwAud->setSelectedRow(2);
+    p.Lbx_SwMidi->setSelectedRow(3);
+    ASSERT_EQ(p.NorHld, 1);
+    ASSERT_EQ(p.RowAud, 2);
+    ASSERT_EQ(p.RowMidi, 3);
+    p.Txf_SwSw06->setFocus();
+    p.Txf_SwSw06->selectAll();
+    type(p.Txf_SwSw06, q("Lead {x}"));
+    ASSERT_EQ(Module1::TtlSw[1][5], "Lead *x*");
+    const auto image = model::ImageSnapshot::capture();
+    const QString neighbour = p.Txf_SwSw05->text();
+
+    QTest::mouseClick(p.Ovl_SwSw06, Qt::LeftButton);
+    EXPECT_EQ(p.AddSw, 17);
+    EXPECT_EQ(p.NorHld, 0);
+    EXPECT_EQ(p.Dcb_SwProp1->selectedRow(), 0);
+    EXPECT_EQ(p.RowAud, 0);
+    EXPECT_EQ(p.RowMidi, 0);
+    EXPECT_EQ(p.focusWidget(), p.Txf_SwSw06);
+    EXPECT_EQ(Module1::TtlSw[1][5], "Lead *x*");
+    EXPECT_EQ(p.Txf_SwSw05->text(), neighbour);
+    EXPECT_EQ(model::ImageSnapshot::capture(), image);
+    type(QApplication::focusWidget(), q("y"));
+    EXPECT_EQ(Module1::TtlSw[1][5], "Lead *x*y");
 }
 
 TEST_F(SwitchPage, EachTypedKeyStoresTheTitleOnce)
@@ -424,6 +464,7 @@ TEST_F(SwitchPage, ReadOfSwitchSeventeenTakesTheRecordAndOnlyTheShownPagesTitle)
     EXPECT_EQ(page->DataSwAud[0][0], 8);
     EXPECT_EQ(page->focusWidget(), page->Txf_SwSw06);
     EXPECT_EQ(page->SwDisplaying, 0);
+    ASSERT_FALSE(hub.changed.empty());
     EXPECT_EQ(hub.changed.back(), 17);
     EXPECT_EQ(hub.display.status(), device::kReadingComplete);
 }
@@ -643,6 +684,7 @@ TEST_F(SwitchPage, InputWhileTheControllerIsWaitedForCannotMoveTheRead)
     EXPECT_TRUE(page->Tmr_CopySw->isRunning());
     page->Tmr_CopySw->onAction();
     EXPECT_EQ(Module1::DataSw[40], Module1::DataSw[17]);
+    ASSERT_FALSE(hub.statuses.empty());
     EXPECT_EQ(hub.statuses.back(), "Copy completed");
 
     EXPECT_EQ(page->NrPgOnSw, 1);
@@ -696,6 +738,7 @@ TEST_F(SwitchPage, RightClickSelectsTheSwitchTheMenuActsOn)
     EXPECT_EQ(p.Ovl_SwSw01->fillColor(), toolkit::rgb(0x000000));
     EXPECT_EQ(p.focusWidget(), p.Txf_SwSw05);
     EXPECT_EQ(p.Txf_SwSw05->text(), toolkit::fromLatin1(Module1::TtlSw[2][4]));
+    ASSERT_FALSE(hub.changed.empty());
     EXPECT_EQ(hub.changed.back(), 28);
 
     // The read: back to switch 1, then a right-click on switch 9 (address 32).
@@ -737,7 +780,9 @@ TEST_F(SwitchPage, SetToDefaultResetsTheSelectedSwitchOnly)
     EXPECT_EQ(Module1::TtlSw[7][0], "None");
     EXPECT_EQ(p.AddSw, 84);
     EXPECT_EQ(p.SwDisplaying, 0);
+    ASSERT_FALSE(hub.changed.empty());
     EXPECT_EQ(hub.changed.back(), 84);
+    ASSERT_FALSE(hub.statuses.empty());
     EXPECT_EQ(hub.statuses.back(), "Default complete.");
     EXPECT_EQ(Module1::ConnectDeviceOld, 0);
     EXPECT_EQ(hub.poll.calls, "stop start ");
@@ -773,6 +818,7 @@ TEST_F(SwitchPage, CopyWithCopyAndWithCancel)
     EXPECT_EQ(p.AddSw, 28);
     EXPECT_EQ(p.Ovl_SwSw05->fillColor(), toolkit::rgb(0x0080FF));
     EXPECT_EQ(hub.changed, std::vector<int>{32});
+    ASSERT_FALSE(hub.statuses.empty());
     EXPECT_EQ(hub.statuses.back(), "Copy completed");
     EXPECT_EQ(Module1::ConnectDeviceOld, 3);
     EXPECT_TRUE(hub.poll.running);

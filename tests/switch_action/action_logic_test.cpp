@@ -77,6 +77,7 @@ TEST(SwPropertyArea, LayoutAndLabelsOfEverySwitchType)
                 EXPECT_EQ(view.type.rows.size(), 18u);
             } else {  // an extra row with the number, never stored back
                 EXPECT_EQ(view.type.selected, 18);
+                ASSERT_FALSE(view.type.rows.empty());
                 EXPECT_EQ(view.type.rows.back(), std::to_string(c.type));
             }
             for (size_t s = 0; s < 4; ++s) {
@@ -96,6 +97,7 @@ TEST(SwPropertyArea, RowTextsOfTheValuePopups)
     rec[1] = 4;
     const auto preset = swaction::propView(rec, 0, 1);
     EXPECT_EQ(preset.props[0].fill.rows, (std::vector<std::string>{"None", "Blue", "Red", "Purple"}));
+    ASSERT_FALSE(preset.props[1].fill.rows.empty());
     EXPECT_EQ(preset.props[1].fill.rows.front(), "1");
     EXPECT_EQ(preset.props[1].fill.rows.back(), "9");
     EXPECT_EQ(preset.props[1].fill.selected, 4);  // "5"
@@ -103,6 +105,7 @@ TEST(SwPropertyArea, RowTextsOfTheValuePopups)
     rec[57] = 7;
     rec[56] = 5;
     const auto page = swaction::propView(rec, 1, 5);
+    ASSERT_FALSE(page.props[1].fill.rows.empty());
     EXPECT_EQ(page.props[1].fill.rows.back(), "8");
     EXPECT_EQ(page.props[1].fill.selected, 7);  // "8", from byte 57
 
@@ -138,6 +141,7 @@ TEST(SwPropertyArea, StoredValuesWithoutARowGetAnExtraRow)
         const auto view = swaction::propView(rec, c.norHld, c.type);
         const auto& fill = view.props[c.slot].fill;
         EXPECT_EQ(fill.selected, fill.realRows);
+        ASSERT_FALSE(fill.rows.empty());
         EXPECT_EQ(fill.rows.back(), c.extra);
         EXPECT_EQ(rec, before);
     }
@@ -183,6 +187,7 @@ TEST(SwPropertyArea, HoldLedRule)
     const Case cases[] = {
         {1, 2, 2, 1, true},    // Normal colour Red: Hold loses its Blue
         {1, 17, 3, 0, true},
+        {1, 1, 1, 2, true},    // the first type with a colour
         {1, 2, 0, 3, false},   // Normal has no colour: Hold keeps Purple
         {1, 0, 2, 1, false},   // a Hold half without a type is not touched
         {1, 18, 2, 1, false},  // nor one of an unknown type

@@ -202,6 +202,7 @@ TEST(SwMidiEditor, RowsAndSelectedValues)
     const auto unknownType = swaction::midiEditorView({8, 0, 0, 5, 6}, 2, devices);
     EXPECT_EQ(unknownType.type.selected, 8);
     EXPECT_EQ(unknownType.type.realRows, 8);
+    ASSERT_FALSE(unknownType.type.rows.empty());
     EXPECT_EQ(unknownType.type.rows.back(), "8");
     EXPECT_EQ(unknownType.fields[2].label, "On.Time");  // the Delay layout
     EXPECT_EQ(unknownType.fields[2].fill.selected, 5);
@@ -229,6 +230,7 @@ TEST(SwAudioTexts, RowsAndPopups)
     const auto unknown = swaction::audioEditorView(true, {99, 0});
     EXPECT_EQ(unknown.fields[0].fill.realRows, 24);
     EXPECT_EQ(unknown.fields[0].fill.selected, 24);
+    ASSERT_FALSE(unknown.fields[0].fill.rows.empty());
     EXPECT_EQ(unknown.fields[0].fill.rows.back(), "99");
 
     const auto other = swaction::audioEditorView(false, {5, 1});

@@ -148,9 +148,11 @@ TEST_F(ToolkitListBoxTest, CellClickCanKeepTheSelectionAndDoubleClickFollowsTheS
     EXPECT_EQ(list.selectedRow(), -1);  // dealt with: no selection
     dealtWith = false;
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, cell51);
+    ASSERT_FALSE(clicks.empty());
     EXPECT_EQ(clicks.front(), "5,1");
     EXPECT_EQ(list.selectedRow(), 5);
     EXPECT_EQ(doubles, 1);
+    ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "double 5");
 }
 
@@ -298,6 +300,7 @@ TEST_F(ToolkitListBoxDragTest, ADragKeepsTheSelectionAndAClickSelectsOnRelease)
     // A drop inside whose reorder handler selects nothing leaves the selection too.
     log.clear();
     drag(1, rowPoint(list, 6, 0.75));
+    ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "drop 1 6");
     EXPECT_EQ(list.selectedRow(), 4);
 
@@ -350,6 +353,7 @@ TEST_F(ToolkitListBoxDragTest, RowDroppedOnAnotherListReportsTheRowUnderThePoint
     target.setAcceptsRowDrops(true);
     drag(1, over);
     EXPECT_EQ(drops, (std::vector<std::string>{"list 1 on 2"}));
+    ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "exit");  // no reorder and no drop in the source list
     EXPECT_EQ(list.cell(1, 1), QStringLiteral("row 1"));
     list.setParent(nullptr);

@@ -102,10 +102,16 @@ TEST(AccessCodes, ServicePopupsStoreTheRowValueInTheirByte)
         SCOPED_TRACE(c.popup * 1000 + c.row);
         EXPECT_EQ(transfer::serviceValue(c.popup, c.row), c.stored);
     }
-    EXPECT_EQ(transfer::serviceRows(transfer::Power1).back(), "255");
-    EXPECT_EQ(transfer::serviceRows(transfer::Serial2).front(), "00");
-    EXPECT_EQ(transfer::serviceRows(transfer::Serial4)[9], "09");
-    EXPECT_EQ(transfer::serviceRows(transfer::Serial4)[42], "42");
+    const auto power = transfer::serviceRows(transfer::Power1);
+    ASSERT_FALSE(power.empty());
+    EXPECT_EQ(power.back(), "255");
+    const auto serial2 = transfer::serviceRows(transfer::Serial2);
+    ASSERT_FALSE(serial2.empty());
+    EXPECT_EQ(serial2.front(), "00");
+    const auto serial4 = transfer::serviceRows(transfer::Serial4);
+    ASSERT_GT(serial4.size(), 42u);
+    EXPECT_EQ(serial4[9], "09");
+    EXPECT_EQ(serial4[42], "42");
     EXPECT_EQ(transfer::serviceRows(transfer::Power2)[7], "007");
     EXPECT_EQ(transfer::serviceRows(transfer::Power2)[42], "042");
     EXPECT_EQ(transfer::serviceRows(transfer::Power3), (std::vector<std::string>{"Manual", "Skip"}));

@@ -338,7 +338,9 @@ TEST_F(TransferPage, FirmwareFileIsCheckedBeforeUpdateIsOffered)
         } else {
             EXPECT_TRUE(prompt.boxes.empty());
         }
+        ASSERT_FALSE(pump.waits.empty());
         EXPECT_EQ(pump.waits.back(), std::chrono::milliseconds(2000));
+        ASSERT_FALSE(hub.percents.empty());
         EXPECT_EQ(hub.percents.back(), "");
     }
 
@@ -478,6 +480,7 @@ TEST_F(TransferPage, AWrongCodeDuringALoadEndsItWithTheControllerReleased)
     p.Btn_TransLoad->click();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Module1::ForceQuit, 1);
+    ASSERT_FALSE(emu.writes().empty());
     EXPECT_EQ(emu.writes().back(), device::releaseCommand());
     EXPECT_FALSE(emu.onHold());
     EXPECT_EQ(emu.resets(), 0);

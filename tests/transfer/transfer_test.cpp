@@ -146,6 +146,7 @@ TEST_F(TransferFixture, FullLoadReadsEveryBlockInTableOrderAndStampsTheVersion)
             ASSERT_TRUE(std::equal(rec.begin(), rec.end(), expected.begin(), expected.end()))
                 << "area " << area << " record " << k;
         }
+    ASSERT_FALSE(prompt.boxes.empty());
     EXPECT_EQ(prompt.boxes.front().text, transfer::kLoadConfirm);
     EXPECT_EQ(prompt.boxes.back().form, Form::Information);
     EXPECT_EQ(prompt.boxes.back().text, transfer::kLoadComplete);
@@ -178,6 +179,7 @@ TEST_F(TransferFixture, LoadPercentChangesOnlyOnWholePercents)
         expected.push_back(transfer::percentText(p));
     expected.emplace_back();
     EXPECT_EQ(hub.percents, expected);  // each percent once, then emptied
+    ASSERT_FALSE(hub.bar.empty());
     EXPECT_EQ(hub.bar.back(), 0);
     EXPECT_EQ(hub.bar.size(), expected.size());
 }
@@ -222,7 +224,9 @@ TEST_F(TransferFixture, LoadThatLosesTheControllerChangesNothingAndSaysSo)
             EXPECT_NE(box.text, transfer::kLoadComplete);
         EXPECT_EQ(std::count(h.calls.begin(), h.calls.end(), "DisplayLoad"), 0);
         EXPECT_EQ(b.states, (std::vector<bool>{false, true}));
+        ASSERT_FALSE(h.calls.empty());
         EXPECT_EQ(h.calls.back(), "startPoll");
+        ASSERT_FALSE(e.writes().empty());
         EXPECT_EQ(e.writes().back() == device::releaseCommand(), c.releaseSent);
         EXPECT_EQ(e.writes().size(), 2000u + (c.releaseSent ? 1 : 0));  // nothing after the fault
         if (c.releaseSent) {
@@ -274,6 +278,7 @@ TEST_F(TransferFixture, NoProgressStepIsLeftPendingWhenATransferEnds)
             EXPECT_EQ(h.percents, full);
         } else {
             EXPECT_EQ(h.percents.back(), "");
+            ASSERT_FALSE(h.bar.empty());
             EXPECT_EQ(h.bar.back(), 0);
         }
 
@@ -304,6 +309,7 @@ TEST_F(TransferFixture, ClosingTheWindowDuringATransferReleasesTheController)
         };
         TransferSession s({h, prompt, p, e, gate, lamp, panel, boxes});
         EXPECT_EQ(dump ? s.dump(transfer::DumpAll, 0, 0) : s.load(), Outcome::Quit);
+        ASSERT_FALSE(e.writes().empty());
         EXPECT_EQ(e.writes().back(), device::releaseCommand());
         EXPECT_EQ(e.resets(), 0);
         EXPECT_FALSE(e.onHold());
@@ -392,9 +398,11 @@ TEST_F(TransferFixture, DumpSendsTheChosenRecordsThenReleaseAndReset)
         if (c.row == transfer::DumpAll) {  // "All Data" leaves the security area alone
             EXPECT_EQ(e.record(Module1::AreaSec, 0), std::vector<uint8_t>(64, 0));
         }
+        ASSERT_GE(h.percents.size(), 2u);
         EXPECT_EQ(h.percents.back(), "");
         EXPECT_EQ(h.percents[h.percents.size() - 2], "100 %");
         EXPECT_EQ(h.statuses, (std::vector<std::string>{"Dumping...", "Data Dump is complete."}));
+        ASSERT_FALSE(prompt.boxes.empty());
         EXPECT_EQ(prompt.boxes.back().text, transfer::kDumpComplete);
         EXPECT_EQ(std::count(h.calls.begin(), h.calls.end(), "DisplayLoad"), 1);
     }
@@ -425,11 +433,13 @@ TEST_F(TransferFixture, DumpToAControllerThatVanishesEndsAndSaysItHoldsAPartialD
         EXPECT_EQ(s.dump(transfer::DumpAll, 0, 0), Outcome::Failed);
         EXPECT_EQ(e.reportsWritten(), c.reports);
         EXPECT_EQ(e.resets(), c.resets);
+        ASSERT_FALSE(prompt.boxes.empty());
         EXPECT_EQ(prompt.boxes.back().form, Form::Caution);
         EXPECT_NE(prompt.boxes.back().text.find(c.says), std::string::npos);
         EXPECT_NE(prompt.boxes.back().text.find("partial dump"), std::string::npos);
         EXPECT_EQ(h.status(), transfer::kDumpFailed);
         EXPECT_FALSE(anyText(h.statuses, transfer::kDumpComplete));
+        ASSERT_FALSE(h.percents.empty());
         EXPECT_EQ(h.percents.back(), "");
     }
 }
@@ -500,6 +510,7 @@ TEST_F(TransferFixture, DumpMissingAReplyAtAnyReportEndsAfterThatRecordAndReleas
             }
         if (noticed) {
             EXPECT_EQ(h.status(), transfer::kDumpFailed);
+            ASSERT_FALSE(prompt.boxes.empty());
             EXPECT_NE(prompt.boxes.back().text.find("The editor's data is unchanged"), std::string::npos);
         }
     }
@@ -593,11 +604,14 @@ TEST_F(FirmwareUpdate, SendsEveryRowAndProgressReports)
             percents.push_back(transfer::percentText(k));
         percents.emplace_back();
         EXPECT_EQ(h.percents, percents);
+        ASSERT_FALSE(h.statuses.empty());
         EXPECT_EQ(h.statuses.back(), transfer::kUpdateComplete);
+        ASSERT_FALSE(prompt.boxes.empty());
         EXPECT_EQ(prompt.boxes.front().text, transfer::kUpdateConfirm);
         EXPECT_EQ(prompt.boxes.back().text, transfer::kUpdateComplete);
         EXPECT_EQ(Module1::ConnectDevice, device::kNotConnected);
         EXPECT_EQ(e.openPorts(), 0);
+        ASSERT_FALSE(pump.waits.empty());
         EXPECT_EQ(pump.waits.back(), transfer::kUpdateEndPause);
         Module1::ConnectDevice = device::kUpdateMode;
     }
@@ -638,6 +652,7 @@ TEST_F(FirmwareUpdate, AMissingOrWrongAcknowledgeFailsWithACautionBox)
 
         EXPECT_EQ(s.update(fw), Outcome::Failed);
         EXPECT_EQ(e.reportsWritten(), c.reports);
+        ASSERT_FALSE(prompt.boxes.empty());
         EXPECT_EQ(prompt.boxes.back().form, Form::Caution);
         EXPECT_NE(prompt.boxes.back().text.find("Firmware update failed"), std::string::npos);
         EXPECT_NE(prompt.boxes.back().text.find(std::string(" ") + c.where + ". Put"), std::string::npos)
@@ -648,6 +663,7 @@ TEST_F(FirmwareUpdate, AMissingOrWrongAcknowledgeFailsWithACautionBox)
         EXPECT_FALSE(panel.flags.EnBtnOpenF);
         EXPECT_FALSE(panel.flags.EnBtnUpdate);
         EXPECT_EQ(Module1::ConnectDevice, device::kNotConnected);
+        ASSERT_FALSE(boxes.states.empty());
         EXPECT_EQ(boxes.states.back(), true);
     }
 }
@@ -732,6 +748,7 @@ TEST_F(TransferFixture, EachExaminedReplyCountsOnlyWithinItsTimeOut)
                                          : c.op == Op::Dump ? transfer::kDumpFailed
                                                             : device::kNotConnectedText;
         EXPECT_EQ(h.status() == failedStatus, !done) << h.status();
+        ASSERT_FALSE(prompt.boxes.empty());
         EXPECT_EQ(prompt.boxes.back().form, done ? Form::Information : Form::Caution);
         if (c.op == Op::Load && done)
             for (int area = 0; area < Module1::kAreaCount; ++area)
