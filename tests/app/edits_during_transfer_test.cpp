@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,8 +137,8 @@ std::vector<Case> routingButtonCases()
     for (const Button& b : buttons)
         out.push_back({b.name,
                        [b](Main& m) { showGrid(m, b.first, b.second); },
-                       // The cell is selected first: the page's redraw after a transfer
-                       // selects the first line's column 1 again.
+                       // The act selects its cell itself, while the write runs and again
+                       // after it, so both tries press the button on the same cell.
                        [b](Main& m) {
                            clickCell(m, b.line, b.column);
                            EXPECT_TRUE(m.Ctn_Pst1->routingButtons()[static_cast<size_t>(b.button)]->isEnabled());
@@ -159,8 +160,8 @@ Case iaOval(const char* name, bool hold)
                 sw[half + 1] = 0;
                 showGrid(m, routing_test::kDefaultFirst, routing_test::kDefaultSecond);
             },
-            // The Hold box only chooses the half shown; the page's redraw after a transfer
-            // shows the Normal half again.
+            // The Hold box only chooses the half shown; it is set to the half tried before
+            // each click, while the write runs and after it.
             [hold](Main& m) {
                 if (m.Ctn_Pst1->Cbx_PstHldSw->isChecked() != hold)
                     QTest::mouseClick(m.Ctn_Pst1->Cbx_PstHldSw, Qt::LeftButton);
@@ -261,7 +262,22 @@ TEST_P(EditsDuringATransfer, ChangeNothingAndTheControlShowsTheStoredValue)
     Module1::reset();
 }
 
+// A case's name is its control's, each run of other characters an underscore:
+// ".../routing_LEFT", ".../IA_oval_Hold_half", ".../service_window_Apply".
+std::string caseName(const testing::TestParamInfo<int>& info)
+{
+    std::string out;
+    for (const char* c = cases()[static_cast<size_t>(info.param)].name; *c; ++c) {
+        const bool word = std::isalnum(static_cast<unsigned char>(*c)) != 0;
+        if (word)
+            out += *c;
+        else if (!out.empty() && out.back() != '_')
+            out += '_';
+    }
+    return out;
+}
+
 INSTANTIATE_TEST_SUITE_P(PresetPageAndServiceWindow, EditsDuringATransfer,
-                         testing::Range(0, static_cast<int>(cases().size())));
+                         testing::Range(0, static_cast<int>(cases().size())), caseName);
 
 }  // namespace
