@@ -120,12 +120,8 @@ void Ctn_Pst::bindEvents()
     Dcb_PstVol1->onSelectionChanged = [this] { Dcb_PstVol1_SelectionChanged(); };
     Dcb_PstVol2->onSelectionChanged = [this] { Dcb_PstVol2_SelectionChanged(); };
     Dcb_PstBpm->onSelectionChanged = [this] { Dcb_PstBpm_SelectionChanged(); };
-    Lbx_PstMidi->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_PstMidi_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_PstMidi->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_PstMidi_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_PstMidi, this, &Ctn_Pst::Lbx_PstMidi_CellBackgroundPaint,
+                            &Ctn_Pst::Lbx_PstMidi_CellTextPaint);
     Lbx_PstMidi->onChange = [this] { Lbx_PstMidi_Change(); };
     Lbx_PstMidi->onOpen = [this] { Lbx_PstMidi_Open(); };
     Lbx_PstMidi->onMouseExit = [this] { Lbx_PstMidi_MouseExit(); };
@@ -133,12 +129,8 @@ void Ctn_Pst::bindEvents()
     Dcb_PstMidi1->onSelectionChanged = [this] { Dcb_PstMidi1_SelectionChanged(); };
     for (int n = 2; n <= 4; ++n)
         m_midiPopups[static_cast<size_t>(n - 1)]->onSelectionChanged = [this, n] { Dcb_PstMidi_SelectionChanged(n); };
-    Lbx_PstPst->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_PstPst_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_PstPst->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_PstPst_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_PstPst, this, &Ctn_Pst::Lbx_PstPst_CellBackgroundPaint,
+                            &Ctn_Pst::Lbx_PstPst_CellTextPaint);
     Lbx_PstPst->onChange = [this] { Lbx_PstPst_Change(); };
     Lbx_PstPst->onConstructContextualMenu = [this](toolkit::MenuItem& root, int x, int y) {
         return Lbx_PstPst_ConstructContextualMenu(root, x, y);
