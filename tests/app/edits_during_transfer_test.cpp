@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "model/module1.h"
 #include "model/switch_record.h"
 #include "pages/preset/ctn_pst.h"
+#include "support/case_name.h"
 #include "support/connected_main.h"
 #include "toolkit/message_box.h"
 #include "transfer/access_codes.h"
@@ -262,22 +262,10 @@ TEST_P(EditsDuringATransfer, ChangeNothingAndTheControlShowsTheStoredValue)
     Module1::reset();
 }
 
-// A case's name is its control's, each run of other characters an underscore:
-// ".../routing_LEFT", ".../IA_oval_Hold_half", ".../service_window_Apply".
-std::string caseName(const testing::TestParamInfo<int>& info)
-{
-    std::string out;
-    for (const char* c = cases()[static_cast<size_t>(info.param)].name; *c; ++c) {
-        const bool word = std::isalnum(static_cast<unsigned char>(*c)) != 0;
-        if (word)
-            out += *c;
-        else if (!out.empty() && out.back() != '_')
-            out += '_';
-    }
-    return out;
-}
-
 INSTANTIATE_TEST_SUITE_P(PresetPageAndServiceWindow, EditsDuringATransfer,
-                         testing::Range(0, static_cast<int>(cases().size())), caseName);
+                         testing::Range(0, static_cast<int>(cases().size())),
+                         [](const testing::TestParamInfo<int>& tried) {
+                             return support::caseName(cases()[static_cast<size_t>(tried.param)].name);
+                         });
 
 }  // namespace
