@@ -1,8 +1,13 @@
 # Two commands on a fresh machine: `make run` and `make test`.
+# JOBS: the build's and the tests' parallelism. The compiler is GCC unless CXX names another
+# (`make test CXX=clang++ BUILD=build-clang`): CMake takes it when it configures a build
+# folder, so a folder keeps the compiler it was configured with. CTEST_ARGS go to ctest
+# (`CTEST_ARGS='-LE whole'` leaves out the shuffled whole-program runs).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+CTEST_ARGS ?=
 
 EDITOR := trisor-x6-editor
 SET_CODES := trisor-x6-set-codes
@@ -37,7 +42,7 @@ run: $(BUILD)/CMakeCache.txt
 	$(BUILD)/bin/$(EDITOR)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS) $(CTEST_ARGS)
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-test: $(ASAN_BUILD)/CMakeCache.txt

@@ -4,8 +4,9 @@
 set -euo pipefail
 
 # libqt6gui6 carries the xcb platform plugin (make run) and the offscreen one (the tests);
-# fonts-dejavu-core gives fontconfig a sans-serif and a monospace face; clang with its
-# runtime libraries builds the CI fuzz target (-fsanitize=fuzzer,address,undefined).
+# fonts-dejavu-core gives fontconfig a sans-serif and a monospace face; clang builds the
+# whole tree as the second supported compiler, and with its runtime libraries the CI fuzz
+# targets (-fsanitize=fuzzer,address,undefined).
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libqt6gui6 libgl-dev

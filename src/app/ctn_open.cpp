@@ -1,17 +1,16 @@
 #include "app/ctn_open.h"
 
 #include "toolkit/control.h"
+#include "toolkit/form_table.h"
 
 namespace {
 
-struct DotPlace {
-    int left;
-    int top;
-};
+using toolkit::form::Corner;
+
 // Dot n (1..12) on a ring of radius about 20 around (580, 233), one every 30 degrees.
-constexpr std::array<DotPlace, 12> kDots{{{577, 210}, {587, 213}, {594, 220}, {597, 230},
-                                         {594, 240}, {587, 247}, {577, 250}, {567, 247},
-                                         {560, 240}, {557, 230}, {560, 220}, {567, 213}}};
+constexpr std::array<Corner, 12> kDots{{{577, 210}, {587, 213}, {594, 220}, {597, 230},
+                                       {594, 240}, {587, 247}, {577, 250}, {567, 247},
+                                       {560, 240}, {557, 230}, {560, 220}, {567, 213}}};
 
 }  // namespace
 
@@ -29,8 +28,8 @@ Ctn_Open::Ctn_Open(QWidget* parent) : toolkit::Container(parent, 1160, 665)
                                  &Oval7, &Oval8, &Oval9, &Oval10, &Oval11, &Oval12};
     for (int n = 12; n >= 1; --n) {
         auto* dot = new toolkit::Oval(Rectangle1);
-        const DotPlace& p = kDots[static_cast<size_t>(n - 1)];
-        dot->setPageGeometry(p.left, p.top, 6, 6);
+        const Corner& p = kDots[static_cast<size_t>(n - 1)];
+        dot->setPageGeometry(p.x, p.y, 6, 6);
         dot->setFillColor(Qt::white);
         dot->setBorderColor(Qt::white);
         dot->setBorderWidth(1.0);

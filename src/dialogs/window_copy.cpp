@@ -57,12 +57,8 @@ WindowCopy::WindowCopy()
     Lbx_Copy->setAccessibleName(QString::fromStdString(dialogs::copyTitle(Module1::CopyWhat)));
     // The list requires a selection from its creation on, so COPY always names a row.
     Lbx_Copy_Open();
-    Lbx_Copy->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_Copy_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_Copy->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_Copy_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_Copy, this, &WindowCopy::Lbx_Copy_CellBackgroundPaint,
+                            &WindowCopy::Lbx_Copy_CellTextPaint);
     Lbx_Copy->onChange = [this] { Lbx_Copy_Change(); };
 
     const QFont buttonFont = toolkit::font(QStringLiteral("System"), 13, true);

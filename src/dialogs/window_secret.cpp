@@ -220,12 +220,8 @@ void WindowSecret::_CreateControls0()
     Dcb_SdArea->onSelectionChanged = [this] { Dcb_SdArea_SelectionChanged(); };
     Dcb_SdAddress->onSelectionChanged = [this] { Dcb_SdAddress_SelectionChanged(); };
     Btn_SdShow->onAction = [this] { Btn_SdShow_Action(); };
-    Lbx_ShowData->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_ShowData_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_ShowData->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_ShowData_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_ShowData, this, &WindowSecret::Lbx_ShowData_CellBackgroundPaint,
+                            &WindowSecret::Lbx_ShowData_CellTextPaint);
     Dcb_SdData1->onSelectionChanged = [this] { Dcb_SdData1_SelectionChanged(); };
     Dcb_SdData2->onSelectionChanged = [this] { Dcb_SdData2_SelectionChanged(); };
     Btn_SdEdit->onAction = [this] { Btn_SdEdit_Action(); };

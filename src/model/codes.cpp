@@ -2,6 +2,8 @@
 // back to the decimal number, so any stored byte can be shown.
 #include "model/codes.h"
 
+#include "model/global_area.h"
+
 #include <array>
 #include <string_view>
 
@@ -79,23 +81,23 @@ constexpr std::array<std::string_view, 16> kCellNames = {
 std::string_view settingName(int offset)
 {
     switch (offset) {
-    case 17: return "Clickless";
-    case 18: return "Loop12 Rtn";
-    case 19: return "Func.Switch1";
-    case 20: return "Func.Switch2";
-    case 21: return "Func.Switch3";
-    case 22: return "Func.Switch4";
-    case 23: return "Iso-Out";
-    case 27: return "Operation Mode";
-    case 28: return "2nd Press Preset";
-    case 29: return "Preset/BankSong";
-    case 30: return "Max.BankSong";
-    case 31: return "Max.Page Scroll";
-    case 32: return "Max.Page Execute";
-    case 33: return "Song Title Display";
-    case 34: return "LCD Brightness";
-    case 35: return "Hold Switch Time";
-    case 36: return "Hold Switch Scroll";
+    case glb::kClickless: return "Clickless";
+    case glb::kLoop12Return: return "Loop12 Rtn";
+    case glb::kFuncSwitch1: return "Func.Switch1";
+    case glb::kFuncSwitch2: return "Func.Switch2";
+    case glb::kFuncSwitch3: return "Func.Switch3";
+    case glb::kFuncSwitch4: return "Func.Switch4";
+    case glb::kIsoOut: return "Iso-Out";
+    case glb::kOperationMode: return "Operation Mode";
+    case glb::kSecondPress: return "2nd Press Preset";
+    case glb::kPresetsPerSong: return "Preset/BankSong";
+    case glb::kMaxBankSong: return "Max.BankSong";
+    case glb::kMaxPageScroll: return "Max.Page Scroll";
+    case glb::kMaxPageExecute: return "Max.Page Execute";
+    case glb::kSongTitleDisplay: return "Song Title Display";
+    case glb::kLcdBrightness: return "LCD Brightness";
+    case glb::kHoldTime: return "Hold Switch Time";
+    case glb::kHoldScroll: return "Hold Switch Scroll";
     default: return {};
     }
 }
@@ -397,44 +399,45 @@ std::vector<std::string> polarityRows() { return rowsOf(kPolarityNames); }
 std::string globalValueText(int offset, int code)
 {
     switch (offset) {
-    case 0: return named(kInPort, code);
-    case 1: return channelText(code);
-    case 2: return named(kOutThru, code);
-    case 3: return named(kDupPc, code);
-    case 4: return named(kClockSend, code);
-    case 5: return named(kClockReceive, code);
-    case 6: return named(kPedalSource, code);
-    case 7:
-    case 12: return deviceTitle(code);
-    case 8:
-    case 13:
-    case 14:
-    case 15: return optionalValueTextOrNone(code);
-    case 9:
-    case 10: return valueText(code);
-    case 11: return code >= 0 && code < 50 ? digitsText(code, 2) + "ms" : numberText(code);
-    case 17: return named(kClickless, code);
-    case 18: return named(kLoop12Rtn, code);
-    case 19:
-    case 20:
-    case 21:
-    case 22: return named(kFuncSwitch, code);
-    case 23: return named(kIsoOut, code);
-    case 27:
+    case glb::kInPort: return named(kInPort, code);
+    case glb::kInChannel: return channelText(code);
+    case glb::kOutThru: return named(kOutThru, code);
+    case glb::kDupPc: return named(kDupPc, code);
+    case glb::kClockSend: return named(kClockSend, code);
+    case glb::kClockReceive: return named(kClockReceive, code);
+    case glb::kPedalSource: return named(kPedalSource, code);
+    case glb::kPedalDevice:
+    case glb::kTempoDevice: return deviceTitle(code);
+    case glb::kPedalCc:
+    case glb::kTempoCc:
+    case glb::kTempoOn:
+    case glb::kTempoOff: return optionalValueTextOrNone(code);
+    case glb::kPedalMax:
+    case glb::kPedalMin: return valueText(code);
+    case glb::kPedalRate: return code >= 0 && code < 50 ? digitsText(code, 2) + "ms" : numberText(code);
+    case glb::kClickless: return named(kClickless, code);
+    case glb::kLoop12Return: return named(kLoop12Rtn, code);
+    case glb::kFuncSwitch1:
+    case glb::kFuncSwitch2:
+    case glb::kFuncSwitch3:
+    case glb::kFuncSwitch4: return named(kFuncSwitch, code);
+    case glb::kIsoOut: return named(kIsoOut, code);
+    case glb::kOperationMode:
         if (code == 0)
             return "Preset";
         if (code >= 1 && code <= Module1::kSetlistCount)
             return Module1::TtlSet[static_cast<size_t>(code - 1)];
         return numberText(code);
-    case 28: return named(kSecondPress, code);
-    case 29: return numberText(code);
-    case 30: return code >= 0 && code <= 254 ? digitsText(code + 1, 3) : numberText(code);
-    case 31:
-    case 32: return code >= 0 && code <= 7 ? numberText(code + 1) : numberText(code);
-    case 33: return named(kEnabledDisabled, code);
-    case 34: return numberText(code);
-    case 35: return code >= 0 && code <= 20 ? holdTimeText(code) : numberText(code);
-    case 36: return named(kHoldScroll, code);
+    case glb::kSecondPress: return named(kSecondPress, code);
+    case glb::kPresetsPerSong: return numberText(code);
+    case glb::kMaxBankSong:
+        return code >= 0 && code <= glb::kMaxBankSongPreset ? digitsText(code + 1, 3) : numberText(code);
+    case glb::kMaxPageScroll:
+    case glb::kMaxPageExecute: return code >= 0 && code <= 7 ? numberText(code + 1) : numberText(code);
+    case glb::kSongTitleDisplay: return named(kEnabledDisabled, code);
+    case glb::kLcdBrightness: return numberText(code);
+    case glb::kHoldTime: return code >= 0 && code <= 20 ? holdTimeText(code) : numberText(code);
+    case glb::kHoldScroll: return named(kHoldScroll, code);
     default: return numberText(code);
     }
 }
@@ -463,42 +466,42 @@ std::vector<std::string> globalSettingRows(int offset)
             rows.push_back(text(code));
     };
     switch (offset) {
-    case 0: return rowsOf(kInPort);
-    case 1: return channelRows();
-    case 2: return rowsOf(kOutThru);
-    case 3: return rowsOf(kDupPc);
-    case 4: return rowsOf(kClockSendRows);
-    case 5: return rowsOf(kClockReceive);
-    case 6: return rowsOf(kPedalSource);
-    case 7:
-    case 12: return deviceRows();
-    case 8:
-    case 13:
-    case 14:
-    case 15: return optionalValueRows();
-    case 9:
-    case 10: return valueRows();
-    case 11: range(0, 49, [](int c) { return digitsText(c, 2) + "ms"; }); break;
-    case 17: return rowsOf(kClickless);
-    case 18: return rowsOf(kLoop12Rtn);
-    case 19:
-    case 20:
-    case 21:
-    case 22: return rowsOf(kFuncSwitch);
-    case 23: return rowsOf(kIsoOut);
-    case 27:
+    case glb::kInPort: return rowsOf(kInPort);
+    case glb::kInChannel: return channelRows();
+    case glb::kOutThru: return rowsOf(kOutThru);
+    case glb::kDupPc: return rowsOf(kDupPc);
+    case glb::kClockSend: return rowsOf(kClockSendRows);
+    case glb::kClockReceive: return rowsOf(kClockReceive);
+    case glb::kPedalSource: return rowsOf(kPedalSource);
+    case glb::kPedalDevice:
+    case glb::kTempoDevice: return deviceRows();
+    case glb::kPedalCc:
+    case glb::kTempoCc:
+    case glb::kTempoOn:
+    case glb::kTempoOff: return optionalValueRows();
+    case glb::kPedalMax:
+    case glb::kPedalMin: return valueRows();
+    case glb::kPedalRate: range(0, 49, [](int c) { return digitsText(c, 2) + "ms"; }); break;
+    case glb::kClickless: return rowsOf(kClickless);
+    case glb::kLoop12Return: return rowsOf(kLoop12Rtn);
+    case glb::kFuncSwitch1:
+    case glb::kFuncSwitch2:
+    case glb::kFuncSwitch3:
+    case glb::kFuncSwitch4: return rowsOf(kFuncSwitch);
+    case glb::kIsoOut: return rowsOf(kIsoOut);
+    case glb::kOperationMode:
         rows.emplace_back("Preset");
         rows.insert(rows.end(), Module1::TtlSet.begin(), Module1::TtlSet.end());
         break;
-    case 28: return rowsOf(kSecondPress);
-    case 30: return maxBankSongRows(Module1::DataGlb[27] != 0);
-    case 29: range(3, 9, [](int c) { return numberText(c); }); break;
-    case 31:
-    case 32: range(0, 7, [](int c) { return numberText(c + 1); }); break;
-    case 33: return rowsOf(kEnabledDisabled);
-    case 34: range(0, 9, [](int c) { return numberText(c); }); break;
-    case 35: range(0, 20, holdTimeText); break;
-    case 36: return rowsOf(kHoldScroll);
+    case glb::kSecondPress: return rowsOf(kSecondPress);
+    case glb::kMaxBankSong: return maxBankSongRows(Module1::DataGlb[glb::kOperationMode] != 0);
+    case glb::kPresetsPerSong: range(3, 9, [](int c) { return numberText(c); }); break;
+    case glb::kMaxPageScroll:
+    case glb::kMaxPageExecute: range(0, 7, [](int c) { return numberText(c + 1); }); break;
+    case glb::kSongTitleDisplay: return rowsOf(kEnabledDisabled);
+    case glb::kLcdBrightness: range(0, 9, [](int c) { return numberText(c); }); break;
+    case glb::kHoldTime: range(0, 20, holdTimeText); break;
+    case glb::kHoldScroll: return rowsOf(kHoldScroll);
     default: break;
     }
     return rows;
@@ -507,7 +510,7 @@ std::vector<std::string> globalSettingRows(int offset)
 std::vector<std::string> maxBankSongRows(bool setlistMode)
 {
     std::vector<std::string> rows;
-    const int last = setlistMode ? 119 : 254;
+    const int last = setlistMode ? glb::kMaxBankSongSetlist : glb::kMaxBankSongPreset;
     for (int code = 0; code <= last; ++code)
         rows.push_back(digitsText(code + 1, 3));
     return rows;

@@ -226,8 +226,9 @@ Canvas* FormPage::makeCanvas(const form::EntryBase& e)
 
 CheckBox* FormPage::makeCheck(const form::EntryBase& e)
 {
-    auto* w = new CheckBox(parentOf(e));
+    auto* w = new CheckBox(parentOf(e), fromLatin1(e.text));
     place(w, w, e);
+    w->setFont(fontOf(e));
     w->setTabStop(true);
     return w;
 }

@@ -17,6 +17,11 @@ struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// A control's top-left corner in page coordinates, for tables of places of one size.
+struct Corner {
+    int x = 0, y = 0;
+};
+
 enum class Align : uint8_t { Left, Center, Right };
 
 // A form font: face name as the form gives it ("System", "Apple Braille"), pixels.

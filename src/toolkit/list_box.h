@@ -18,9 +18,8 @@
 //
 // Wiring, e.g. on the preset page:
 //     Lbx_PstPst->onChange = [this] { Lbx_PstPst_Change(); };
-//     Lbx_PstPst->onCellBackgroundPaint = [this](QPainter& g, int row, int column,
-//                                                const QRect& cell) {
-//         return Lbx_PstPst_CellBackgroundPaint(g, row, column, cell); };
+//     toolkit::paintCellsWith(Lbx_PstPst, this, &Ctn_Pst::Lbx_PstPst_CellBackgroundPaint,
+//                             &Ctn_Pst::Lbx_PstPst_CellTextPaint);
 //     Lbx_PstPst->onDragReorderRows = [this](int newPosition) {
 //         return Lbx_PstPst_DragReorderRows(newPosition); };
 //
@@ -222,5 +221,20 @@ private:
     bool m_dragInside = false;
     int m_dropGap = -1;
 };
+
+// Hands a list's two cell painters to a page's handlers, named after the list:
+//     toolkit::paintCellsWith(Lbx_SsSng, this, &Ctn_Ss::Lbx_SsSng_CellBackgroundPaint,
+//                             &Ctn_Ss::Lbx_SsSng_CellTextPaint);
+template <class Page>
+void paintCellsWith(ListBox* list, Page* page, bool (Page::*background)(QPainter&, int, int, const QRect&),
+                    bool (Page::*text)(QPainter&, int, int, const QRect&))
+{
+    list->onCellBackgroundPaint = [page, background](QPainter& g, int row, int column, const QRect& cell) {
+        return (page->*background)(g, row, column, cell);
+    };
+    list->onCellTextPaint = [page, text](QPainter& g, int row, int column, const QRect& cell) {
+        return (page->*text)(g, row, column, cell);
+    };
+}
 
 }  // namespace toolkit

@@ -18,6 +18,7 @@
 #include "model/module1.h"
 #include "model/switch_record.h"
 #include "pages/preset/ctn_pst.h"
+#include "support/case_name.h"
 #include "support/connected_main.h"
 #include "toolkit/message_box.h"
 #include "transfer/access_codes.h"
@@ -136,8 +137,8 @@ std::vector<Case> routingButtonCases()
     for (const Button& b : buttons)
         out.push_back({b.name,
                        [b](Main& m) { showGrid(m, b.first, b.second); },
-                       // The cell is selected first: the page's redraw after a transfer
-                       // selects the first line's column 1 again.
+                       // The act selects its cell itself, while the write runs and again
+                       // after it, so both tries press the button on the same cell.
                        [b](Main& m) {
                            clickCell(m, b.line, b.column);
                            EXPECT_TRUE(m.Ctn_Pst1->routingButtons()[static_cast<size_t>(b.button)]->isEnabled());
@@ -159,8 +160,8 @@ Case iaOval(const char* name, bool hold)
                 sw[half + 1] = 0;
                 showGrid(m, routing_test::kDefaultFirst, routing_test::kDefaultSecond);
             },
-            // The Hold box only chooses the half shown; the page's redraw after a transfer
-            // shows the Normal half again.
+            // The Hold box only chooses the half shown; it is set to the half tried before
+            // each click, while the write runs and after it.
             [hold](Main& m) {
                 if (m.Ctn_Pst1->Cbx_PstHldSw->isChecked() != hold)
                     QTest::mouseClick(m.Ctn_Pst1->Cbx_PstHldSw, Qt::LeftButton);
@@ -262,6 +263,9 @@ TEST_P(EditsDuringATransfer, ChangeNothingAndTheControlShowsTheStoredValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(PresetPageAndServiceWindow, EditsDuringATransfer,
-                         testing::Range(0, static_cast<int>(cases().size())));
+                         testing::Range(0, static_cast<int>(cases().size())),
+                         [](const testing::TestParamInfo<int>& tried) {
+                             return support::caseName(cases()[static_cast<size_t>(tried.param)].name);
+                         });
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "pages/preset/ctn_pst.h"
 #include "pages/setlist/ctn_ss.h"
 #include "pages/switch/ctn_sw.h"
+#include "support/case_name.h"
 #include "support/connected_main.h"
 #include "toolkit/fonts.h"
 
@@ -261,6 +262,9 @@ TEST_P(TypingDuringATransfer, NeverShowsAndTheFieldShowsTheStoredTitleAfterIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, TypingDuringATransfer,
-                         testing::Range(0, static_cast<int>(cases().size())));
+                         testing::Range(0, static_cast<int>(cases().size())),
+                         [](const testing::TestParamInfo<int>& tried) {
+                             return support::caseName(cases()[static_cast<size_t>(tried.param)].name);
+                         });
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include <functional>
 #include <optional>
 #include <set>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -145,9 +144,10 @@ inline void expectColumns(const std::vector<Columns>& lists, const FindControl& 
 }
 
 // The test file that calls, from its tests/ folder on: where a missing row is to be typed.
-inline std::string testFile(const std::source_location& where)
+// `where` is the caller's file name as __builtin_FILE() gives it in a default argument.
+inline std::string testFile(const char* where)
 {
-    const std::string file = where.file_name();
+    const std::string file = where;
     const auto tests = file.rfind("tests/");
     return tests == std::string::npos ? file : file.substr(tests);
 }
@@ -157,7 +157,7 @@ inline std::string testFile(const std::source_location& where)
 // the test file whose table takes its row.
 inline void expectEveryControlPlaced(const QWidget& root, const std::vector<Place>& places, const FindControl& find,
                                      const QWidget* skip = nullptr,
-                                     const std::source_location where = std::source_location::current())
+                                     const char* where = __builtin_FILE())
 {
     std::set<const QWidget*> listed;
     for (const Place& p : places)

@@ -5,6 +5,7 @@
 #include "toolkit/event_pump.h"
 #include "toolkit/file_dialogs.h"
 #include "toolkit/fonts.h"
+#include "toolkit/form_page.h"
 #include "toolkit/label.h"
 #include "toolkit/list_box.h"
 #include "toolkit/message_box.h"
@@ -33,6 +34,31 @@
 #include <vector>
 
 namespace {
+
+// A button and a check box the page base makes show their entry's caption in their
+// entry's font, not in the application's.
+TEST(ToolkitFormPage, AButtonAndACheckBoxShowTheCaptionAndFontOfTheirEntries)
+{
+    class Page : public toolkit::FormPage {
+    public:
+        Page() : FormPage(nullptr, "Page") {}
+        using FormPage::makeButton;
+        using FormPage::makeCheck;
+    };
+    Page page;
+    auto e = toolkit::form::entryAt<toolkit::form::EntryBase>("Ctl", {490, 450, 120, 20});
+    e.text = "Keep";
+    e.font = {toolkit::form::kSystem, 15, true, false};
+    auto box = e;
+    box.name = "Cbx";
+    const QAbstractButton* made[] = {page.makeButton(e), page.makeCheck(box)};
+    for (const QAbstractButton* w : made) {
+        SCOPED_TRACE(w->metaObject()->className());
+        EXPECT_EQ(w->text().toStdString(), "Keep");
+        EXPECT_EQ(w->font().pixelSize(), 15);
+        EXPECT_TRUE(w->font().bold());
+    }
+}
 
 TEST(ToolkitFrame, HidingOrDisablingARoundRectHidesOrDisablesItsControls)
 {

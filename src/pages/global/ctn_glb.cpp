@@ -83,12 +83,8 @@ void Ctn_Glb::CreateControls()
 
 void Ctn_Glb::bindEvents()
 {
-    Lbx_GlbAud->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_GlbAud_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_GlbAud->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_GlbAud_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_GlbAud, this, &Ctn_Glb::Lbx_GlbAud_CellBackgroundPaint,
+                            &Ctn_Glb::Lbx_GlbAud_CellTextPaint);
     Lbx_GlbAud->onOpen = [this] { Lbx_GlbAud_Open(); };
     Lbx_GlbAud->onCellClick = [this](int row, int column, int x, int y) { return Lbx_GlbAud_CellClick(row, column, x, y); };
     Lbx_GlbAud->onChange = [this] { Lbx_GlbAud_Change(); };
@@ -96,12 +92,8 @@ void Ctn_Glb::bindEvents()
         return Lbx_GlbAud_ConstructContextualMenu(root, x, y);
     };
     Lbx_GlbAud->onContextualMenuAction = [this](const QString& text) { return Lbx_GlbAud_ContextualMenuAction(text); };
-    Lbx_GlbOth->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_GlbOth_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_GlbOth->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_GlbOth_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_GlbOth, this, &Ctn_Glb::Lbx_GlbOth_CellBackgroundPaint,
+                            &Ctn_Glb::Lbx_GlbOth_CellTextPaint);
     Lbx_GlbOth->onOpen = [this] { Lbx_GlbOth_Open(); };
     Lbx_GlbOth->onCellClick = [this](int row, int column, int x, int y) { return Lbx_GlbOth_CellClick(row, column, x, y); };
     Lbx_GlbOth->onChange = [this] { Lbx_GlbOth_Change(); };
@@ -109,12 +101,8 @@ void Ctn_Glb::bindEvents()
         return Lbx_GlbOth_ConstructContextualMenu(root, x, y);
     };
     Lbx_GlbOth->onContextualMenuAction = [this](const QString& text) { return Lbx_GlbOth_ContextualMenuAction(text); };
-    Lbx_GlbSys->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_GlbSys_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_GlbSys->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_GlbSys_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_GlbSys, this, &Ctn_Glb::Lbx_GlbSys_CellBackgroundPaint,
+                            &Ctn_Glb::Lbx_GlbSys_CellTextPaint);
     Lbx_GlbSys->onOpen = [this] { Lbx_GlbSys_Open(); };
     Lbx_GlbSys->onCellClick = [this](int row, int column, int x, int y) { return Lbx_GlbSys_CellClick(row, column, x, y); };
     Lbx_GlbSys->onConstructContextualMenu = [this](toolkit::MenuItem& root, int x, int y) {

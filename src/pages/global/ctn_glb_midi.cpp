@@ -49,12 +49,8 @@ bool penRow(QPainter& g, const toolkit::ListBox* list, int row)
 
 void Ctn_Glb::bindMidiEvents()
 {
-    Lbx_GlbMidi->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_GlbMidi_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_GlbMidi->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_GlbMidi_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_GlbMidi, this, &Ctn_Glb::Lbx_GlbMidi_CellBackgroundPaint,
+                            &Ctn_Glb::Lbx_GlbMidi_CellTextPaint);
     Lbx_GlbMidi->onOpen = [this] { Lbx_GlbMidi_Open(); };
     Lbx_GlbMidi->onCellClick = [this](int row, int column, int x, int y) { return Lbx_GlbMidi_CellClick(row, column, x, y); };
     Lbx_GlbMidi->onChange = [this] { Lbx_GlbMidi_Change(); };
@@ -65,12 +61,8 @@ void Ctn_Glb::bindMidiEvents()
     for (int k = 0; k < static_cast<int>(Dcb_GlbMidi.size()); ++k)
         Dcb_GlbMidi[static_cast<size_t>(k)]->onSelectionChanged = [this, k] { Dcb_GlbMidi_SelectionChanged(k); };
 
-    Lbx_GlbDev->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_GlbDev_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_GlbDev->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_GlbDev_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_GlbDev, this, &Ctn_Glb::Lbx_GlbDev_CellBackgroundPaint,
+                            &Ctn_Glb::Lbx_GlbDev_CellTextPaint);
     Lbx_GlbDev->onOpen = [this] { Lbx_GlbDev_Open(); };
     Lbx_GlbDev->onCellClick = [this](int row, int column, int x, int y) { return Lbx_GlbDev_CellClick(row, column, x, y); };
     Lbx_GlbDev->onChange = [this] { Lbx_GlbDev_Change(); };

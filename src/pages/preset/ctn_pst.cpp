@@ -120,12 +120,8 @@ void Ctn_Pst::bindEvents()
     Dcb_PstVol1->onSelectionChanged = [this] { Dcb_PstVol1_SelectionChanged(); };
     Dcb_PstVol2->onSelectionChanged = [this] { Dcb_PstVol2_SelectionChanged(); };
     Dcb_PstBpm->onSelectionChanged = [this] { Dcb_PstBpm_SelectionChanged(); };
-    Lbx_PstMidi->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_PstMidi_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_PstMidi->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_PstMidi_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_PstMidi, this, &Ctn_Pst::Lbx_PstMidi_CellBackgroundPaint,
+                            &Ctn_Pst::Lbx_PstMidi_CellTextPaint);
     Lbx_PstMidi->onChange = [this] { Lbx_PstMidi_Change(); };
     Lbx_PstMidi->onOpen = [this] { Lbx_PstMidi_Open(); };
     Lbx_PstMidi->onMouseExit = [this] { Lbx_PstMidi_MouseExit(); };
@@ -133,12 +129,8 @@ void Ctn_Pst::bindEvents()
     Dcb_PstMidi1->onSelectionChanged = [this] { Dcb_PstMidi1_SelectionChanged(); };
     for (int n = 2; n <= 4; ++n)
         m_midiPopups[static_cast<size_t>(n - 1)]->onSelectionChanged = [this, n] { Dcb_PstMidi_SelectionChanged(n); };
-    Lbx_PstPst->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_PstPst_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_PstPst->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_PstPst_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_PstPst, this, &Ctn_Pst::Lbx_PstPst_CellBackgroundPaint,
+                            &Ctn_Pst::Lbx_PstPst_CellTextPaint);
     Lbx_PstPst->onChange = [this] { Lbx_PstPst_Change(); };
     Lbx_PstPst->onConstructContextualMenu = [this](toolkit::MenuItem& root, int x, int y) {
         return Lbx_PstPst_ConstructContextualMenu(root, x, y);
@@ -185,12 +177,7 @@ void Ctn_Pst::DisplayInitial(int64_t presetIndex)
         Dcb_PstXpdl1->addRow(latin1(row));
     Cbx_PstHldSw->setChecked(false);
     FillPstLbx(RowPst);
-    FillBpmVol();
-    FillXpdl();
-    FillMidiLbx();
-    FillMidiDcb();
-    FillComb();
-    routingReload();
+    redisplayPreset();
 }
 
 void Ctn_Pst::FillPstLbx(int64_t presetIndex)
@@ -331,6 +318,19 @@ void Ctn_Pst::showStored()
     const model::BusyGuard busy(PstDisplaying);
     showParameters();
     routingRedraw();
+}
+
+void Ctn_Pst::showPicked(int shown)
+{
+    // A preset shown as if picked afresh: its first MIDI message, its Normal half, its title,
+    // and its first switch page unless the page is kept.
+    RowMidi = 0;
+    Cbx_PstHldSw->setChecked(false);
+    ConvPstData(shown);
+    Txf_PstPstTtl->setText(latin1(Module1::TtlPst[static_cast<size_t>(shown)]));
+    if (!Cbx_PstKeep->isChecked())
+        NrPgOnPst = 0;
+    redisplayPreset();
 }
 
 void Ctn_Pst::redisplayPreset()
@@ -585,13 +585,7 @@ void Ctn_Pst::Lbx_PstPst_Change()
         return;
     const model::BusyGuard busy(PstDisplaying);
     RowPst = r;
-    RowMidi = 0;
-    Cbx_PstHldSw->setChecked(false);
-    ConvPstData(RowPst);
-    Txf_PstPstTtl->setText(latin1(Module1::TtlPst[static_cast<size_t>(r)]));
-    if (!Cbx_PstKeep->isChecked())
-        NrPgOnPst = 0;
-    redisplayPreset();
+    showPicked(r);
     // A preset picked while this page's transfer holds the controller is recalled once
     // the transfer has ended: the controller ends on the preset the page shows.
     m_device.afterwards([this, r] { m_hub.RecallPst(r); });
@@ -630,15 +624,8 @@ bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& text)
             return true;
         m_hub.ReadTtl();
         const model::BusyGuard busy(PstDisplaying);
-        const int shown = preset();
-        RowMidi = 0;
-        ConvPstData(shown);
         Lbx_PstPst->setCell(p, 1, latin1(Module1::TtlPst[static_cast<size_t>(p)]));
-        Txf_PstPstTtl->setText(latin1(Module1::TtlPst[static_cast<size_t>(shown)]));
-        if (!Cbx_PstKeep->isChecked())
-            NrPgOnPst = 0;
-        Cbx_PstHldSw->setChecked(false);
-        redisplayPreset();
+        showPicked(preset());
         m_hub.ChangePstTtl(p);
     } else if (text == latin1(kMenuWrite)) {
         const auto device = m_device.begin();

@@ -134,6 +134,9 @@ private:
     void routingRedraw();
     // Redisplays the shown preset from its record (after a read from the controller).
     void redisplayPreset();
+    // Shows preset `shown` as a pick does: first MIDI message, Normal half, its title, the
+    // first switch page unless "Keep" is checked, then redisplayPreset().
+    void showPicked(int shown);
     // Tempo, volumes, pedal, MIDI messages and switch states from the shown record.
     void showParameters();
     // After a transfer of this page: the title field and the preset's controls as stored.

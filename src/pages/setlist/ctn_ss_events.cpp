@@ -5,12 +5,7 @@
 void Ctn_Ss::bindEvents()
 {
     // Bound after every control exists, so the popup's creation row reaches no handler.
-    Lbx_SsSng->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SsSng_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_SsSng->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SsSng_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_SsSng, this, &Ctn_Ss::Lbx_SsSng_CellBackgroundPaint, &Ctn_Ss::Lbx_SsSng_CellTextPaint);
     Lbx_SsSng->onMouseEnter = [this] { Lbx_SsSng_MouseEnter(); };
     Lbx_SsSng->onMouseExit = [this] { Lbx_SsSng_MouseExit(); };
     Lbx_SsSng->onChange = [this] { Lbx_SsSng_Change(); };
@@ -20,12 +15,8 @@ void Ctn_Ss::bindEvents()
     Lbx_SsSng->onDragExit = [this] { Lbx_SsSng_DragExit(); };
     Lbx_SsSng->onDragReorderRows = [this](int position) { return Lbx_SsSng_DragReorderRows(position); };
     Lbx_SsSng->onDropObjectOnRow = [this](const toolkit::RowDrop&) { Lbx_SsSng_DropObjectOnRow(); };
-    Lbx_SsPstInSng->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SsPstInSng_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_SsPstInSng->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SsPstInSng_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_SsPstInSng, this, &Ctn_Ss::Lbx_SsPstInSng_CellBackgroundPaint,
+                            &Ctn_Ss::Lbx_SsPstInSng_CellTextPaint);
     Lbx_SsPstInSng->onMouseEnter = [this] { Lbx_SsPstInSng_MouseEnter(); };
     Lbx_SsPstInSng->onMouseExit = [this] { Lbx_SsPstInSng_MouseExit(); };
     Lbx_SsPstInSng->onChange = [this] { Lbx_SsPstInSng_Change(); };
@@ -35,20 +26,11 @@ void Ctn_Ss::bindEvents()
     Lbx_SsPstInSng->onDragExit = [this] { Lbx_SsPstInSng_DragExit(); };
     Lbx_SsPstInSng->onDragReorderRows = [this](int position) { return Lbx_SsPstInSng_DragReorderRows(position); };
     Lbx_SsPstInSng->onDropObjectOnRow = [this](const toolkit::RowDrop&) { Lbx_SsPstInSng_DropObjectOnRow(); };
-    Lbx_SsAvPst->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SsAvPst_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_SsAvPst->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SsAvPst_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_SsAvPst, this, &Ctn_Ss::Lbx_SsAvPst_CellBackgroundPaint,
+                            &Ctn_Ss::Lbx_SsAvPst_CellTextPaint);
     Lbx_SsAvPst->onMouseEnter = [this] { Lbx_SsAvPst_MouseEnter(); };
     Lbx_SsAvPst->onMouseExit = [this] { Lbx_SsAvPst_MouseExit(); };
-    Lbx_SsSet->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SsSet_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_SsSet->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SsSet_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_SsSet, this, &Ctn_Ss::Lbx_SsSet_CellBackgroundPaint, &Ctn_Ss::Lbx_SsSet_CellTextPaint);
     Lbx_SsSet->onMouseEnter = [this] { Lbx_SsSet_MouseEnter(); };
     Lbx_SsSet->onMouseExit = [this] { Lbx_SsSet_MouseExit(); };
     Lbx_SsSet->onChange = [this] { Lbx_SsSet_Change(); };
@@ -58,12 +40,8 @@ void Ctn_Ss::bindEvents()
     Lbx_SsSet->onDragExit = [this] { Lbx_SsSet_DragExit(); };
     Lbx_SsSet->onDragReorderRows = [this](int position) { return Lbx_SsSet_DragReorderRows(position); };
     Lbx_SsSet->onDropObjectOnRow = [this](const toolkit::RowDrop&) { Lbx_SsSet_DropObjectOnRow(); };
-    Lbx_SsSngInSet->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SsSngInSet_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_SsSngInSet->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SsSngInSet_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_SsSngInSet, this, &Ctn_Ss::Lbx_SsSngInSet_CellBackgroundPaint,
+                            &Ctn_Ss::Lbx_SsSngInSet_CellTextPaint);
     Lbx_SsSngInSet->onMouseEnter = [this] { Lbx_SsSngInSet_MouseEnter(); };
     Lbx_SsSngInSet->onMouseExit = [this] { Lbx_SsSngInSet_MouseExit(); };
     Lbx_SsSngInSet->onChange = [this] { Lbx_SsSngInSet_Change(); };
@@ -73,12 +51,8 @@ void Ctn_Ss::bindEvents()
     Lbx_SsSngInSet->onDragExit = [this] { Lbx_SsSngInSet_DragExit(); };
     Lbx_SsSngInSet->onDragReorderRows = [this](int position) { return Lbx_SsSngInSet_DragReorderRows(position); };
     Lbx_SsSngInSet->onDropObjectOnRow = [this](const toolkit::RowDrop&) { Lbx_SsSngInSet_DropObjectOnRow(); };
-    Lbx_SsAvSng->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SsAvSng_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_SsAvSng->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SsAvSng_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_SsAvSng, this, &Ctn_Ss::Lbx_SsAvSng_CellBackgroundPaint,
+                            &Ctn_Ss::Lbx_SsAvSng_CellTextPaint);
     Lbx_SsAvSng->onMouseEnter = [this] { Lbx_SsAvSng_MouseEnter(); };
     Lbx_SsAvSng->onMouseExit = [this] { Lbx_SsAvSng_MouseExit(); };
     Lbx_SsSng->onConstructContextualMenu = [this](toolkit::MenuItem& root, int x, int y) {

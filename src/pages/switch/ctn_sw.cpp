@@ -116,20 +116,11 @@ void Ctn_Sw::bindActionEditor()
     Dcb_SwMidi3->onSelectionChanged = [this] { Dcb_SwMidi3_SelectionChanged(); };
     Dcb_SwMidi4->onSelectionChanged = [this] { Dcb_SwMidi4_SelectionChanged(); };
     Dcb_SwMidi5->onSelectionChanged = [this] { Dcb_SwMidi5_SelectionChanged(); };
-    Lbx_SwAud->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SwAud_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_SwAud->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SwAud_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_SwAud, this, &Ctn_Sw::Lbx_SwAud_CellBackgroundPaint, &Ctn_Sw::Lbx_SwAud_CellTextPaint);
     Lbx_SwAud->onChange = [this] { Lbx_SwAud_Change(); };
     Lbx_SwAud->onOpen = [this] { Lbx_SwAud_Open(); };
-    Lbx_SwMidi->onCellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SwMidi_CellBackgroundPaint(g, row, column, cell);
-    };
-    Lbx_SwMidi->onCellTextPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-        return Lbx_SwMidi_CellTextPaint(g, row, column, cell);
-    };
+    toolkit::paintCellsWith(Lbx_SwMidi, this, &Ctn_Sw::Lbx_SwMidi_CellBackgroundPaint,
+                            &Ctn_Sw::Lbx_SwMidi_CellTextPaint);
     Lbx_SwMidi->onChange = [this] { Lbx_SwMidi_Change(); };
     Lbx_SwMidi->onOpen = [this] { Lbx_SwMidi_Open(); };
     Lbx_SwMidi->onMouseEnter = [this] { Lbx_SwMidi_MouseEnter(); };

@@ -36,15 +36,11 @@ std::vector<int> sharedColumns(int width, int count)
     return widths;
 }
 
-struct Place {
-    int left;
-    int top;
-};
 // Ovals of switches 1..12: the lower row of the wide box 154 points apart, the upper row
 // over switches 3 to 6, switches 11 and 12 in the narrow box.
-constexpr std::array<Place, 12> kOvals{{{73, 192}, {227, 192}, {381, 192}, {535, 192},
-                                       {689, 192}, {843, 192}, {381, 87}, {535, 87},
-                                       {689, 87}, {843, 87}, {1043, 192}, {1043, 87}}};
+constexpr std::array<Corner, 12> kOvals{{{73, 192}, {227, 192}, {381, 192}, {535, 192},
+                                        {689, 192}, {843, 192}, {381, 87}, {535, 87},
+                                        {689, 87}, {843, 87}, {1043, 192}, {1043, 87}}};
 
 void switchArea(std::vector<FormEntry>& out)
 {
@@ -52,17 +48,17 @@ void switchArea(std::vector<FormEntry>& out)
     out.push_back(box("Rr_SwSw1", {10, 35, 940, 219}));
     out.push_back(box("Rr_SwSw2", {980, 35, 170, 219}));
     for (int n = 1; n <= 12; ++n) {
-        const Place o = kOvals[static_cast<size_t>(n - 1)];
+        const Corner o = kOvals[static_cast<size_t>(n - 1)];
         const std::string parent = n <= 10 ? "Rr_SwSw1" : "Rr_SwSw2";
-        FormEntry oval = make("Ovl_SwSw" + two(n), {o.left, o.top, 44, 44}, parent);
+        FormEntry oval = make("Ovl_SwSw" + two(n), {o.x, o.y, 44, 44}, parent);
         oval.border = kOvalBorder;
         oval.borderWidth = 2.0;
         out.push_back(oval);
-        FormEntry frame = make("Rr_Sw" + two(n), {o.left - 45, o.top - 37, 134, 28}, parent);
+        FormEntry frame = make("Rr_Sw" + two(n), {o.x - 45, o.y - 37, 134, 28}, parent);
         frame.borderWidth = 0.5;
         frame.corner = 5;
         out.push_back(frame);
-        FormEntry field = make("Txf_SwSw" + two(n), {o.left - 43, o.top - 32, 130, 22}, "Rr_Sw" + two(n), {},
+        FormEntry field = make("Txf_SwSw" + two(n), {o.x - 43, o.y - 32, 130, 22}, "Rr_Sw" + two(n), {},
                                {kBraille, 13}, Align::Center);
         field.maxLength = kTitleLength;
         field.background = kFieldBase;
@@ -70,7 +66,7 @@ void switchArea(std::vector<FormEntry>& out)
         field.readAs = "SWITCH TITLE";  // and the switch's number below: "SWITCH TITLE # 1"
         field.captionLabel = "Ladel" + two(n);
         out.push_back(field);
-        out.push_back(make("Ladel" + two(n), {o.left - 38, o.top + 23, 32, 20}, parent, "# " + std::to_string(n),
+        out.push_back(make("Ladel" + two(n), {o.x - 38, o.y + 23, 32, 20}, parent, "# " + std::to_string(n),
                            {kSystem, 13}, Align::Right, kNumberGrey));
     }
     out.push_back(make("Ladel13", {1099, 215, 32, 20}, "Rr_SwSw2", "(TS)", {kSystem, 13}, Align::Left, kNumberGrey));
@@ -105,14 +101,14 @@ void actionArea(std::vector<FormEntry>& out)
 
     const Font label{kSystem, 13};
     const Font popup{kBraille, 14};
-    constexpr std::array<Place, 6> kPropLabels{{{25, 315}, {25, 355}, {25, 395}, {244, 315}, {244, 355}, {244, 395}}};
+    constexpr std::array<Corner, 6> kPropLabels{{{25, 315}, {25, 355}, {25, 395}, {244, 315}, {244, 355}, {244, 395}}};
     constexpr std::array<int, 6> kPropPopupLeft{108, 108, 108, 330, 330, 330};
     for (int n = 1; n <= 6; ++n) {
-        const Place l = kPropLabels[static_cast<size_t>(n - 1)];
-        out.push_back(make("Lbl_SwProp" + std::to_string(n), {l.left, l.top, 70, 20}, "Rr_SwMain", "Null", label,
+        const Corner l = kPropLabels[static_cast<size_t>(n - 1)];
+        out.push_back(make("Lbl_SwProp" + std::to_string(n), {l.x, l.y, 70, 20}, "Rr_SwMain", "Null", label,
                            Align::Right));
         // The captions change with the switch's type: each is read with the box's title.
-        FormEntry p = make("Dcb_SwProp" + std::to_string(n), {kPropPopupLeft[static_cast<size_t>(n - 1)], l.top, 100, 22},
+        FormEntry p = make("Dcb_SwProp" + std::to_string(n), {kPropPopupLeft[static_cast<size_t>(n - 1)], l.y, 100, 22},
                            "Rr_SwMain", "Null", popup);
         p.captionLabel = "Lbl_SwProp" + std::to_string(n);
         p.boxTitle = "Lbl_SwBg2";
