@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "device/frames.h"
+#include "model/global_area.h"
 #include "model/image_snapshot.h"
 #include "model/module1.h"
 #include "transfer/dump_areas.h"
@@ -55,10 +56,6 @@ std::string counted(int64_t done, int64_t total, const char* what)
 {
     return std::to_string(done) + " of " + std::to_string(total) + " " + what;
 }
-
-// Byte 16 and 17 of the security area hold the version of the editor that wrote them.
-constexpr size_t kStampMajor = 16;
-constexpr size_t kStampMinor = 17;
 
 }  // namespace
 
@@ -188,8 +185,7 @@ TransferSession::Outcome TransferSession::load()
         return Outcome::Failed;
     }
 
-    staged->sec[kStampMajor] = static_cast<Module1::Byte>(Module1::Version[0] & 0xFF);
-    staged->sec[kStampMinor] = static_cast<Module1::Byte>(Module1::Version[1] & 0xFF);
+    model::sec::stampVersion(staged->sec);
     staged->restore();
     completedEnding(kLoadComplete);
     return Outcome::Complete;
