@@ -385,9 +385,11 @@ void Ctn_Trn::DisplayInitial()
 
 void Ctn_Trn::setBoxesEnabled(bool enabled)
 {
-    Rr_Trans1->setEnabled(enabled);
-    Rr_Trans2->setEnabled(enabled);
-    Rr_Trans3->setEnabled(enabled);
+    QWidget* const boxes[] = {Rr_Trans1, Rr_Trans2, Rr_Trans3};
+    if (enabled)
+        m_boxesHold.giveBack(boxes);
+    else
+        m_boxesHold.take(boxes);
 }
 
 void Ctn_Trn::revealAdmin()

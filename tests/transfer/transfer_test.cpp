@@ -339,17 +339,24 @@ TEST_F(TransferFixture, LoadAndDumpAreRefusedWithoutAControllerOrConsent)
             prompt.answer = c.answer;
             prompt.boxes.clear();
             transfertest::FakeHub h;
+            transfertest::RecordingBoxes b;
             device::OperationGate g;
             std::optional<device::OperationGate::Claim> held;
             if (c.busy)
                 held.emplace(g);
-            TransferSession s({h, prompt, pump, e, g, lamp, panel, boxes});
+            TransferSession s({h, prompt, pump, e, g, lamp, panel, b});
             EXPECT_EQ(dump ? s.dump(transfer::DumpAll, 0, 0) : s.load(), c.outcome);
             EXPECT_EQ(e.reportsWritten(), 0);
             EXPECT_EQ(prompt.boxes.size(), c.outcome == Outcome::Cancelled ? 1u : 0u);
             EXPECT_TRUE(h.statuses.empty());
-            if (!c.busy) {
-                EXPECT_EQ(h.calls, (std::vector<std::string>{"stopPoll", "startPoll"}));
+            if (c.busy) {
+                // The operation that runs holds the window: this press leaves it alone.
+                EXPECT_TRUE(h.calls.empty());
+                EXPECT_TRUE(b.states.empty());
+            } else {
+                // Taken at the press, before the pause, and given back.
+                EXPECT_EQ(h.calls, (std::vector<std::string>{"stopPoll", "EnBtnRr(0)", "EnBtnRr(1)", "startPoll"}));
+                EXPECT_EQ(b.states, (std::vector<bool>{false, true}));
             }
         }
 }
@@ -753,6 +760,7 @@ TEST_F(TransferFixture, EachExaminedReplyCountsOnlyWithinItsTimeOut)
 // The box after a lost load or dump counts the records that were done before the one the
 // controller left unanswered: none when it is the first, the records of every area before
 // it when it is in a later area, the records of the chosen range alone for a partial dump.
+// A dump whose controller is gone before its first record says that nothing was sent.
 TEST_F(TransferFixture, FailureTextCountsTheRecordsDoneBeforeTheControllerStopped)
 {
     struct Case {
@@ -761,6 +769,7 @@ TEST_F(TransferFixture, FailureTextCountsTheRecordsDoneBeforeTheControllerStoppe
         transfer::DumpChoice choice;
         std::function<void(testsupport::ControllerEmulator&)> fault;
         const char* says;
+        bool whole = false;  // `says` is the whole text
     };
     const std::string loadEnd = " Nothing was changed.";
     const std::string dumpEnd =
@@ -774,6 +783,16 @@ TEST_F(TransferFixture, FailureTextCountsTheRecordsDoneBeforeTheControllerStoppe
          "TRISOR X6 stopped answering during the data load (after 124 of 1970 records)."},
         {"load, gone at song 5", false, {}, [](auto& e) { e.unplugAfter(2710); },
          "TRISOR X6 was disconnected during the data load (after 906 of 1970 records)."},
+        {"load, gone at the hold", false, {}, [](auto& e) { e.unplugBefore(1); },
+         "TRISOR X6 was disconnected during the data load (after 0 of 1970 records)."},
+        {"dump, gone at the hold", true, {transfer::DumpAll, 0, 0}, [](auto& e) { e.unplugBefore(1); },
+         "TRISOR X6 was disconnected before the data dump sent a record. Nothing was changed.", true},
+        {"dump of presets 5 to 7, gone at the hold", true, {transfer::DumpPresets, 5, 7},
+         [](auto& e) { e.unplugBefore(1); },
+         "TRISOR X6 was disconnected before the data dump sent a record. Nothing was changed.", true},
+        // Gone after the hold was answered: the first header may have reached it.
+        {"dump, gone at preset 0's header", true, {transfer::DumpAll, 0, 0}, [](auto& e) { e.unplugBefore(2); },
+         "TRISOR X6 was disconnected during the data dump (after 0 of 1969 records)."},
         {"dump, silent from preset 0", true, {transfer::DumpAll, 0, 0}, [](auto& e) { e.withholdRepliesFrom(2); },
          "TRISOR X6 stopped answering during the data dump (after 0 of 1969 records)."},
         {"dump, silent from song 5", true, {transfer::DumpAll, 0, 0}, [](auto& e) { e.withholdRepliesFrom(3616); },
@@ -797,7 +816,7 @@ TEST_F(TransferFixture, FailureTextCountsTheRecordsDoneBeforeTheControllerStoppe
         ASSERT_EQ(c.dump ? s.dump(c.choice.row, c.choice.from, c.choice.to) : s.load(), Outcome::Failed);
         ASSERT_FALSE(prompt.boxes.empty());
         EXPECT_EQ(prompt.boxes.back().form, Form::Caution);
-        EXPECT_EQ(prompt.boxes.back().text, c.says + (c.dump ? dumpEnd : loadEnd));
+        EXPECT_EQ(prompt.boxes.back().text, c.whole ? std::string(c.says) : c.says + (c.dump ? dumpEnd : loadEnd));
     }
 }
 
