@@ -584,9 +584,9 @@ void Ctn_Trn::adminSteps()
 void Ctn_Trn::Btn_TransLogin_Action()
 {
     fillServicePopups();
-    // The entered text is taken out of the field at once and wiped after the check.
+    // The check works on a copy of the entered text, wiped right after it. The field keeps
+    // its text: a second press, or a double click, checks the same text again.
     QByteArray entered = Tf_TransPassword->text().toUtf8();
-    Tf_TransPassword->clear();
     const transfer::Login login = transfer::AccessCodes::load(m_codesPath).check(entered);
     entered.fill('\0');
     switch (login) {
