@@ -308,8 +308,9 @@ void Ctn_Trn::makeControls()
 // Tab follows the page as it reads, box by box (DATA IN, DATA OUT, FIRMWARE UPDATE,
 // ADMINISTRATOR), each box top to bottom and left to right, popups included; in the
 // administrator box the service popups go row by row and DATA ends the chain. Qt passes
-// over what is hidden or disabled. The chain closes on NEW again: the header and the
-// editing pages hold no Tab stop.
+// over what is hidden or disabled. The chain closes on NEW again: the header holds no Tab
+// stop, and those of the other pages (the preset page's two check boxes) are hidden while
+// this page is shown.
 void Ctn_Trn::setReadingOrder()
 {
     QWidget* const order[] = {
