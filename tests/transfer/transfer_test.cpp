@@ -559,6 +559,59 @@ protected:
     transfer::FirmwareBuffers fw;
 };
 
+// UPDATE takes the window at its press, before the pause, and gives it back on every way
+// out: cancelled, refused for the file or the connection, complete.
+TEST_F(FirmwareUpdate, TakesTheWindowAtThePressAndGivesItBackOnEveryOutcome)
+{
+    struct Case {
+        const char* name;
+        bool sendable;
+        bool updateMode;
+        bool answer;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"cancelled", true, true, false, Outcome::Cancelled},
+        {"no file that can be sent", false, true, true, Outcome::Refused},
+        {"normal mode", true, false, true, Outcome::Refused},
+        {"complete", true, true, true, Outcome::Complete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        transfer::FirmwareBuffers file;
+        if (c.sendable) {
+            ASSERT_TRUE(transfer::readFirmware(firmwareFile(3), file).ok());
+        }
+        testsupport::ControllerEmulator e;
+        e.setMode(c.updateMode ? testsupport::ControllerEmulator::Mode::Update
+                               : testsupport::ControllerEmulator::Mode::Normal);
+        Module1::ConnectDevice = c.updateMode ? device::kUpdateMode : device::kNormalMode;
+        prompt.answer = c.answer;
+        transfertest::FakeHub h;
+        transfertest::RecordingBoxes b;
+        testsupport::InstantPump p;
+        std::vector<std::string> callsInThePause;
+        std::vector<bool> boxesInThePause;
+        p.onEvents = [&] {
+            if (p.waits.size() == 1 && boxesInThePause.empty()) {
+                callsInThePause = h.calls;
+                boxesInThePause = b.states;
+            }
+        };
+        TransferSession s({h, prompt, p, e, gate, lamp, panel, b});
+        EXPECT_EQ(s.update(file), c.outcome);
+        EXPECT_EQ(p.waits.front(), transfer::kStartPause);
+        EXPECT_EQ(callsInThePause, (std::vector<std::string>{"stopPoll", "EnBtnRr(0)"}));
+        EXPECT_EQ(boxesInThePause, (std::vector<bool>{false}));
+        EXPECT_EQ(b.states, (std::vector<bool>{false, true}));
+        ASSERT_GE(h.calls.size(), 2u);
+        EXPECT_EQ(h.calls[h.calls.size() - 2], "EnBtnRr(1)");
+        EXPECT_EQ(h.calls.back(), "startPoll");
+        EXPECT_EQ(std::count(h.calls.begin(), h.calls.end(), "EnBtnRr(1)"), 1);
+        prompt.answer = true;
+    }
+}
+
 TEST_F(FirmwareUpdate, SendsEveryRowAndProgressReports)
 {
     struct Case {
