@@ -379,8 +379,12 @@ void Main::ActMainBtn(int64_t page)
 
 void Main::EnBtnRr(bool enabled)
 {
-    for (toolkit::RoundRect* button : Module1::SelBtn_Mn)
-        button->setEnabled(enabled);
+    // A transfer takes the buttons at its press and gives them back when it returns.
+    const std::vector<QWidget*> buttons(Module1::SelBtn_Mn.begin(), Module1::SelBtn_Mn.end());
+    if (enabled)
+        m_navigationHold.giveBack(buttons);
+    else
+        m_navigationHold.take(buttons);
 }
 
 void Main::Tmr_Open_Action()

@@ -26,6 +26,7 @@
 #include "pages/switch/ctn_sw.h"
 #include "toolkit/buttons.h"
 #include "toolkit/canvas.h"
+#include "toolkit/control.h"
 #include "toolkit/container.h"
 #include "toolkit/label.h"
 #include "toolkit/shapes.h"
@@ -157,4 +158,5 @@ private:
     std::unique_ptr<SecretPort> m_secretPort;
     std::unique_ptr<device::DeviceLink> m_link;
     bool m_closing = false;
+    toolkit::EnabledHold m_navigationHold;  // the navigation buttons taken by EnBtnRr(false)
 };

@@ -6,7 +6,8 @@
 namespace {
 
 // The first control of `page` that Tab reaches, in the window's focus chain: shown,
-// enabled and a Tab stop. nullptr when the page has none (the editing pages).
+// enabled and a Tab stop. nullptr when the page has none (of the editing pages only the
+// preset page has Tab stops, its two check boxes).
 QWidget* firstTabStop(QWidget* page)
 {
     for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
@@ -50,22 +51,24 @@ void PagePanel::setValue(int page)
     if (page < 0 || page >= kPageCount)
         return;
     QWidget* shown = m_pages[static_cast<size_t>(page)];
-    // The window's focus child, also while another window is active: hiding a page
-    // leaves a focus inside it where it was (the editing pages have no Tab stop for Qt
-    // to move it to), and keys would reach the hidden control.
+    // The window's focus child, also while another window is active: hiding a page can
+    // leave a focus inside it where it was (Qt finds no shown Tab stop to move it to),
+    // and keys would reach the hidden control.
     QWidget* focus = window()->focusWidget();
     const bool leaving = focus && isAncestorOf(focus) && !shown->isAncestorOf(focus);
     m_value = page;
+    // The page left goes before the page chosen comes: a box raised while the focus leaves
+    // a control (an edited cell that refuses its text) never stands over two pages.
+    for (QWidget* p : m_pages)
+        if (p != shown)
+            p->setVisible(false);
     shown->setVisible(true);
     if (leaving) {
         if (QWidget* first = firstTabStop(shown))
             first->setFocus(Qt::TabFocusReason);
-        else
-            focus->clearFocus();
+        else if (QWidget* now = window()->focusWidget(); now && isAncestorOf(now) && !now->isVisible())
+            now->clearFocus();
     }
-    for (QWidget* p : m_pages)
-        if (p != shown)
-            p->setVisible(false);
 }
 
 void PagePanel::resizeEvent(QResizeEvent* event)

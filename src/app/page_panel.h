@@ -20,8 +20,9 @@ public:
 
     // The page at index `page` (0..5).
     QWidget* page(int page) const { return m_pages[static_cast<size_t>(page)]; }
-    // Shows page `page`; a number outside 0..5 changes nothing. A focus inside the page
-    // left goes to the first Tab stop of the page shown, or nowhere.
+    // Shows page `page`; a number outside 0..5 changes nothing. The page left is hidden
+    // before the page chosen is shown, so at no moment are two pages shown. A focus inside
+    // the page left goes to the first Tab stop of the page shown, or nowhere.
     void setValue(int page);
     int value() const { return m_value; }
 

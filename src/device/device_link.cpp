@@ -9,6 +9,7 @@
 
 #include "device/frames.h"
 #include "model/codes.h"
+#include "model/global_area.h"
 #include "model/module1.h"
 
 namespace device {
@@ -17,8 +18,6 @@ namespace {
 constexpr uint8_t kFirmwareMajor = 3;
 constexpr uint8_t kFirmwareMinorFirst = 70;
 constexpr uint8_t kFirmwareMinorLast = 79;
-constexpr size_t kSecVersionMajor = 16;  // editor version stamp in the security area
-constexpr size_t kSecVersionMinor = 17;
 
 // An exchange whose reply is only waited for: the controller answered if any report
 // came back. `gone` is set when the device failed (unplugged).
@@ -269,10 +268,8 @@ bool DeviceLink::readRecords(HidPort& port, int area, int index)
         std::copy(scratch.back().begin(), scratch.back().end(), Module1::BufferData.begin());
     } else {
         auto& bytes = scratch.front();
-        if (area == Module1::AreaSec) {
-            bytes[kSecVersionMajor] = static_cast<uint8_t>(Module1::Version[0]);
-            bytes[kSecVersionMinor] = static_cast<uint8_t>(Module1::Version[1]);
-        }
+        if (area == Module1::AreaSec)
+            model::sec::stampVersion(bytes);
         std::copy(bytes.begin(), bytes.end(), Module1::record(area, index).begin());
     }
     if (!(area == Module1::AreaPgTtl || (area == Module1::AreaGlb && index != 0)))

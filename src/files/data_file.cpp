@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/global_area.h"
 #include "model/image_snapshot.h"
 #include "model/switch_record.h"
 #include "model/tables.h"
@@ -74,8 +75,7 @@ void encodeImage(const model::ImageSnapshot& image, std::span<Byte, kFileSize> o
 
 void stampVersion()
 {
-    Module1::DataSec[kStampMajor] = static_cast<Byte>(Module1::Version[0] & 0xFF);
-    Module1::DataSec[kStampMinor] = static_cast<Byte>(Module1::Version[1] & 0xFF);
+    model::sec::stampVersion(Module1::DataSec);
 }
 
 void FileMake()
@@ -127,7 +127,7 @@ void FileArrange(std::string& errorString)
     staging->restore();
     // Only the major numbers count: a file stamped 3.00 to 3.70 carries the present layout
     // of the global area and loads as it is.
-    if (int64_t{Module1::DataSec[kStampMajor]} * 100 < Module1::Version[0] * 100)
+    if (int64_t{Module1::DataSec[model::sec::kVersionMajor]} * 100 < Module1::Version[0] * 100)
         Module1::ChkBitError = kReadOlder;
 }
 

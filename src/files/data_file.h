@@ -33,11 +33,6 @@ constexpr Byte kEndByte = 0xF7;
 constexpr std::array<int, Module1::kAreaCount> kFirstPosition = {
     0, 191913, 255813, 273989, 287621, 287905, 289041, 289325, 289609, 289680};
 
-// The editor version stamp: security area bytes 16 (major) and 17 (minor).
-constexpr int kStampMajor = 16;
-constexpr int kStampMinor = 17;
-constexpr int kStampFilePosition = 289702;  // byte 16 of the security area in the file
-
 // Global area bytes 19..22: the modes of Func.Switch1..4 (2 "Momentary.B", 3 "Tempo Sync").
 constexpr int kFuncSwitchFirst = 19;
 constexpr int kFuncSwitchLast = 22;
@@ -55,8 +50,8 @@ using FileImage = std::array<Byte, kFileSize>;
 // is written here.
 void encodeImage(const model::ImageSnapshot& image, std::span<Byte, kFileSize> out);
 
-// Writes the running editor's version (lowest eight bits of Module1::Version entries 0 and
-// 1) into security area bytes 16 and 17 of the live image.
+// Writes the running editor's version into the stamp of the live image's security area
+// (model::sec::stampVersion).
 void stampVersion();
 
 // The writer `Ctn_Trn.FileMake`: stampVersion(), then fills

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "model/codes.h"
+#include "model/global_area.h"
 #include "model/image_snapshot.h"
 #include "model/preset_record.h"
 #include "model/song_record.h"
@@ -262,8 +263,7 @@ void defaultSecurity(std::span<Byte> s)
     s[1] = 0;
     s[2] = 9;
     s[3] = 0;
-    s[16] = static_cast<Byte>(Module1::Version[0] & 0xFF);
-    s[17] = static_cast<Byte>(Module1::Version[1] & 0xFF);
+    sec::stampVersion(s);
 }
 
 namespace {

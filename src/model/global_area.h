@@ -96,4 +96,12 @@ constexpr int kReserved18 = 18;     // 18..63 reserved
 constexpr int kFirstLetter = 76;    // 'L'
 constexpr int kLastLetter = 80;     // 'P'
 
+// Writes the running editor's version (the low eight bits of Module1::Version[0] and [1])
+// into the stamp bytes of the security record `record` (kSize bytes).
+inline void stampVersion(std::span<Byte> record)
+{
+    record[kVersionMajor] = static_cast<Byte>(Module1::Version[0] & 0xFF);
+    record[kVersionMinor] = static_cast<Byte>(Module1::Version[1] & 0xFF);
+}
+
 }  // namespace model::sec

@@ -56,7 +56,9 @@ public:
     virtual void setHelp(const std::string& text) = 0;    // Main.Lbl_Help
     virtual void setProgressValue(int value) = 0;         // Main.ProgressBar, 0..100
     virtual void setPercentText(const std::string& text) = 0;  // Main.Lbl_percent
-    virtual void EnBtnRr(bool enabled) = 0;  // the navigation buttons
+    // The navigation buttons: false takes them (all disabled), true gives them back as
+    // they were when taken (all enabled when they were not taken).
+    virtual void EnBtnRr(bool enabled) = 0;
 };
 
 }  // namespace model

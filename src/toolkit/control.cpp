@@ -104,6 +104,23 @@ QPoint Control::pagePos() const
     return pos;
 }
 
+void EnabledHold::take(std::span<QWidget* const> controls)
+{
+    if (m_enabled.empty())
+        for (QWidget* w : controls)
+            m_enabled.push_back(!w->testAttribute(Qt::WA_ForceDisabled));  // its own state
+    for (QWidget* w : controls)
+        w->setEnabled(false);
+}
+
+void EnabledHold::giveBack(std::span<QWidget* const> controls)
+{
+    const bool taken = m_enabled.size() == controls.size();
+    for (size_t i = 0; i < controls.size(); ++i)
+        controls[i]->setEnabled(!taken || m_enabled[i]);
+    m_enabled.clear();
+}
+
 void focusIfShown(QWidget* widget, Qt::FocusReason reason)
 {
     if (widget && widget->isVisibleTo(widget->window()))

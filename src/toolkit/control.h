@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace toolkit {
@@ -168,6 +169,19 @@ public:
 
 private:
     int& m_depth;
+};
+
+// Disables a set of controls for a while and gives them back as they were: a control that
+// was disabled before it was taken stays disabled. A second take before the give-back
+// keeps the first one's states.
+class EnabledHold {
+public:
+    void take(std::span<QWidget* const> controls);
+    // As they were when taken; all enabled when they were not taken.
+    void giveBack(std::span<QWidget* const> controls);
+
+private:
+    std::vector<bool> m_enabled;  // each control's own state when taken; empty: not taken
 };
 
 // Sets a widget's text colour (WindowText, Text and ButtonText roles) and background colour.

@@ -332,8 +332,9 @@ void Ctn_Trn::nameInputs()
 // Tab follows the page as it reads, box by box (DATA IN, DATA OUT, FIRMWARE UPDATE,
 // ADMINISTRATOR), each box top to bottom and left to right, popups included; in the
 // administrator box the service popups go row by row and DATA ends the chain. Qt passes
-// over what is hidden or disabled. The chain closes on NEW again: the header and the
-// editing pages hold no Tab stop.
+// over what is hidden or disabled. The chain closes on NEW again: the header holds no Tab
+// stop, and those of the other pages (the preset page's two check boxes) are hidden while
+// this page is shown.
 void Ctn_Trn::setReadingOrder()
 {
     QWidget* const order[] = {
@@ -409,9 +410,11 @@ void Ctn_Trn::DisplayInitial()
 
 void Ctn_Trn::setBoxesEnabled(bool enabled)
 {
-    Rr_Trans1->setEnabled(enabled);
-    Rr_Trans2->setEnabled(enabled);
-    Rr_Trans3->setEnabled(enabled);
+    QWidget* const boxes[] = {Rr_Trans1, Rr_Trans2, Rr_Trans3};
+    if (enabled)
+        m_boxesHold.giveBack(boxes);
+    else
+        m_boxesHold.take(boxes);
 }
 
 void Ctn_Trn::revealAdmin()
@@ -606,9 +609,9 @@ void Ctn_Trn::adminSteps()
 void Ctn_Trn::Btn_TransLogin_Action()
 {
     fillServicePopups();
-    // The entered text is taken out of the field at once and wiped after the check.
+    // The check works on a copy of the entered text, wiped right after it. The field keeps
+    // its text: a second press, or a double click, checks the same text again.
     QByteArray entered = Tf_TransPassword->text().toUtf8();
-    Tf_TransPassword->clear();
     const transfer::Login login = transfer::AccessCodes::load(m_codesPath).check(entered);
     entered.fill('\0');
     switch (login) {

@@ -17,6 +17,7 @@
 #include "model/ui_ports.h"
 #include "toolkit/buttons.h"
 #include "toolkit/container.h"
+#include "toolkit/control.h"
 #include "toolkit/label.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/shapes.h"
@@ -156,4 +157,5 @@ private:
     std::unique_ptr<transfer::FirmwareBuffers> m_firmware;
     device::TransferEnable m_enable;
     QString m_codesPath;
+    toolkit::EnabledHold m_boxesHold;  // the three upper boxes taken by setBoxesEnabled(false)
 };

@@ -1,7 +1,9 @@
 // The transfers of the transfer page: the bulk load of the whole device image, the bulk
 // dump of all or part of it, and the firmware update through the controller's updater.
 // Each runs inside the handler that starts it, opens the controller once, pauses the
-// connection poll while it runs and claims the one device-operation gate.
+// connection poll while it runs and claims the one device-operation gate. From its press
+// to its return it holds the window: the navigation buttons and the page's three upper
+// boxes are disabled, and given back as they were when it returns.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +20,8 @@
 namespace transfer {
 
 // The three upper boxes of the page (DATA IN, DATA OUT, FIRMWARE UPDATE); disabling a
-// box disables everything placed in it.
+// box disables everything placed in it. false takes them, true gives them back as they
+// were when taken.
 class TransferBoxes {
 public:
     virtual ~TransferBoxes() = default;
@@ -76,7 +79,8 @@ public:
     // rows) chooses. A missing reply ends the dump after the record it is in, whose
     // blocks all still go out; release and reset end the exchange on either way.
     // `choose` reads the choice once the 300 ms pause is over, right before the
-    // confirmation: a change made during the pause is the one sent.
+    // confirmation (the popups are disabled from the press on; a login in the pause
+    // selects "All Data").
     Outcome dump(const std::function<DumpChoice()>& choose);
     Outcome dump(int dumpRow, int from, int to)
     {
@@ -93,6 +97,17 @@ public:
     int64_t HidError = 0;
 
 private:
+    // What became of one exchange that expects an answer.
+    enum class Reply { Answered, Silent, Gone };
+    static Reply classify(const model::Result<std::optional<device::InReport>>& r);
+    struct Bulk;
+    // The run LOAD and DUMP share: the window taken and the 300 ms pause, the checks, the
+    // confirmation, the hold, each record of the plan with its progress step, the release,
+    // and the ending.
+    Outcome bulk(const Bulk& run);
+    // The confirmation box; on OK the running text goes to the status line.
+    bool confirmed(const char* question, const char* running);
+
     void startProgress(int64_t total);
     // Counts a finished record. A percent that changed is shown by showDueProgress(), which
     // the next exchange runs while the controller prepares its reply, and every ending runs
@@ -103,14 +118,12 @@ private:
     // pending events.
     void duringReply();
     void endProgress();
-    void lockPage();
-    void unlockPage();
     // A load or dump that ended well: the completion text and box, the pages redisplayed,
-    // progress cleared, the status redraw request, the page unlocked.
+    // progress cleared, the status redraw request.
     void completedEnding(const char* text);
     // A load or dump that lost the controller: status, progress cleared, a caution box
-    // saying what happened and what it means, the page unlocked.
-    void failedEnding(const char* status, bool gone, const char* what, const char* consequence);
+    // saying what happened and what it means. `started`: a record's exchange went out.
+    void failedEnding(const Bulk& run, bool gone, bool started);
     void notConnectedEnding();
 
     TransferEnv m_env;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -23,6 +24,7 @@
 #include "support/keyboard_user.h"
 #include "support/menu_user.h"
 #include "support/page_snapshot.h"
+#include "toolkit/message_box.h"
 
 namespace {
 
@@ -199,6 +201,46 @@ TEST_P(HiddenPageKeys, AControlOfAPageLeftTakesNoKey)
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, HiddenPageKeys, testing::ValuesIn(everyHolder()),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Leaving GLOBAL with a SysEx cell open on a text it refuses raises "Invalid number." as the
+// cell's editor loses the focus. The panel has hidden the page left by then: the box never
+// stands over two pages drawn at once, and the page chosen is the one shown after it.
+TEST(PagePanelOrder, ABoxRaisedWhileLeavingAPageShowsAtMostOneOtherPage)
+{
+    for (int chosen : {0, 1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "to page " << chosen);
+        support::FreshModule fresh;
+        support::ConnectedMain connected;
+        Main& m = connected.window;
+        support::activate(&m);
+        QTest::mouseClick(navigation(m, 4), Qt::LeftButton);
+        QWidget* editor = openSysExCell(m);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, q("ZZ"));
+
+        testsupport::RecordingPrompt boxes;  // the page's own box
+        const toolkit::ScopedPrompt prompting(&boxes);
+        std::vector<std::vector<int>> shownAtTheBox;
+        boxes.onAsk = [&] {
+            std::vector<int> shown;
+            for (int p = 0; p < PagePanel::kPageCount; ++p)
+                if (m.Pnl_Main->page(p)->isVisible())
+                    shown.push_back(p);
+            shownAtTheBox.push_back(shown);
+        };
+        QTest::mouseClick(navigation(m, chosen), Qt::LeftButton);
+        QApplication::processEvents();
+
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].text, "Invalid number.");
+        ASSERT_EQ(shownAtTheBox.size(), 1u);
+        EXPECT_LE(shownAtTheBox[0].size(), 1u);
+        EXPECT_EQ(std::count(shownAtTheBox[0].begin(), shownAtTheBox[0].end(), 4), 0);  // GLOBAL is gone
+        EXPECT_EQ(m.Pnl_Main->value(), chosen);
+        for (int p = 0; p < PagePanel::kPageCount; ++p)
+            EXPECT_EQ(m.Pnl_Main->page(p)->isVisible(), p == chosen) << "page " << p;
+    }
+}
 
 class HiddenPageFocus : public testing::Test {
 protected:

@@ -800,4 +800,40 @@ TEST(ToolkitFileDialogs, DialogsOfferOneFileType)
     }
 }
 
+// A hold disables its controls and gives them back as they were: one disabled before stays
+// disabled, one inside a disabled frame keeps its own state for when the frame comes back,
+// a second take does not forget the first one's states, and a give-back with no take
+// enables all.
+TEST(ToolkitEnabledHold, GivesTheControlsBackAsTheyWereWhenTaken)
+{
+    QWidget frame;
+    toolkit::RoundRect a(&frame);
+    toolkit::RoundRect b(&frame);
+    toolkit::RoundRect c(&frame);
+    b.setEnabled(false);
+    QWidget* const controls[] = {&a, &b, &c};
+    const auto states = [&] {
+        std::string s;
+        for (QWidget* w : controls)
+            s += w->isEnabled() ? '1' : '0';
+        return s;
+    };
+    toolkit::EnabledHold hold;
+    hold.take(controls);
+    EXPECT_EQ(states(), "000");
+    hold.take(controls);  // a second take while taken
+    hold.giveBack(controls);
+    EXPECT_EQ(states(), "101");
+
+    frame.setEnabled(false);  // c's own state counts, not the frame's
+    hold.take(controls);
+    frame.setEnabled(true);
+    EXPECT_EQ(states(), "000");
+    hold.giveBack(controls);
+    EXPECT_EQ(states(), "101");
+
+    hold.giveBack(controls);  // nothing taken
+    EXPECT_EQ(states(), "111");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // logs in with "code, Tab, Space".
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -250,11 +251,79 @@ TEST_F(TransferKeys, CodeTabSpaceLogsIn)
         support::pressKey(Qt::Key_Tab);
         ASSERT_EQ(focused(), "LOGIN");
         support::pressKey(Qt::Key_Space);
-        EXPECT_TRUE(p.Tf_TransPassword->text().isEmpty());
+        EXPECT_EQ(p.Tf_TransPassword->text(), qs(c.code));  // the field is not cleared
         EXPECT_EQ(Module1::Admin, c.closes ? 0 : 1);
         EXPECT_EQ(Module1::ForceQuit, c.closes);
         EXPECT_EQ(closed, c.closes);
         EXPECT_EQ(p.Btn_TransData->isVisible(), c.service);
+        closed = 0;
+    }
+}
+
+// A double click as the window system delivers it: press, release, double click, release.
+void doubleClick(QWidget* w)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(at);
+    const QEvent::Type sequence[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+    for (const QEvent::Type type : sequence) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    }
+}
+
+// LOGIN keeps the field's text: a second press or a double click checks the same code
+// again and is no wrong code. A code typed over it is checked as typed, and a wrong one
+// ends the program whatever came before.
+TEST_F(TransferKeys, LoginPressedAgainChecksTheSameCode)
+{
+    enum class Press { Click, DoubleClick };
+    struct Step {
+        const char* typed;  // nullptr: the field is left as it is
+        Press press;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int presses;  // LOGIN actions in all
+        bool service;
+        int closes;
+    };
+    const Case cases[] = {
+        {"admin code, pressed twice", {{"12345678", Press::Click}, {nullptr, Press::Click}}, 2, false, 0},
+        {"service code, pressed twice", {{"4321", Press::Click}, {nullptr, Press::Click}}, 2, true, 0},
+        {"service code, double click", {{"4321", Press::DoubleClick}}, 2, true, 0},
+        {"admin code, double click", {{"12345678", Press::DoubleClick}}, 2, false, 0},
+        {"service code, then a wrong one typed over it", {{"4321", Press::Click}, {"4320", Press::Click}}, 2, true, 1},
+        {"a wrong code, then the service code", {{"0000", Press::Click}, {"4321", Press::Click}}, 2, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Ctn_Trn& p = page();
+        connected->window.Canvas1_DoubleClick(0, 0);
+        int presses = 0;
+        QObject::connect(p.Btn_TransLogin, &QAbstractButton::clicked, [&presses] { ++presses; });
+        for (const Step& step : c.steps) {
+            if (step.typed) {
+                p.Tf_TransPassword->selectAll();
+                QTest::keyClicks(p.Tf_TransPassword, qs(step.typed));
+            }
+            if (step.press == Press::Click)
+                QTest::mouseClick(p.Btn_TransLogin, Qt::LeftButton);
+            else
+                doubleClick(p.Btn_TransLogin);
+        }
+        ASSERT_EQ(presses, c.presses);
+        EXPECT_EQ(Module1::ForceQuit, c.closes);
+        EXPECT_EQ(closed, c.closes);
+        EXPECT_EQ(Module1::Admin, 1);
+        EXPECT_EQ(p.Btn_TransData->isVisible(), c.service);
+        EXPECT_EQ(p.Dcb_Dump1->rowCount(), 7);  // "Admin" listed once
+        EXPECT_EQ(p.Dcb_Dump1->text(6), qs("Admin"));
         closed = 0;
     }
 }

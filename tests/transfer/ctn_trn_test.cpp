@@ -249,7 +249,7 @@ TEST_F(TransferPage, LoginAcceptsOnlyTheExactCodes)
         page->DisplayInitial();
         page->revealAdmin();
         login(c.text);
-        EXPECT_TRUE(page->Tf_TransPassword->text().isEmpty());
+        EXPECT_EQ(page->Tf_TransPassword->text(), qs(c.text));  // the field is not cleared
         EXPECT_EQ(Module1::Admin, c.admin ? 1 : 0);
         EXPECT_EQ(Module1::ForceQuit, c.admin ? 0 : 1);
         EXPECT_EQ(closed, c.admin ? 0 : 1);

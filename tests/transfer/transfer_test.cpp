@@ -345,17 +345,24 @@ TEST_F(TransferFixture, LoadAndDumpAreRefusedWithoutAControllerOrConsent)
             prompt.answer = c.answer;
             prompt.boxes.clear();
             transfertest::FakeHub h;
+            transfertest::RecordingBoxes b;
             device::OperationGate g;
             std::optional<device::OperationGate::Claim> held;
             if (c.busy)
                 held.emplace(g);
-            TransferSession s({h, prompt, pump, e, g, lamp, panel, boxes});
+            TransferSession s({h, prompt, pump, e, g, lamp, panel, b});
             EXPECT_EQ(dump ? s.dump(transfer::DumpAll, 0, 0) : s.load(), c.outcome);
             EXPECT_EQ(e.reportsWritten(), 0);
             EXPECT_EQ(prompt.boxes.size(), c.outcome == Outcome::Cancelled ? 1u : 0u);
             EXPECT_TRUE(h.statuses.empty());
-            if (!c.busy) {
-                EXPECT_EQ(h.calls, (std::vector<std::string>{"stopPoll", "startPoll"}));
+            if (c.busy) {
+                // The operation that runs holds the window: this press leaves it alone.
+                EXPECT_TRUE(h.calls.empty());
+                EXPECT_TRUE(b.states.empty());
+            } else {
+                // Taken at the press, before the pause, and given back.
+                EXPECT_EQ(h.calls, (std::vector<std::string>{"stopPoll", "EnBtnRr(0)", "EnBtnRr(1)", "startPoll"}));
+                EXPECT_EQ(b.states, (std::vector<bool>{false, true}));
             }
         }
 }
@@ -562,6 +569,59 @@ protected:
     }
     transfer::FirmwareBuffers fw;
 };
+
+// UPDATE takes the window at its press, before the pause, and gives it back on every way
+// out: cancelled, refused for the file or the connection, complete.
+TEST_F(FirmwareUpdate, TakesTheWindowAtThePressAndGivesItBackOnEveryOutcome)
+{
+    struct Case {
+        const char* name;
+        bool sendable;
+        bool updateMode;
+        bool answer;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"cancelled", true, true, false, Outcome::Cancelled},
+        {"no file that can be sent", false, true, true, Outcome::Refused},
+        {"normal mode", true, false, true, Outcome::Refused},
+        {"complete", true, true, true, Outcome::Complete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        transfer::FirmwareBuffers file;
+        if (c.sendable) {
+            ASSERT_TRUE(transfer::readFirmware(firmwareFile(3), file).ok());
+        }
+        testsupport::ControllerEmulator e;
+        e.setMode(c.updateMode ? testsupport::ControllerEmulator::Mode::Update
+                               : testsupport::ControllerEmulator::Mode::Normal);
+        Module1::ConnectDevice = c.updateMode ? device::kUpdateMode : device::kNormalMode;
+        prompt.answer = c.answer;
+        transfertest::FakeHub h;
+        transfertest::RecordingBoxes b;
+        testsupport::InstantPump p;
+        std::vector<std::string> callsInThePause;
+        std::vector<bool> boxesInThePause;
+        p.onEvents = [&] {
+            if (p.waits.size() == 1 && boxesInThePause.empty()) {
+                callsInThePause = h.calls;
+                boxesInThePause = b.states;
+            }
+        };
+        TransferSession s({h, prompt, p, e, gate, lamp, panel, b});
+        EXPECT_EQ(s.update(file), c.outcome);
+        EXPECT_EQ(p.waits.front(), transfer::kStartPause);
+        EXPECT_EQ(callsInThePause, (std::vector<std::string>{"stopPoll", "EnBtnRr(0)"}));
+        EXPECT_EQ(boxesInThePause, (std::vector<bool>{false}));
+        EXPECT_EQ(b.states, (std::vector<bool>{false, true}));
+        ASSERT_GE(h.calls.size(), 2u);
+        EXPECT_EQ(h.calls[h.calls.size() - 2], "EnBtnRr(1)");
+        EXPECT_EQ(h.calls.back(), "startPoll");
+        EXPECT_EQ(std::count(h.calls.begin(), h.calls.end(), "EnBtnRr(1)"), 1);
+        prompt.answer = true;
+    }
+}
 
 TEST_F(FirmwareUpdate, SendsEveryRowAndProgressReports)
 {
@@ -770,6 +830,7 @@ TEST_F(TransferFixture, EachExaminedReplyCountsOnlyWithinItsTimeOut)
 // The box after a lost load or dump counts the records that were done before the one the
 // controller left unanswered: none when it is the first, the records of every area before
 // it when it is in a later area, the records of the chosen range alone for a partial dump.
+// A dump whose controller is gone before its first record says that nothing was sent.
 TEST_F(TransferFixture, FailureTextCountsTheRecordsDoneBeforeTheControllerStopped)
 {
     struct Case {
@@ -778,6 +839,7 @@ TEST_F(TransferFixture, FailureTextCountsTheRecordsDoneBeforeTheControllerStoppe
         transfer::DumpChoice choice;
         std::function<void(testsupport::ControllerEmulator&)> fault;
         const char* says;
+        bool whole = false;  // `says` is the whole text
     };
     const std::string loadEnd = " Nothing was changed.";
     const std::string dumpEnd =
@@ -791,6 +853,16 @@ TEST_F(TransferFixture, FailureTextCountsTheRecordsDoneBeforeTheControllerStoppe
          "TRISOR X6 stopped answering during the data load (after 124 of 1970 records)."},
         {"load, gone at song 5", false, {}, [](auto& e) { e.unplugAfter(2710); },
          "TRISOR X6 was disconnected during the data load (after 906 of 1970 records)."},
+        {"load, gone at the hold", false, {}, [](auto& e) { e.unplugBefore(1); },
+         "TRISOR X6 was disconnected during the data load (after 0 of 1970 records)."},
+        {"dump, gone at the hold", true, {transfer::DumpAll, 0, 0}, [](auto& e) { e.unplugBefore(1); },
+         "TRISOR X6 was disconnected before the data dump sent a record. Nothing was changed.", true},
+        {"dump of presets 5 to 7, gone at the hold", true, {transfer::DumpPresets, 5, 7},
+         [](auto& e) { e.unplugBefore(1); },
+         "TRISOR X6 was disconnected before the data dump sent a record. Nothing was changed.", true},
+        // Gone after the hold was answered: the first header may have reached it.
+        {"dump, gone at preset 0's header", true, {transfer::DumpAll, 0, 0}, [](auto& e) { e.unplugBefore(2); },
+         "TRISOR X6 was disconnected during the data dump (after 0 of 1969 records)."},
         {"dump, silent from preset 0", true, {transfer::DumpAll, 0, 0}, [](auto& e) { e.withholdRepliesFrom(2); },
          "TRISOR X6 stopped answering during the data dump (after 0 of 1969 records)."},
         {"dump, silent from song 5", true, {transfer::DumpAll, 0, 0}, [](auto& e) { e.withholdRepliesFrom(3616); },
@@ -814,7 +886,7 @@ TEST_F(TransferFixture, FailureTextCountsTheRecordsDoneBeforeTheControllerStoppe
         ASSERT_EQ(c.dump ? s.dump(c.choice.row, c.choice.from, c.choice.to) : s.load(), Outcome::Failed);
         ASSERT_FALSE(prompt.boxes.empty());
         EXPECT_EQ(prompt.boxes.back().form, Form::Caution);
-        EXPECT_EQ(prompt.boxes.back().text, c.says + (c.dump ? dumpEnd : loadEnd));
+        EXPECT_EQ(prompt.boxes.back().text, c.whole ? std::string(c.says) : c.says + (c.dump ? dumpEnd : loadEnd));
     }
 }
 
