@@ -570,6 +570,7 @@ void Main::deviceFreed()
 void Main::sendPendingRecall()
 {
     m_recallPosted = false;
+    // Nothing goes out once the window is closing or a wrong access code ends the program.
     if (m_closing || Module1::ForceQuit != 0) {
         m_pendingRecall = nullptr;
         return;
@@ -607,8 +608,6 @@ void Main::Event_Close()
     if (m_closing)
         return;
     m_closing = true;
-    // A recall kept for the end of a transfer is not sent once the window is gone.
-    m_pendingRecall = nullptr;
     // First, so that a transfer running in a nested event loop stops at its next record
     // (and releases the controller) before anything else goes away.
     Module1::ForceQuit = 1;

@@ -1,8 +1,9 @@
-// What the user chooses while a page's transfer holds the controller: a record menu opened
-// meanwhile shows every entry disabled on every record menu of the page, so no choice is
-// dropped unseen; and a preset picked meanwhile, on the preset page or the songs page, is
-// recalled once the transfer has ended, so the controller ends on the preset the page shows
-// and no recall falls inside the transfer.
+// What the user chooses while a transfer holds the controller, through the real window: a
+// record menu opened meanwhile, on the page whose transfer runs or on any other, shows every
+// entry disabled, so no choice is dropped unseen, and it never holds the transfer; and a
+// preset picked meanwhile, on the preset page or the songs page, is recalled once the
+// controller is free, the last pick only, as the editor then shows it, so the controller
+// ends on the preset shown and no recall falls inside the transfer or after the window.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -22,6 +23,7 @@
 
 #include "device/frames.h"
 #include "dialogs/window_secret.h"
+#include "model/image_snapshot.h"
 #include "model/module1.h"
 #include "model/song_record.h"
 #include "support/connected_main.h"
@@ -417,6 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
 // window closes, or a wrong access code ends the program, nothing goes out after.
 struct Ending {
     const char* name;
+    bool songLast;  // the songs page's pick after the preset page's
     std::function<void(testsupport::ControllerEmulator&)> fault;  // before the write
     std::function<void(Main&)> during;                           // after the picks
     const char* status;                                          // after the write, or nullptr
@@ -441,10 +444,13 @@ TEST_P(PickThenAnEnding, SendsThePickOnlyWhileTheWindowIsThere)
     if (e.fault)
         e.fault(connected.emulator);
     const Recalls recalls = run(presetWrite(), [&] {
-        // The songs page's pick first, the preset page's last: the preset page's own pick
-        // is the one a page could keep for itself.
-        pickOnSongsPage(m);
-        pickOnPresetPage(m);
+        if (e.songLast) {
+            pickOnPresetPage(m);
+            pickOnSongsPage(m);
+        } else {
+            pickOnSongsPage(m);
+            pickOnPresetPage(m);
+        }
         if (e.during)
             e.during(m);
     });
@@ -468,12 +474,12 @@ TEST_P(PickThenAnEnding, SendsThePickOnlyWhileTheWindowIsThere)
 INSTANTIATE_TEST_SUITE_P(
     WriteEndings, PickThenAnEnding,
     testing::Values(
-        Ending{"FailedWrite", [](testsupport::ControllerEmulator& e) { e.withholdReply(4); }, nullptr,
-               "Writing failed.", {kPickedPreset}},
-        Ending{"Unplugged", [](testsupport::ControllerEmulator& e) { e.unplugAfter(6); }, nullptr, "Writing failed.",
+        Ending{"FailedWrite", true, [](testsupport::ControllerEmulator& e) { e.withholdReply(4); }, nullptr,
+               "Writing failed.", {kSlotPreset}},
+        Ending{"Unplugged", false, [](testsupport::ControllerEmulator& e) { e.unplugAfter(6); }, nullptr, "Writing failed.",
                {}},
-        Ending{"WindowClosed", nullptr, [](Main& m) { m.close(); }, nullptr, {}},
-        Ending{"WrongAccessCode", nullptr,
+        Ending{"WindowClosed", false, nullptr, [](Main& m) { m.close(); }, nullptr, {}},
+        Ending{"WrongAccessCode", false, nullptr,
                [](Main& m) {
                    m.Ctn_Trn1->Tf_TransPassword->setText(q("0000"));
                    m.Ctn_Trn1->Btn_TransLogin_Action();
@@ -545,6 +551,7 @@ TEST_P(RecordMenuDuringAnotherPagesWrite, ShowsEveryEntryDisabled)
     // The write alone, as the controller gets it.
     (void)run(write, nullptr);
     const auto writesAlone = withoutRecalls(connected.emulator.writes());
+    const auto image = model::ImageSnapshot::capture();
     run(write, [&] {
         m.ActMainBtn(r.page);
         editDuring = service->Btn_SdEdit->isEnabled();
@@ -552,12 +559,14 @@ TEST_P(RecordMenuDuringAnotherPagesWrite, ShowsEveryEntryDisabled)
         support::MenuChoice inner;
         for (const auto& [text, enabled] : offered) {
             (void)enabled;
-            inner.choose = text;
+            // A copy entry chosen would open its dialog, which waits for the user.
+            inner.choose = text.startsWith(q("Copy")) ? QString() : text;
             r.open(m);
             during.push_back(inner.shown);
         }
     });
     EXPECT_EQ(withoutRecalls(connected.emulator.writes()), writesAlone) << connected.emulator.dump();
+    EXPECT_TRUE(model::ImageSnapshot::capture() == image);
     EXPECT_EQ(m.Lbl_Status->text(), q("Writing complete."));
     EXPECT_TRUE(connected.prompt.boxes.empty());
     EXPECT_FALSE(editDuring);
