@@ -586,6 +586,37 @@ TEST_P(RecordMenuDuringAnotherPagesWrite, ShowsEveryEntryDisabled)
 INSTANTIATE_TEST_SUITE_P(EveryRecordMenu, RecordMenuDuringAnotherPagesWrite, testing::ValuesIn(everyRecordMenu()),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// The transfer page's load holds the controller as a record write does: the service data
+// window's Edit and Apply are disabled at every step of it, whether the window was open
+// before or opened meanwhile, and enabled once it is over.
+TEST_F(OneControllerForTheWindow, TheServiceWindowRefusesDuringALoad)
+{
+    for (const bool openedBefore : {true, false}) {
+        SCOPED_TRACE(openedBefore ? "opened before" : "opened during the load");
+        if (openedBefore)
+            m.showServiceData();
+        m.ActMainBtn(0);
+        connected.prompt.boxes.clear();
+        std::vector<bool> enabledDuring;
+        connected.pump.onEvents = [&] {
+            m.showServiceData();
+            const WindowSecret* service = WindowSecret::current();
+            enabledDuring.push_back(service->Btn_SdEdit->isEnabled() || service->Btn_SdApply->isEnabled());
+        };
+        m.Ctn_Trn1->Btn_TransLoad_Action();
+        connected.pump.onEvents = nullptr;
+        ASSERT_FALSE(connected.prompt.boxes.empty());
+        EXPECT_EQ(connected.prompt.boxes.back().text, "Data Load is complete.");
+        ASSERT_GT(enabledDuring.size(), 10u);
+        EXPECT_EQ(std::count(enabledDuring.begin(), enabledDuring.end(), true), 0);
+        WindowSecret* service = WindowSecret::current();
+        ASSERT_NE(service, nullptr);
+        EXPECT_TRUE(service->Btn_SdEdit->isEnabled());
+        EXPECT_TRUE(service->Btn_SdApply->isEnabled());
+        WindowSecret::destroyInstance();
+    }
+}
+
 // The Menu key on the preset list while the list's own read runs, with the menus the user
 // sees: the menu opens with its entries disabled and the read goes on to its end while it
 // is open. A menu that held the read would leave the controller on hold until it closed.
