@@ -178,7 +178,7 @@ public:
     bool DeviceWriteFrom(int area, int index, std::span<const uint8_t> record);
     // Recalls preset `index` (0..900) in normal mode; silent, no result. Sends nothing
     // while another operation holds the controller: the window keeps such a recall until
-    // the gate is free (Main::RecallShown).
+    // the gate is free (model::MainHub::RecallShown).
     void RecallPst(int index);
 
     OperationGate& gate() { return m_gate; }
