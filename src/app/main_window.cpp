@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/pictures.h"
 #include "dialogs/window_copy.h"
@@ -81,6 +82,8 @@ Main::Main(Deps deps)
 {
     g_current = this;
     m_link = std::make_unique<device::DeviceLink>(*m_backend, *this, m_prompt, m_pump, *this);
+    m_link->gate().onTaken = [this] { deviceTaken(); };
+    m_link->gate().onFreed = [this] { deviceFreed(); };
     Layout();
     CreateControls();
     Event_Open();
@@ -531,7 +534,57 @@ bool Main::DeviceWriteFrom(int area, int index, std::span<const uint8_t> record)
     return m_link->DeviceWriteFrom(area, index, record);
 }
 
-void Main::RecallPst(int preset) { m_link->RecallPst(preset); }
+void Main::RecallPst(int preset)
+{
+    RecallShown([preset] { return preset; });
+}
+
+void Main::RecallShown(std::function<int()> shown)
+{
+    if (m_closing || Module1::ForceQuit != 0)
+        return;
+    if (!m_link->busy()) {
+        m_link->RecallPst(shown());  // nothing for -1
+        return;
+    }
+    m_pendingRecall = std::move(shown);
+}
+
+bool Main::deviceBusy() const { return m_link->busy(); }
+
+void Main::deviceTaken()
+{
+    if (WindowSecret* secret = WindowSecret::current())
+        secret->showDeviceBusy(true);
+}
+
+void Main::deviceFreed()
+{
+    if (WindowSecret* secret = WindowSecret::current())
+        secret->showDeviceBusy(false);
+    // The operation that held the controller returns to its caller first, which redraws
+    // what it read: the recall goes out from the event loop, once that is done, and asks
+    // the page for what it shows then.
+    if (!m_pendingRecall || m_recallPosted)
+        return;
+    m_recallPosted = true;
+    QMetaObject::invokeMethod(this, [this] { sendPendingRecall(); }, Qt::QueuedConnection);
+}
+
+void Main::sendPendingRecall()
+{
+    m_recallPosted = false;
+    // Nothing goes out once the window is closing or a wrong access code ends the program.
+    if (m_closing || Module1::ForceQuit != 0) {
+        m_pendingRecall = nullptr;
+        return;
+    }
+    // Another operation took the controller meanwhile: its end sends it.
+    if (!m_pendingRecall || m_link->busy())
+        return;
+    const auto shown = std::exchange(m_pendingRecall, nullptr);
+    m_link->RecallPst(shown());
+}
 
 void Main::stopPoll() { Tmr_Connect->setRunMode(toolkit::Timer::Off); }
 

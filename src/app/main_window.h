@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -112,6 +113,8 @@ public:
     bool DeviceWrite(int area, int index) override;
     bool DeviceWriteFrom(int area, int index, std::span<const uint8_t> record) override;
     void RecallPst(int preset) override;
+    void RecallShown(std::function<int()> shown) override;
+    bool deviceBusy() const override;
     void stopPoll() override;
     void startPoll() override;
     void DataDefault() override;
@@ -147,6 +150,11 @@ private:
     void buildRoutingTables();
     void resetPageSelections();
     void redisplayPages();
+    // The gate's watch: the service data window's Edit and Apply follow it, and a recall
+    // kept while the controller was held goes out once it is free.
+    void deviceTaken();
+    void deviceFreed();
+    void sendPendingRecall();
     toolkit::RoundRect* navigationButton(int x, int width, toolkit::Label*& caption,
                                          const char* text, int captionX, int captionWidth);
 
@@ -159,4 +167,8 @@ private:
     std::unique_ptr<device::DeviceLink> m_link;
     bool m_closing = false;
     toolkit::EnabledHold m_navigationHold;  // the navigation buttons taken by EnBtnRr(false)
+    // The last preset pick made while a device operation held the controller (RecallShown),
+    // and whether its send is already on its way to the event loop.
+    std::function<int()> m_pendingRecall;
+    bool m_recallPosted = false;
 };

@@ -138,7 +138,7 @@ void DeviceLink::Tmr_Connect_Action()
 {
     // A tick that falls inside a running operation (a restarted timer, a tick during the
     // firmware box) leaves the link to that operation.
-    auto claim = m_gate.tryClaim();
+    auto claim = m_gate.tryClaim(OperationGate::Kind::Poll);
     if (!claim)
         return;
     Module1::ConnectDevice = kNotConnected;

@@ -98,17 +98,34 @@ std::string firmwareText(uint8_t major, uint8_t minor);
 // One device operation at a time. A claim is held for the whole operation; a second
 // claim while one is held is refused. The transfer page claims the same gate for its
 // bulk load, dump and firmware update.
+//
+// The window watches the gate: `onTaken` runs when a device operation claims it, `onFreed`
+// whenever a claim ends and the controller is free again. The connection poll's status
+// query claims it quietly (Kind::Poll): it is over before any event runs, so no one is
+// told it began.
 class OperationGate {
 public:
+    enum class Kind { Operation, Poll };
+
     class Claim {
     public:
-        explicit Claim(OperationGate& gate) : m_gate(&gate) { gate.m_busy = true; }
+        explicit Claim(OperationGate& gate, Kind kind = Kind::Operation) : m_gate(&gate)
+        {
+            gate.m_busy = true;
+            if (kind == Kind::Operation && gate.onTaken)
+                gate.onTaken();
+        }
         Claim(Claim&& other) noexcept : m_gate(other.m_gate) { other.m_gate = nullptr; }
         Claim(const Claim&) = delete;
         Claim& operator=(const Claim&) = delete;
         Claim& operator=(Claim&&) = delete;
-        ~Claim() {
-            if (m_gate) m_gate->m_busy = false;
+        ~Claim()
+        {
+            if (!m_gate)
+                return;
+            m_gate->m_busy = false;
+            if (m_gate->onFreed)
+                m_gate->onFreed();
         }
 
     private:
@@ -116,10 +133,14 @@ public:
     };
     bool busy() const { return m_busy; }
     // nullopt when another operation is running.
-    std::optional<Claim> tryClaim() {
+    std::optional<Claim> tryClaim(Kind kind = Kind::Operation)
+    {
         if (m_busy) return std::nullopt;
-        return std::optional<Claim>(std::in_place, *this);
+        return std::optional<Claim>(std::in_place, *this, kind);
     }
+
+    std::function<void()> onTaken;
+    std::function<void()> onFreed;
 
 private:
     bool m_busy = false;
@@ -155,7 +176,9 @@ public:
     // write that merges with the controller's record sends the merged bytes from its own
     // buffer). `record` must hold the area's record size; any other size is refused.
     bool DeviceWriteFrom(int area, int index, std::span<const uint8_t> record);
-    // Recalls preset `index` (0..900) in normal mode; silent, no result.
+    // Recalls preset `index` (0..900) in normal mode; silent, no result. Sends nothing
+    // while another operation holds the controller: the window keeps such a recall until
+    // the gate is free (model::MainHub::RecallShown).
     void RecallPst(int index);
 
     OperationGate& gate() { return m_gate; }

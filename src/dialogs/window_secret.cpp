@@ -102,6 +102,7 @@ WindowSecret& WindowSecret::instance(dialogs::SecretHost& host)
     if (!g_instance) {
         g_instance = new WindowSecret(host);
         g_instance->Event_Open();
+        g_instance->showDeviceBusy(host.deviceOperationRunning());
     }
     return *g_instance;
 }
@@ -276,6 +277,12 @@ void WindowSecret::showBytes()
 }
 
 void WindowSecret::Btn_SdShow_Action() { showBytes(); }
+
+void WindowSecret::showDeviceBusy(bool busy)
+{
+    Btn_SdEdit->setEnabled(!busy);
+    Btn_SdApply->setEnabled(!busy);
+}
 
 void WindowSecret::Btn_SdEdit_Action()
 {

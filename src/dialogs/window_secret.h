@@ -35,6 +35,10 @@ public:
 
     // Shows the window, or brings it to the front when it is already shown.
     void showInFront();
+    // Edit and Apply change the device image, which a running device operation owns: they
+    // are disabled while one runs (the main window tells when it begins and ends) and
+    // enabled after.
+    void showDeviceBusy(bool busy);
 
     ~WindowSecret() override;
 

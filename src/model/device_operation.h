@@ -24,18 +24,6 @@ public:
 
     bool running() const { return m_depth > 0; }
 
-    // Runs `action` now when no operation runs; otherwise once the outermost one has
-    // ended, after showStored. A later call replaces an action still waiting, so only
-    // the last one runs (a preset recall: the controller ends on the record shown).
-    void afterwards(std::function<void()> action)
-    {
-        if (!running()) {
-            action();
-            return;
-        }
-        m_afterwards = std::move(action);
-    }
-
     // Marks the operation as running for its lifetime; an inner scope (a read that a
     // write runs first) ends nothing.
     class [[nodiscard]] Scope {
@@ -47,8 +35,6 @@ public:
                 return;
             if (m_operation.m_showStored)
                 m_operation.m_showStored();
-            if (auto action = std::exchange(m_operation.m_afterwards, nullptr))
-                action();
         }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
@@ -62,7 +48,6 @@ public:
 private:
     int m_depth = 0;
     std::function<void()> m_showStored;
-    std::function<void()> m_afterwards;
 };
 
 }  // namespace model

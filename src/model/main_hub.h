@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -29,6 +30,20 @@ public:
     // through.
     virtual bool DeviceWriteFrom(int area, int index, std::span<const uint8_t> record) = 0;
     virtual void RecallPst(int preset) = 0;
+    // A preset pick's recall: `shown` gives the preset the page shows for the pick (-1 for
+    // none). While a device operation holds the controller the recall waits, and a later
+    // call replaces a waiting one, whichever page makes it; once the controller is free,
+    // `shown` is asked again and what it gives is recalled, once. A waiting recall is
+    // dropped when the window closes. The default recalls at once.
+    virtual void RecallShown(std::function<int()> shown)
+    {
+        if (const int preset = shown(); preset >= 0)
+            RecallPst(preset);
+    }
+    // Whether a device operation holds the controller: a record read or write of any page,
+    // a load, a dump or a firmware update. Every record and group menu refuses its choices
+    // meanwhile.
+    virtual bool deviceBusy() const = 0;
 
     // The connection poll `Main.Tmr_Connect` (stopPoll, startPoll) comes from
     // PollControl; pause it with model::PollPause.

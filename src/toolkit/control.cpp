@@ -11,10 +11,9 @@
 
 namespace toolkit {
 
-MenuItem& MenuItem::addRow(const QString& text, bool enabled)
+MenuItem& MenuItem::addRow(const QString& text)
 {
     m_children.emplace_back(text);
-    m_children.back().setEnabled(enabled);
     return m_children.back();
 }
 
@@ -64,6 +63,18 @@ public:
             if (action == chosen)
                 return item;
         return nullptr;
+    }
+
+    void show(const MenuItem& root, const QPoint& globalPos, std::function<void()> closed) override
+    {
+        // No nested loop: the menu lives until it is closed, then goes.
+        auto* menu = new QMenu;
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        std::vector<std::pair<QAction*, const MenuItem*>> map;
+        fillMenu(*menu, root, map);
+        if (closed)
+            QObject::connect(menu, &QMenu::aboutToHide, menu, std::move(closed));
+        menu->popup(globalPos);
     }
 };
 
@@ -200,10 +211,17 @@ bool Control::contextMenuRequested(const QPoint& local, const QPoint& global)
     onConstructContextualMenu(root, local.x(), local.y());
     if (root.count() == 0)
         return true;
-    if (refusesMenuChoices && refusesMenuChoices())
-        root.disableEntries();
-    // The runner may run a nested loop; copy the chosen text before the menu goes.
     const QPointer<QWidget> alive = m_self;
+    if (refusesMenuChoices && refusesMenuChoices()) {
+        // Nothing can be chosen, so nothing is waited for: the operation goes on meanwhile.
+        root.disableEntries();
+        menuRunner().show(root, global, [this, alive] {
+            if (alive)
+                contextMenuClosed();
+        });
+        return true;
+    }
+    // The runner may run a nested loop; copy the chosen text before the menu goes.
     const MenuItem* chosen = menuRunner().run(root, global);
     if (chosen && chosen->isEnabled() && onContextualMenuAction) {
         const QString text = chosen->text();

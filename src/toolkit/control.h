@@ -32,9 +32,9 @@ public:
     explicit MenuItem(QString text) : m_text(std::move(text)) {}
 
     const QString& text() const { return m_text; }
-    // Returns the new entry (to add a submenu to). A disabled entry shows greyed and
-    // cannot be chosen.
-    MenuItem& addRow(const QString& text, bool enabled = true);
+    // Returns the new entry (to add a submenu to), enabled.
+    MenuItem& addRow(const QString& text);
+    // A disabled entry shows greyed and cannot be chosen.
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
     void disableEntries();  // every entry below this one, through every submenu
@@ -54,6 +54,15 @@ class MenuRunner {
 public:
     virtual ~MenuRunner() = default;
     virtual const MenuItem* run(const MenuItem& root, const QPoint& globalPos) = 0;
+    // Shows a menu that offers no choice (every entry disabled) and returns at once: it
+    // waits for nothing, so a transfer that processes events meanwhile goes on while it is
+    // open. `closed` runs once the menu has gone. The default runs it as run() does.
+    virtual void show(const MenuItem& root, const QPoint& globalPos, std::function<void()> closed)
+    {
+        (void)run(root, globalPos);
+        if (closed)
+            closed();
+    }
 };
 MenuRunner& menuRunner();
 void setMenuRunner(MenuRunner* runner);  // nullptr restores the QMenu runner
@@ -101,7 +110,8 @@ public:
     std::function<bool(const QString& text)> onContextualMenuAction;
     // While it answers true, the contextual menu still opens but shows every entry
     // disabled, so no choice is made and none is dropped unseen: a record menu opened
-    // while its page's device operation runs.
+    // while a device operation runs. Such a menu is shown without waiting for it
+    // (MenuRunner::show), so it never holds the operation.
     std::function<bool()> refusesMenuChoices;
 
 protected:

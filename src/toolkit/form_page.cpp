@@ -54,10 +54,13 @@ QWidget* FormPage::parentOf(const form::EntryBase& e) { return m_controls.parent
 void FormPage::place(QWidget* widget, Control* control, const form::EntryBase& e)
 {
     m_controls.place(widget, control, nameOf(e), e.rect);
-    // A record menu opened while the page's device operation runs shows its entries
-    // disabled: none of them could be carried out until it ends.
+    // A record menu opened while the page's device operation runs, or any other that holds
+    // the controller, shows its entries disabled: none of them could be carried out until
+    // it ends.
     if (control)
-        control->refusesMenuChoices = [this] { return m_refusing && m_refusing->running(); };
+        control->refusesMenuChoices = [this] {
+            return (m_refusing && m_refusing->running()) || (m_hub && m_hub->deviceBusy());
+        };
     if (!e.tooltip.empty())
         widget->setToolTip(fromLatin1(e.tooltip));
     if (!e.help.empty())

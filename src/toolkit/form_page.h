@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/device_operation.h"
+#include "model/main_hub.h"
 #include "toolkit/buttons.h"
 #include "toolkit/canvas.h"
 #include "toolkit/container.h"
@@ -107,10 +108,15 @@ protected:
     void nameFromLabels();
 
     // While `operation` runs, the page's text fields take no edit from the user
-    // (TextField::refusesEdits) and its contextual menus show every entry disabled
-    // (Control::refusesMenuChoices); the page's own end of the operation shows the stored
-    // texts.
-    void refuseEditsDuring(const model::DeviceOperation& operation) { m_refusing = &operation; }
+    // (TextField::refusesEdits); the page's own end of the operation shows the stored
+    // texts. While it runs or any device operation holds the controller (`hub`, for the
+    // whole window), the page's contextual menus show every entry disabled
+    // (Control::refusesMenuChoices).
+    void refuseEditsDuring(const model::DeviceOperation& operation, const model::MainHub& hub)
+    {
+        m_refusing = &operation;
+        m_hub = &hub;
+    }
 
 private:
     // The box an entry stands in (made before it), this page for none.
@@ -134,6 +140,7 @@ private:
     QHash<const QWidget*, QString> m_help;
     std::vector<ReadWith> m_readWith;
     const model::DeviceOperation* m_refusing = nullptr;
+    const model::MainHub* m_hub = nullptr;
 };
 
 }  // namespace toolkit

@@ -26,6 +26,7 @@ public:
     {
         return link.DeviceWriteFrom(area, index, record);
     }
+    bool deviceBusy() const override { return link.busy(); }
     void stopPoll() override { poll.stopPoll(); }
     void startPoll() override { poll.startPoll(); }
 

@@ -16,6 +16,7 @@ public:
     bool DeviceWrite(int, int) override { return false; }
     bool DeviceWriteFrom(int, int, std::span<const uint8_t>) override { return false; }
     void RecallPst(int) override {}
+    bool deviceBusy() const override { return false; }
     void ResetConnect() override
     {
         Module1::ConnectDeviceOld = 3;

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -242,16 +243,24 @@ TEST(ToolkitControl, ARefusedMenuShowsEveryEntryDisabledAndActsOnNone)
     };
     oval.refusesMenuChoices = [] { return true; };
     oval.show();
-    std::vector<bool> shown;
-    QTimer::singleShot(0, [&shown] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions())
-            shown.push_back(action->isEnabled() && (!action->menu() || action->menu()->isEnabled()));
-        menu->close();
-    });
+    // It waits for nothing: the click has returned while the menu is still open, so a
+    // transfer whose wait delivered the click goes on.
+    std::vector<std::string> closed;
+    toolkit::Control::setHelpLine([&](const QString& text) { closed.push_back(text.toStdString()); });
     rightClick(&oval, QPoint(20, 20));
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    std::vector<bool> shown;
+    for (QAction* action : menu->actions())
+        shown.push_back(action->isEnabled() && (!action->menu() || action->menu()->isEnabled()));
     EXPECT_EQ(shown, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(closed.empty());
+    // Closed, it clears the help line as any menu of the control does, and goes.
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(closed, std::vector<std::string>{""});
+    EXPECT_TRUE(menu.isNull());
+    toolkit::Control::setHelpLine(nullptr);
 }
 
 TEST(ToolkitControl, HoverReportsEnterExitAndTheHelpText)

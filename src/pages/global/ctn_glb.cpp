@@ -58,7 +58,7 @@ Ctn_Glb::Ctn_Glb(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(paren
     nameFromLabels();
     bindEvents();
     m_device.setShowStored([this] { showStored(); });
-    refuseEditsDuring(m_device);
+    refuseEditsDuring(m_device, m_hub);
 }
 
 Ctn_Glb::~Ctn_Glb() = default;

@@ -54,7 +54,7 @@ Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(paren
     m_routingView.attach(routingControls(), {});
     m_routingView.refusesInput = [this] { return m_device.running(); };
     m_device.setShowStored([this] { showStored(); });
-    refuseEditsDuring(m_device);
+    refuseEditsDuring(m_device, m_hub);
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
 
@@ -586,9 +586,9 @@ void Ctn_Pst::Lbx_PstPst_Change()
     const model::BusyGuard busy(PstDisplaying);
     RowPst = r;
     showPicked(r);
-    // A preset picked while this page's transfer holds the controller is recalled once
-    // the transfer has ended: the controller ends on the preset the page shows.
-    m_device.afterwards([this, r] { m_hub.RecallPst(r); });
+    // A preset picked while any transfer holds the controller is recalled once it has
+    // ended, as the page shows it then: the controller ends on the preset shown.
+    m_hub.RecallShown([this] { return preset(); });
 }
 
 bool Ctn_Pst::Lbx_PstPst_ConstructContextualMenu(toolkit::MenuItem& root, int, int)

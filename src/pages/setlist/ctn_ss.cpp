@@ -12,6 +12,7 @@
 #include "dialogs/window_copy.h"
 #include "model/poll_pause.h"
 #include "model/record_menu.h"
+#include "model/song_record.h"
 #include "pages/setlist/ctn_ss_form.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form_controls.h"
@@ -41,7 +42,7 @@ Ctn_Ss::Ctn_Ss(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent,
     m_dragSis = {&DragSisIng, &DragSisRow, &DropSisRow};
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
     m_device.setShowStored([this] { showStored(); });
-    refuseEditsDuring(m_device);
+    refuseEditsDuring(m_device, m_hub);
 }
 
 Ctn_Ss::~Ctn_Ss() = default;
@@ -285,14 +286,18 @@ void Ctn_Ss::MakeDefaultSet(int64_t n)
 // ---------------------------------------------------------------------------------------
 // Song side
 
-void Ctn_Ss::recall(int64_t preset)
+int Ctn_Ss::shownSlotPreset() const
 {
-    // A slot can hold any stored number; only a listed preset is recalled. While this
-    // page's own transfer holds the controller, the last preset picked is recalled once
-    // it has ended, so the controller ends on what the page shows.
-    if (preset < 0 || preset >= songs::kListedPresets)
-        return;
-    m_device.afterwards([this, preset] { m_hub.RecallPst(static_cast<int>(preset)); });
+    // A slot can hold any stored number; only a listed preset is recalled.
+    const int preset = model::song::slotPreset(Module1::DataSng[static_cast<size_t>(song())], slot());
+    return preset >= 0 && preset < songs::kListedPresets ? preset : -1;
+}
+
+void Ctn_Ss::recallShownSlot()
+{
+    // While any transfer holds the controller, the last pick is recalled once it has
+    // ended, as the page shows it then (a song read shows the song's first slot again).
+    m_hub.RecallShown([this] { return shownSlotPreset(); });
 }
 
 void Ctn_Ss::Lbx_SsSng_Change()
@@ -308,7 +313,7 @@ void Ctn_Ss::Lbx_SsSng_Change()
     selectAvailable(Lbx_SsAvPst, NrPstInSng[0]);
     selectBpm(songs::slotBpm(r, 0));
     setField(Txf_SsSngTtl, Lbx_SsSng->cell(r, 1));
-    recall(NrPstInSng[0]);
+    recallShownSlot();
 }
 
 void Ctn_Ss::Lbx_SsPstInSng_Change()
@@ -323,7 +328,7 @@ void Ctn_Ss::Lbx_SsPstInSng_Change()
         const model::BusyGuard busy(SsDisplaying);
         selectBpm(songs::slotBpm(song(), r));
     }
-    recall(NrPstInSng[static_cast<size_t>(r)]);
+    recallShownSlot();
 }
 
 void Ctn_Ss::Lbx_SsAvPst_DoubleClick()
@@ -339,7 +344,7 @@ void Ctn_Ss::Lbx_SsAvPst_DoubleClick()
     const int k = slot();
     if (Lbx_SsPstInSng->isRow(k))
         Lbx_SsPstInSng->setCell(k, 1, latin1(songs::presetSlotTextOfRecord(r)));
-    recall(r);
+    recallShownSlot();
 }
 
 void Ctn_Ss::Dcb_SngBpm_SelectionChanged()

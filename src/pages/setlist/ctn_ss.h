@@ -180,7 +180,9 @@ private:
     bool runDevice(bool write, int area, int index);
     void songReadRefresh(int song);
     void setlistReadRefresh(int setlist);
-    void recall(int64_t preset);
+    // The preset of the shown slot of the shown song, -1 when it is not a listed one.
+    int shownSlotPreset() const;
+    void recallShownSlot();
 
     model::MainHub& m_hub;
     model::DeviceOperation m_device;

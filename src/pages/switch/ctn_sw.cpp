@@ -37,7 +37,7 @@ Ctn_Sw::Ctn_Sw(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent,
     bindEvents();
     bindActionEditor();
     m_device.setShowStored([this] { showStoredAfterTransfer(); });
-    refuseEditsDuring(m_device);
+    refuseEditsDuring(m_device, m_hub);
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
 
