@@ -394,7 +394,8 @@ class PicksDuringAnyWrite : public OneControllerForTheWindow,
 // nothing inside the transfer; once it is over the last pick alone is recalled, once.
 TEST_P(PicksDuringAnyWrite, TheLastPickIsRecalledOnceWhenTheControllerIsFree)
 {
-    const auto& [write, picks] = GetParam();
+    const WriteFromMenu& write = std::get<0>(GetParam());
+    const Picks& picks = std::get<1>(GetParam());
     const Recalls recalls = run(write, [&] {
         for (const auto& pick : picks.picks)
             pick(m);
