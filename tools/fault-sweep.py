@@ -439,6 +439,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("files", nargs="*", help="files under src/ (default: all of src/)")
     ap.add_argument("--sample", type=int, help="try this many edits drawn at random (seeded)")
+    ap.add_argument("--per-file", type=int, help="try this many edits drawn at random from each file")
     ap.add_argument("--seed", type=int, default=1, help="seed of the sample (default 1)")
     ap.add_argument("--trees", type=int, default=3, help="build trees side by side (default 3)")
     ap.add_argument("--jobs", type=int, default=4, help="build jobs per tree (default 4)")
@@ -451,13 +452,17 @@ def main():
     files = args.files or sorted(str(p.relative_to(ROOT)) for p in (ROOT / "src").rglob("*")
                                  if p.suffix in (".cpp", ".h"))
     edits = []
+    rng = random.Random(args.seed)
     for f in files:
         rel = os.path.relpath(os.path.abspath(f), ROOT)
         if not rel.startswith("src" + os.sep):
             sys.exit(f"{f}: not under src/")
-        edits += find_edits(rel, (ROOT / rel).read_text())
+        found = find_edits(rel, (ROOT / rel).read_text())
+        if args.per_file is not None and args.per_file < len(found):
+            found = sorted(rng.sample(found, args.per_file), key=lambda e: e.start)
+        edits += found
     if args.sample is not None and args.sample < len(edits):
-        edits = random.Random(args.seed).sample(edits, args.sample)
+        edits = rng.sample(edits, args.sample)
         edits.sort(key=lambda e: (e.path, e.start))
     if args.list:
         for e in edits:
