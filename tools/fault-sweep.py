@@ -138,6 +138,7 @@ class Edit:
 
 CMP_TURN = {"<": "<=", "<=": "<", ">": ">=", ">=": ">", "==": "!=", "!=": "=="}
 NUMBER_RE = re.compile(r"(?<![\w.])(0[xX][0-9a-fA-F']+|\d[\d']*)([uUlL]*)(?![\w.])")
+PURE = re.compile(r"\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?=\s*$")
 CMP_AFTER = re.compile(r"\s+(?:<=|>=|==|!=|<|>)\s")
 CMP_BEFORE = re.compile(r"\s(?:<=|>=|==|!=|<|>)\s+$")
 
@@ -208,6 +209,7 @@ def find_edits(path, text):
         add(m.start(), m.end(), "||" if m.group(1) == "&&" else "&&", "logic")
 
     # Whole statements on one line: a call, an assignment, ++/--.
+    classes = set(re.findall(r"\b(?:class|struct)\s+([A-Za-z_]\w*)", masked))
     pos, last = 0, ""  # last: the previous line's code, stripped
     for line in masked.split("\n"):
         begin, pos = pos, pos + len(line) + 1
@@ -217,7 +219,7 @@ def find_edits(path, text):
         if not s.endswith(";") or not begins:
             continue
         first = re.match(r"[A-Za-z_]\w*", s)
-        if first and first.group(0) in KEYWORDS:
+        if first and (first.group(0) in KEYWORDS or first.group(0) in classes):
             continue
         offset = begin + line.index(s)
         body = s[:-1]
@@ -233,6 +235,8 @@ def find_edits(path, text):
     # A number beside a comparison moved by one either way; any other constant changed.
     for m in NUMBER_RE.finditer(masked):
         lit = m.group(1)
+        if PURE.search(masked[max(0, m.start() - 40):m.start()]):
+            continue  # the "= 0" of a pure virtual function
         if CMP_AFTER.match(masked, m.end()) or CMP_BEFORE.search(masked[max(0, m.start() - 8):m.start()]):
             for d in (1, -1):
                 v = bump(lit, d)
