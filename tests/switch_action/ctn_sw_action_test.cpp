@@ -617,6 +617,33 @@ TEST_F(SwAction, ChoicesWhileTheSwitchIsTransferredAreNotTakenAndUndoneAtItsEnd)
     }
 }
 
+// Nothing chosen while the page's first transfer runs: its end leaves the audio and MIDI
+// rows the user had chosen.
+TEST_F(SwAction, AFirstTransferWithNothingRefusedKeepsTheChosenRows)
+{
+    for (const bool write : {true, false}) {
+        SCOPED_TRACE(write ? "write" : "failed read");
+        SetUp();  // a page that has not transferred yet
+        showFixture(0);
+        Module1::ConnectDevice = 2;
+        page->Lbx_SwAud->setSelectedRow(3);
+        page->Lbx_SwMidi->setSelectedRow(2);
+        ASSERT_EQ(page->RowAud, 3);
+        ASSERT_EQ(page->RowMidi, 2);
+        hub.succeed = write;
+        if (write)
+            page->ActWrite(kAddress);
+        else
+            page->ActRead(kAddress);
+        hub.succeed = true;
+        EXPECT_EQ(page->RowAud, 3);
+        EXPECT_EQ(page->RowMidi, 2);
+        EXPECT_EQ(page->Lbx_SwAud->selectedRow(), 3);
+        EXPECT_EQ(page->Lbx_SwMidi->selectedRow(), 2);
+        EXPECT_EQ(page->Dcb_SwAud1->selectedText(), q("Loop.12"));
+    }
+}
+
 // ---- The shown half in the lists and popups ----
 
 TEST_F(SwAction, PressShowsTheOtherHalfAndWritesNothing)
