@@ -4,6 +4,7 @@
 #include "toolkit/container.h"
 #include "toolkit/event_pump.h"
 #include "toolkit/file_dialogs.h"
+#include "toolkit/form_controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/label.h"
 #include "toolkit/list_box.h"
@@ -640,6 +641,20 @@ TEST(ToolkitFonts, FormFaceNamesMapToPlatformFacesAtPixelSizes)
         EXPECT_TRUE(f.bold());
     }
     EXPECT_EQ(toolkit::font(QStringLiteral("System"), 0).pixelSize(), 1);
+}
+
+// A label fitted to a long text shrinks its face; a short text afterwards has the form's
+// size again, whatever size the long one left.
+TEST(ToolkitFonts, AFittedLabelGrowsBackToTheFormSizeForAShortText)
+{
+    toolkit::Label label(nullptr, QString());
+    label.setGeometry(0, 0, 80, 20);
+    label.setFont(toolkit::font(QStringLiteral("System"), 15));
+    toolkit::form::fitLabel(&label, QStringLiteral("A caption far too long for its box"), 15);
+    ASSERT_LT(label.font().pixelSize(), 15);
+    toolkit::form::fitLabel(&label, QStringLiteral("Ab"), 15);
+    EXPECT_EQ(label.text(), QStringLiteral("Ab"));
+    EXPECT_EQ(label.font().pixelSize(), 15);
 }
 
 TEST(ToolkitFileDialogs, ExtensionIsAddedOnlyWhenMissing)
