@@ -641,6 +641,11 @@ TEST(ToolkitFonts, FormFaceNamesMapToPlatformFacesAtPixelSizes)
         EXPECT_TRUE(f.bold());
     }
     EXPECT_EQ(toolkit::font(QStringLiteral("System"), 0).pixelSize(), 1);
+    // Without a weight or a slant given, a face is plain (the labels and lists that ask
+    // for no bold).
+    const QFont plain = toolkit::font(QStringLiteral("System"), 13);
+    EXPECT_FALSE(plain.bold());
+    EXPECT_FALSE(plain.italic());
 }
 
 // A label fitted to a long text shrinks its face; a short text afterwards has the form's
