@@ -225,10 +225,10 @@ def find_edits(path, text):
         body = s[:-1]
         if not balanced(body) or ";" in body:
             continue
-        if re.fullmatch(r"(?:[A-Za-z_]\w*(?:<[\w:, ]*>)?(?:::|\.|->))*[A-Za-z_]\w*\s*\(.*\)", body) and \
-                not re.fullmatch(r"[A-Za-z_][\w:<>]*\s+[A-Za-z_]\w*\s*\(.*\)", body):
+        assigns = re.search(r"(?<![=!<>])=(?!=)", re.sub(r"\([^()]*\)", "()", body))
+        if not assigns and re.fullmatch(r"(?:[A-Za-z_]\w*(?:<[\w:, ]*>)?(?:::|\.|->))*[A-Za-z_]\w*\s*\(.*\)", body):
             add(offset, offset + len(s), "{}", "call removed")
-        elif re.fullmatch(r"[\w.\->\[\]*:()]+\s*(?:[-+*/|&^]|<<|>>)?=(?!=)\s*\S.*", body) or \
+        elif re.fullmatch(r"[\w.\->*:()]+(?:\[[^\]]*\][\w.\->*:()]*)*\s*(?:[-+*/|&^]|<<|>>)?=(?!=)\s*\S.*", body) or \
                 re.fullmatch(r"(?:\+\+|--)[\w.\->\[\]]+|[\w.\->\[\]]+(?:\+\+|--)", body):
             add(offset, offset + len(s), "{}", "assignment removed")
 
