@@ -763,6 +763,10 @@ TEST_F(SongsPage, DragsMoveTheRecordsAndSlots)
     EXPECT_EQ(page->RowSng, 6);
     EXPECT_EQ(page->RowPstInSng, 0);
     EXPECT_EQ(page->Txf_SsSngTtl->text(), q("Song 2"));
+    // The tempo popup offers every tempo again, the moved song's first one chosen.
+    EXPECT_EQ(page->Dcb_SngBpm->rowCount(), 173);
+    EXPECT_EQ(page->Dcb_SngBpm->selectedText(),
+              q(songs::bpmRows()[static_cast<size_t>(songs::bpmRowOf(songs::slotBpm(6, 0)))].c_str()));
     // Song slots keep their numbers and show the song now at each of them.
     EXPECT_EQ(page->Lbx_SsSngInSet->cell(4, 1), q(" = (S.005)  Song 5"));
     EXPECT_EQ(page->Lbx_SsSngInSet->cell(6, 1), q(" = (S.007)  Song 2"));
