@@ -209,6 +209,9 @@ TEST_F(SongsPage, DoubleClicksAssignToTheSelectedSlots)
     doubleClick(page->Lbx_SsAvPst, 299);
     EXPECT_EQ(Module1::DataSng[6][8], 1);
     EXPECT_EQ(Module1::DataSng[6][9], 43);
+    doubleClick(page->Lbx_SsAvPst, 0);  // the first row is a row like any other
+    EXPECT_EQ(Module1::DataSng[6][8], 0);
+    EXPECT_EQ(Module1::DataSng[6][9], 0);
     doubleClick(page->Lbx_SsAvPst, -1);  // no row selected: the last preset
     EXPECT_EQ(Module1::DataSng[6][8], 3);
     EXPECT_EQ(Module1::DataSng[6][9], 131);
@@ -234,6 +237,10 @@ TEST_F(SongsPage, DoubleClicksAssignToTheSelectedSlots)
     doubleClick(page->Lbx_SsAvSng, 300);
     EXPECT_EQ(Module1::DataSet[2][8], 1);
     EXPECT_EQ(Module1::DataSet[2][9], 44);
+    doubleClick(page->Lbx_SsAvSng, 0);  // the first row is a row like any other
+    EXPECT_EQ(Module1::DataSet[2][8], 0);
+    EXPECT_EQ(Module1::DataSet[2][9], 0);
+    EXPECT_EQ(page->Lbx_SsSngInSet->cell(4, 1), q(" = (S.001)  Song.001"));
     EXPECT_TRUE(hub.emulator.writes().empty());
 
     // Choosing slot 10 of a setlist whose slot 10 holds song 250 selects that song.
