@@ -854,14 +854,15 @@ TEST_F(SwAction, RowColoursAndHoverHelp)
         int row;
         uint32_t background, text;
     };
+    // The handlers give the colours only: the list still draws the cell's text itself.
     const auto paint = [&](toolkit::ListBox* list, int row) {
         image.fill(Qt::white);
         if (list == p.Lbx_SwMidi) {
             p.Lbx_SwMidi_CellBackgroundPaint(g, row, 3, cell);
-            p.Lbx_SwMidi_CellTextPaint(g, row, 3, cell);
+            EXPECT_FALSE(p.Lbx_SwMidi_CellTextPaint(g, row, 3, cell));
         } else {
             p.Lbx_SwAud_CellBackgroundPaint(g, row, 0, cell);
-            p.Lbx_SwAud_CellTextPaint(g, row, 0, cell);
+            EXPECT_FALSE(p.Lbx_SwAud_CellTextPaint(g, row, 0, cell));
         }
         return std::pair<uint32_t, uint32_t>(image.pixel(5, 5) & 0xFFFFFF, g.pen().color().rgb() & 0xFFFFFF);
     };
