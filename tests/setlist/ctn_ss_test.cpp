@@ -1028,6 +1028,16 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     EXPECT_EQ(page->Lbx_SsSngInSet->cell(0, 1), q(" = (S.001)  Song.001"));
     EXPECT_EQ(hub.changedSetlists, std::vector<int>{3});
     EXPECT_EQ(page->SsDisplaying, 0);
+
+    // The first setlist is defaulted itself, not its neighbour.
+    Module1::DataSet[1][1] = 70;
+    page->Lbx_SsSet->setSelectedRow(0);
+    const auto beforeFirstDefault = model::ImageSnapshot::capture();
+    page->Lbx_SsSet->onContextualMenuAction(q("Set to Default"));
+    auto firstDefaulted = beforeFirstDefault;
+    firstDefaulted.set[0] = model::factoryImage().set[0];
+    EXPECT_EQ(model::ImageSnapshot::capture(), firstDefaulted);
+    EXPECT_EQ(Module1::DataSet[1][1], 70);
 }
 
 TEST_F(SongsPage, PresetsPerSongFollowsTheGlobalSetting)
