@@ -89,6 +89,9 @@ TEST(CopyDialogKeys, TheKeysChooseTheTargetAndTheAnswer)
          dialogs::kCopyConfirmed, 2, 0},
         {"End, keypad Enter", dialogs::kCopyPreset, {{Qt::Key_End}, {Qt::Key_Enter, Qt::KeypadModifier}},
          dialogs::kCopyConfirmed, 901, 0},
+        // The next preset copy opens on "All" again, already chosen: still the whole preset.
+        {"Return, a second preset copy in a row", dialogs::kCopyPreset, {{Qt::Key_Return}},
+         dialogs::kCopyConfirmed, 0, 0},
         {"Down, Escape", dialogs::kCopySetlist, {{Qt::Key_Down}, {Qt::Key_Escape}}, dialogs::kCopyCancelled, 7, 0},
         {"Tab to CANCEL, Return", dialogs::kCopySwitch, {{Qt::Key_Down}, {Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Return}},
          dialogs::kCopyCancelled, 7, 0},

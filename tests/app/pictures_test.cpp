@@ -101,6 +101,25 @@ TEST(AppPictures, EmptyPicturesAreBlankAndTheOthersAreNot)
             EXPECT_NE(segments[a], segments[b]) << a << " " << b;
 }
 
+// The signal line of the routing grid runs unbroken from cell to cell: it reaches the
+// left and the right edge of a picture at its height wherever the picture has it.
+TEST(AppPictures, TheSignalLineReachesTheEdgesItRunsTo)
+{
+    constexpr int kLine = 25;  // the line's height in every grid picture
+    struct Case { const char* name; bool left; bool right; };
+    const Case cases[] = {
+        {"nSg01", true, true},  {"nSg02", true, true}, {"nSg03", false, true},
+        {"nSg04", true, false}, {"nSg05", true, true}, {"nDash", true, true},
+        {"nL03", true, true},   {"snL12", true, true}, {"nIN", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage image = pictures::byName(c.name)->toImage();
+        EXPECT_EQ(qAlpha(image.pixel(0, kLine)) != 0, c.left);
+        EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, kLine)) != 0, c.right);
+    }
+}
+
 // The controller picture shows its two rows of six foot switches, the last row and column too.
 TEST(AppPictures, UnitShowsTwelveFootSwitches)
 {

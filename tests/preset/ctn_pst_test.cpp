@@ -773,6 +773,7 @@ TEST_F(PresetPage, AfterAChoiceThePopupShowsTheStoredByteOnly)
         {"pedal maximum", {{104, 1}, {107, 200}}, -1, "Dcb_PstXpdl4", "200", 64, {{107, 64}}, 0, ""},
         {"pedal begin", {{104, 1}, {109, 200}}, -1, "Dcb_PstXpdl6", "200", 10, {{109, 10}}, 0, ""},
         {"message type", {{124, 9}, {125, 4}}, 3, "Dcb_PstMidi1", "9", 2, {{124, 2}, {125, 0}}, 1, "Msg (CC)"},
+        {"message type, the first row", {{124, 9}, {125, 4}}, 3, "Dcb_PstMidi1", "9", 0, {{124, 0}, {125, 0}}, 1, "Msg (None)"},
         {"device", {{132, 1}, {133, 40}}, 5, "Dcb_PstMidi2", "40", 4, {{133, 4}}, 2, "Device (Device.05)"},
         {"CC#", {{136, 2}, {138, 200}}, 6, "Dcb_PstMidi3", "200", 10, {{138, 10}}, 3, "CC# (010)"},
         {"CC value", {{136, 2}, {139, 200}}, 6, "Dcb_PstMidi4", "200", 64, {{139, 64}}, 4, "Value (064)"},

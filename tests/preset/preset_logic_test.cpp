@@ -265,9 +265,10 @@ TEST_F(PresetLogic, EditStoresWriteTheRecordAndTheWorkingCopy)
     EXPECT_EQ(DataPst[900][111], 210);
     preset::storeVolume(st, 1, 127);
     EXPECT_EQ(DataPst[900][33], 127);
+    DataPst[900][110] = 0x55;  // the reserved byte after the pedal's six
     preset::storeXpdlMode(st, 1);
-    EXPECT_EQ(std::vector<int>(DataPst[900].begin() + 104, DataPst[900].begin() + 110),
-              (std::vector<int>{1, 0, 128, 127, 0, 128}));
+    EXPECT_EQ(std::vector<int>(DataPst[900].begin() + 104, DataPst[900].begin() + 112),
+              (std::vector<int>{1, 0, 128, 127, 0, 128, 0x55, 210}));
     preset::storeXpdl(st, 4, 100);
     EXPECT_EQ(DataPst[900][108], 100);
     EXPECT_EQ(st.DataPstXpdl[4], 100);

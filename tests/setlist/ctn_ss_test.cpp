@@ -209,6 +209,9 @@ TEST_F(SongsPage, DoubleClicksAssignToTheSelectedSlots)
     doubleClick(page->Lbx_SsAvPst, 299);
     EXPECT_EQ(Module1::DataSng[6][8], 1);
     EXPECT_EQ(Module1::DataSng[6][9], 43);
+    doubleClick(page->Lbx_SsAvPst, 0);  // the first row is a row like any other
+    EXPECT_EQ(Module1::DataSng[6][8], 0);
+    EXPECT_EQ(Module1::DataSng[6][9], 0);
     doubleClick(page->Lbx_SsAvPst, -1);  // no row selected: the last preset
     EXPECT_EQ(Module1::DataSng[6][8], 3);
     EXPECT_EQ(Module1::DataSng[6][9], 131);
@@ -234,6 +237,10 @@ TEST_F(SongsPage, DoubleClicksAssignToTheSelectedSlots)
     doubleClick(page->Lbx_SsAvSng, 300);
     EXPECT_EQ(Module1::DataSet[2][8], 1);
     EXPECT_EQ(Module1::DataSet[2][9], 44);
+    doubleClick(page->Lbx_SsAvSng, 0);  // the first row is a row like any other
+    EXPECT_EQ(Module1::DataSet[2][8], 0);
+    EXPECT_EQ(Module1::DataSet[2][9], 0);
+    EXPECT_EQ(page->Lbx_SsSngInSet->cell(4, 1), q(" = (S.001)  Song.001"));
     EXPECT_TRUE(hub.emulator.writes().empty());
 
     // Choosing slot 10 of a setlist whose slot 10 holds song 250 selects that song.
@@ -763,6 +770,10 @@ TEST_F(SongsPage, DragsMoveTheRecordsAndSlots)
     EXPECT_EQ(page->RowSng, 6);
     EXPECT_EQ(page->RowPstInSng, 0);
     EXPECT_EQ(page->Txf_SsSngTtl->text(), q("Song 2"));
+    // The tempo popup offers every tempo again, the moved song's first one chosen.
+    EXPECT_EQ(page->Dcb_SngBpm->rowCount(), 173);
+    EXPECT_EQ(page->Dcb_SngBpm->selectedText(),
+              q(songs::bpmRows()[static_cast<size_t>(songs::bpmRowOf(songs::slotBpm(6, 0)))].c_str()));
     // Song slots keep their numbers and show the song now at each of them.
     EXPECT_EQ(page->Lbx_SsSngInSet->cell(4, 1), q(" = (S.005)  Song 5"));
     EXPECT_EQ(page->Lbx_SsSngInSet->cell(6, 1), q(" = (S.007)  Song 2"));
@@ -1019,6 +1030,16 @@ TEST_F(SongsPage, CopyThroughTheDialogAndDefaults)
     EXPECT_EQ(page->Lbx_SsSngInSet->cell(0, 1), q(" = (S.001)  Song.001"));
     EXPECT_EQ(hub.changedSetlists, std::vector<int>{3});
     EXPECT_EQ(page->SsDisplaying, 0);
+
+    // The first setlist is defaulted itself, not its neighbour.
+    Module1::DataSet[1][1] = 70;
+    page->Lbx_SsSet->setSelectedRow(0);
+    const auto beforeFirstDefault = model::ImageSnapshot::capture();
+    page->Lbx_SsSet->onContextualMenuAction(q("Set to Default"));
+    auto firstDefaulted = beforeFirstDefault;
+    firstDefaulted.set[0] = model::factoryImage().set[0];
+    EXPECT_EQ(model::ImageSnapshot::capture(), firstDefaulted);
+    EXPECT_EQ(Module1::DataSet[1][1], 70);
 }
 
 // Song 7's nine slots, each with a preset, a tempo and a fourth byte no other slot holds:

@@ -126,6 +126,14 @@ TEST_F(SwitchPage, FormStateBeforeAndAfterTheFirstDisplay)
     EXPECT_EQ(fresh.Txf_SwSw01->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(fresh.Btn_SwPgUp->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(fresh.Txf_SwSw01->maxLength(), 16);
+    // The title fields are white on black, without a frame.
+    for (QLineEdit* field : {static_cast<QLineEdit*>(fresh.Txf_SwSw01), static_cast<QLineEdit*>(fresh.Txf_SwSw12),
+                             static_cast<QLineEdit*>(fresh.TxF_SwPgTtl)}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::black));
+        EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::white));
+        EXPECT_FALSE(field->hasFrame());
+    }
 
     // Every control stands at its place on the page, whatever box or frame holds it.
     for (const auto& e : switchpage::form::entries()) {

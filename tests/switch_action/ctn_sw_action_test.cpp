@@ -617,6 +617,33 @@ TEST_F(SwAction, ChoicesWhileTheSwitchIsTransferredAreNotTakenAndUndoneAtItsEnd)
     }
 }
 
+// Nothing chosen while the page's first transfer runs: its end leaves the audio and MIDI
+// rows the user had chosen.
+TEST_F(SwAction, AFirstTransferWithNothingRefusedKeepsTheChosenRows)
+{
+    for (const bool write : {true, false}) {
+        SCOPED_TRACE(write ? "write" : "failed read");
+        SetUp();  // a page that has not transferred yet
+        showFixture(0);
+        Module1::ConnectDevice = 2;
+        page->Lbx_SwAud->setSelectedRow(3);
+        page->Lbx_SwMidi->setSelectedRow(2);
+        ASSERT_EQ(page->RowAud, 3);
+        ASSERT_EQ(page->RowMidi, 2);
+        hub.succeed = write;
+        if (write)
+            page->ActWrite(kAddress);
+        else
+            page->ActRead(kAddress);
+        hub.succeed = true;
+        EXPECT_EQ(page->RowAud, 3);
+        EXPECT_EQ(page->RowMidi, 2);
+        EXPECT_EQ(page->Lbx_SwAud->selectedRow(), 3);
+        EXPECT_EQ(page->Lbx_SwMidi->selectedRow(), 2);
+        EXPECT_EQ(page->Dcb_SwAud1->selectedText(), q("Loop.12"));
+    }
+}
+
 // ---- The shown half in the lists and popups ----
 
 TEST_F(SwAction, PressShowsTheOtherHalfAndWritesNothing)
@@ -827,14 +854,15 @@ TEST_F(SwAction, RowColoursAndHoverHelp)
         int row;
         uint32_t background, text;
     };
+    // The handlers give the colours only: the list still draws the cell's text itself.
     const auto paint = [&](toolkit::ListBox* list, int row) {
         image.fill(Qt::white);
         if (list == p.Lbx_SwMidi) {
             p.Lbx_SwMidi_CellBackgroundPaint(g, row, 3, cell);
-            p.Lbx_SwMidi_CellTextPaint(g, row, 3, cell);
+            EXPECT_FALSE(p.Lbx_SwMidi_CellTextPaint(g, row, 3, cell));
         } else {
             p.Lbx_SwAud_CellBackgroundPaint(g, row, 0, cell);
-            p.Lbx_SwAud_CellTextPaint(g, row, 0, cell);
+            EXPECT_FALSE(p.Lbx_SwAud_CellTextPaint(g, row, 0, cell));
         }
         return std::pair<uint32_t, uint32_t>(image.pixel(5, 5) & 0xFFFFFF, g.pen().color().rgb() & 0xFFFFFF);
     };

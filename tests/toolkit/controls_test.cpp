@@ -4,6 +4,7 @@
 #include "toolkit/container.h"
 #include "toolkit/event_pump.h"
 #include "toolkit/file_dialogs.h"
+#include "toolkit/form_controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form_page.h"
 #include "toolkit/label.h"
@@ -675,6 +676,25 @@ TEST(ToolkitFonts, FormFaceNamesMapToPlatformFacesAtPixelSizes)
         EXPECT_TRUE(f.bold());
     }
     EXPECT_EQ(toolkit::font(QStringLiteral("System"), 0).pixelSize(), 1);
+    // Without a weight or a slant given, a face is plain (the labels and lists that ask
+    // for no bold).
+    const QFont plain = toolkit::font(QStringLiteral("System"), 13);
+    EXPECT_FALSE(plain.bold());
+    EXPECT_FALSE(plain.italic());
+}
+
+// A label fitted to a long text shrinks its face; a short text afterwards has the form's
+// size again, whatever size the long one left.
+TEST(ToolkitFonts, AFittedLabelGrowsBackToTheFormSizeForAShortText)
+{
+    toolkit::Label label(nullptr, QString());
+    label.setGeometry(0, 0, 80, 20);
+    label.setFont(toolkit::font(QStringLiteral("System"), 15));
+    toolkit::form::fitLabel(&label, QStringLiteral("A caption far too long for its box"), 15);
+    ASSERT_LT(label.font().pixelSize(), 15);
+    toolkit::form::fitLabel(&label, QStringLiteral("Ab"), 15);
+    EXPECT_EQ(label.text(), QStringLiteral("Ab"));
+    EXPECT_EQ(label.font().pixelSize(), 15);
 }
 
 TEST(ToolkitFileDialogs, ExtensionIsAddedOnlyWhenMissing)

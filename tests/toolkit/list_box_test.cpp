@@ -281,6 +281,25 @@ TEST_F(ToolkitListBoxDragTest, LeavingTheListReportsExitAndAReleaseOutsideDropsN
     EXPECT_EQ(list.cell(1, 1), QStringLiteral("row 1"));
 }
 
+// Escape during a drag ends it: over the list it reports the exit (outside, the exit was
+// reported on leaving), and the release that follows drops nothing.
+TEST_F(ToolkitListBoxDragTest, EscapeEndsADragWithItsExitOnlyOverTheList)
+{
+    for (const bool inside : {true, false}) {
+        SCOPED_TRACE(inside ? "over the list" : "outside it");
+        const QPoint start = rowPoint(list, 1);
+        mouse(list, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        log.clear();
+        mouse(list, QEvent::MouseMove, start + QPoint(0, 20), Qt::NoButton, Qt::LeftButton);
+        if (!inside)
+            mouse(list, QEvent::MouseMove, QPoint(10, -30), Qt::NoButton, Qt::LeftButton);
+        QTest::keyClick(&list, Qt::Key_Escape);
+        mouse(list, QEvent::MouseButtonRelease, rowPoint(list, 3), Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(log, (std::vector<std::string>{"drag 1", "enter", "exit"}));  // one exit either way
+        EXPECT_EQ(list.cell(1, 1), QStringLiteral("row 1"));
+    }
+}
+
 // A press on a row whose rows can be dragged selects it only when the button comes up
 // without a drag: a drag leaves the selection to its reorder, and one released outside
 // the list leaves the selection as it was.

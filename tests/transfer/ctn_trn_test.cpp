@@ -98,7 +98,9 @@ TEST_F(TransferPage, FormPlacesEveryControlInItsBoxWithItsCaption)
         {p.Dcb_Dump1, p.Rr_Trans2, 630, 145, 110, 22, ""},
         {p.Dcb_Dump2, p.Rr_Trans2, 761, 145, 115, 22, ""},
         {p.Dcb_Dump3, p.Rr_Trans2, 897, 145, 115, 22, ""},
+        {p.Llb_TransSm1, p.Rr_Trans2, 627, 124, 100, 20, "Dump Area"},
         {p.Llb_TransSm2, p.Rr_Trans2, 762, 124, 100, 20, "From"},
+        {p.Llb_TransSm3, p.Rr_Trans2, 898, 124, 100, 20, "To"},
         {p.Btn_TransOpenF, p.Rr_Trans3, 430, 305, 100, 25, "OPEN"},
         {p.Btn_TransUpdate, p.Rr_Trans3, 430, 350, 100, 25, "UPDATE"},
         {p.Llb_TransMd3, p.Rr_Trans3, 80, 350, 300, 20, "Start updating."},
@@ -112,6 +114,10 @@ TEST_F(TransferPage, FormPlacesEveryControlInItsBoxWithItsCaption)
         EXPECT_EQ(c.widget->parentWidget(), c.frame);
         EXPECT_EQ(c.widget->mapTo(&p, QPoint(0, 0)), QPoint(c.x, c.y));
         EXPECT_EQ(c.widget->size(), QSize(c.w, c.h));
+        // Everything outside the administrator box shows from the start.
+        if (c.frame != p.Rr_Trans5) {
+            EXPECT_TRUE(c.widget->isVisibleTo(&p));
+        }
         if (auto* b = dynamic_cast<QPushButton*>(c.widget)) {
             EXPECT_EQ(b->text(), qs(c.text));
             EXPECT_TRUE(b->isEnabled());
