@@ -287,11 +287,9 @@ def sync_tree(tree):
 
 def configure(tree, jobs):
     build = tree / "build"
-    if not (build / "build.ninja").exists() and not (build / "Makefile").exists():
-        cmd = ["cmake", "-S", str(tree), "-B", str(build), "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+    if not (build / "build.ninja").exists():
+        cmd = ["cmake", "-S", str(tree), "-B", str(build), "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
                "-DED_WERROR=ON", "-DED_BENCH=OFF"]
-        if shutil.which("ninja"):
-            cmd += ["-G", "Ninja"]
         if shutil.which("ccache"):
             cmd += ["-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"]
         subprocess.run(cmd, check=True, stdout=subprocess.DEVNULL)
@@ -452,6 +450,9 @@ def main():
     ap.add_argument("--list", action="store_true", help="only list the edits, build nothing")
     args = ap.parse_args()
     args.work = args.work.resolve()
+    # The trees are built with Ninja: its records say which sources each test program links.
+    if not args.list and not shutil.which("ninja"):
+        sys.exit("the fault sweep builds with Ninja: install it first (Debian: apt-get install ninja-build)")
 
     files = args.files or sorted(str(p.relative_to(ROOT)) for p in (ROOT / "src").rglob("*")
                                  if p.suffix in (".cpp", ".h"))
