@@ -35,9 +35,6 @@ constexpr uint32_t kRowSelected = 0x0080FF;
 constexpr uint32_t kRowOther = 0x000000;
 constexpr uint32_t kTextSelected = 0x000000;
 constexpr uint32_t kTextOther = 0xFFFFFF;
-// Captions of the MIDI popups while a refill leaves them unused.
-constexpr uint32_t kCaptionIdle = 0x222222;
-constexpr uint32_t kCaptionOn = 0xFFFFFF;
 
 // The two entries of a list's menu: its group read from and written to the controller.
 struct GroupMenu {
