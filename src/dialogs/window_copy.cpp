@@ -157,14 +157,12 @@ void WindowCopy::Lbx_Copy_Open() { Lbx_Copy->setRequiresSelection(true); }
 
 bool WindowCopy::Lbx_Copy_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
 {
-    g.fillRect(cell, toolkit::rgb(row == Lbx_Copy->selectedRow() ? kSelected : kBlack));
-    return false;
+    return toolkit::fillRowCell(g, cell, row == Lbx_Copy->selectedRow(), kSelected);
 }
 
 bool WindowCopy::Lbx_Copy_CellTextPaint(QPainter& g, int row, int, const QRect&)
 {
-    g.setPen(toolkit::rgb(row == Lbx_Copy->selectedRow() ? kBlack : kWhite));
-    return false;
+    return toolkit::penRowText(g, row == Lbx_Copy->selectedRow());
 }
 
 void WindowCopy::Btn_Copy_Action()

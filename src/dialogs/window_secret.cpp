@@ -305,12 +305,10 @@ void WindowSecret::Lbx_ShowData_Open()
 
 bool WindowSecret::Lbx_ShowData_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
 {
-    g.fillRect(cell, toolkit::rgb(row == Lbx_ShowData->selectedRow() ? kSelected : kBlack));
-    return false;
+    return toolkit::fillRowCell(g, cell, row == Lbx_ShowData->selectedRow(), kSelected);
 }
 
 bool WindowSecret::Lbx_ShowData_CellTextPaint(QPainter& g, int row, int, const QRect&)
 {
-    g.setPen(toolkit::rgb(row == Lbx_ShowData->selectedRow() ? kBlack : kWhite));
-    return false;
+    return toolkit::penRowText(g, row == Lbx_ShowData->selectedRow());
 }

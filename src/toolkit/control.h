@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -198,6 +199,14 @@ private:
 void setTextColor(QWidget* widget, const QColor& color);
 void setBackgroundColor(QWidget* widget, const QColor& color);  // also turns on autoFill
 QColor rgb(unsigned value);  // 0xRRGGBB as a QColor
+// The colours every page draws its lists with (24-bit RGB): a selected row, every other
+// row while a row of the list is dragged, and black and white.
+namespace colour {
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kRowSelected = 0x008000;
+constexpr uint32_t kRowDragging = 0x4F4F4F;
+}  // namespace colour
 // Gives `widget` the keyboard focus unless it stands on a hidden part of its window (a
 // page that is not shown): a focus asked for there stays where it is.
 void focusIfShown(QWidget* widget, Qt::FocusReason reason = Qt::OtherFocusReason);

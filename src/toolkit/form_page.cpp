@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <numeric>
+#include <utility>
 
 #include "toolkit/fonts.h"
 
@@ -102,6 +103,15 @@ QString FormPage::nameAsShown(size_t index) const
             ++place;
     }
     return shared ? form::nameAsRead(captionOf(r).trimmed() + QLatin1Char(' ') + QString::number(place), title) : name;
+}
+
+void FormPage::finishControls(model::DeviceOperation& operation, const model::MainHub& hub,
+                              std::function<void()> showStored)
+{
+    nameFromLabels();
+    operation.setShowStored(std::move(showStored));
+    m_refusing = &operation;
+    m_hub = &hub;
 }
 
 void FormPage::nameFromLabels()

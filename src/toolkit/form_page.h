@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -32,15 +33,6 @@
 #include "toolkit/timer.h"
 
 namespace toolkit {
-
-// The colours every page draws its lists with (24-bit RGB): a selected row, every other
-// row while a row of the list is dragged, and black and white.
-namespace colour {
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kRowSelected = 0x008000;
-constexpr uint32_t kRowDragging = 0x4F4F4F;
-}  // namespace colour
 
 class FormPage : public Container {
 public:
@@ -98,25 +90,24 @@ protected:
     // Fits the label's text into its box at the form's size at most.
     static void fitLabel(Label* label, const QString& text);
 
-    // Gives each control whose entry names a caption label, a box title or words of its own
-    // its name for assistive technology from those labels' texts (form::EntryBase). The page
-    // calls it once, after CreateControls(), when every label exists. A popup is read by its
-    // labels as they read at that moment, so a caption that changes with the selection names
-    // it anew. Where two controls of the page read alike at a moment (two captions "Null" in
-    // one box), each adds its place among the controls read with the same box title, column
-    // by column from the left, each column from the top: "Null 3 (XPDL)".
-    void nameFromLabels();
-
+    // What every page does once CreateControls() has made every control and label:
+    // names the controls for assistive technology from their labels, and refuses edits
+    // while `operation` runs, whose end runs `showStored` so that every control shows the
+    // stored value again (model::DeviceOperation).
+    //
+    // Each control whose entry names a caption label, a box title or words of its own gets
+    // its name from those labels' texts (form::EntryBase). A popup is read by its labels as
+    // they read at that moment, so a caption that changes with the selection names it anew.
+    // Where two controls of the page read alike at a moment (two captions "Null" in one
+    // box), each adds its place among the controls read with the same box title, column by
+    // column from the left, each column from the top: "Null 3 (XPDL)".
+    //
     // While `operation` runs, the page's text fields take no edit from the user
-    // (TextField::refusesEdits); the page's own end of the operation shows the stored
-    // texts. While it runs or any device operation holds the controller (`hub`, for the
-    // whole window), the page's contextual menus show every entry disabled
+    // (TextField::refusesEdits). While it runs or any device operation holds the controller
+    // (`hub`, for the whole window), the page's contextual menus show every entry disabled
     // (Control::refusesMenuChoices).
-    void refuseEditsDuring(const model::DeviceOperation& operation, const model::MainHub& hub)
-    {
-        m_refusing = &operation;
-        m_hub = &hub;
-    }
+    void finishControls(model::DeviceOperation& operation, const model::MainHub& hub,
+                        std::function<void()> showStored);
 
 private:
     // The box an entry stands in (made before it), this page for none.
@@ -135,6 +126,7 @@ private:
     QString nameAsShown(size_t index) const;
     QString captionOf(const ReadWith& r) const;
     QString labelText(const std::string& labelName) const;
+    void nameFromLabels();
 
     form::ControlMap m_controls;
     QHash<const QWidget*, QString> m_help;

@@ -65,7 +65,7 @@ struct EntryBase {
     int period = 50;                // timers, ms
     std::string tooltip;
     std::string help;               // the hint on the help line while the pointer is over it
-    // Names for assistive technology, read from the page's labels (FormPage::nameFromLabels).
+    // Names for assistive technology, read from the page's labels (FormPage::finishControls).
     // Every control that takes input names the label the user reads beside it or above it
     // (captionLabel): the label of its row, or the title over its list; a button is read by
     // its own caption. Where the caption can read as another control's of the window (two

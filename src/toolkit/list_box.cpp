@@ -701,4 +701,16 @@ void ListBox::paintEvent(QPaintEvent* event)
     painter.drawLine(0, y, viewport()->width(), y);
 }
 
+bool fillRowCell(QPainter& g, const QRect& cell, bool selected, unsigned selectedColour)
+{
+    g.fillRect(cell, rgb(selected ? selectedColour : colour::kBlack));
+    return false;
+}
+
+bool penRowText(QPainter& g, bool selected)
+{
+    g.setPen(rgb(selected ? colour::kBlack : colour::kWhite));
+    return false;
+}
+
 }  // namespace toolkit

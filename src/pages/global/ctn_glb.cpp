@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "model/busy_guard.h"
+#include "model/popup_fill.h"
 #include "model/module1.h"
 #include "model/tables.h"
 #include "pages/global/ctn_glb_form.h"
@@ -31,14 +32,12 @@ const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(globa
 
 bool paintRow(QPainter& g, const toolkit::ListBox* list, int row, const QRect& cell)
 {
-    g.fillRect(cell, toolkit::rgb(row == list->selectedRow() ? global::kRowSelected : global::kRowOther));
-    return false;
+    return toolkit::fillRowCell(g, cell, row == list->selectedRow(), global::kRowSelected);
 }
 
 bool penRow(QPainter& g, const toolkit::ListBox* list, int row)
 {
-    g.setPen(toolkit::rgb(row == list->selectedRow() ? global::kTextSelected : global::kTextOther));
-    return false;
+    return toolkit::penRowText(g, row == list->selectedRow());
 }
 
 void fillNames(toolkit::ListBox* list, const std::vector<std::string>& names)
@@ -55,10 +54,8 @@ std::span<const Module1::Byte> image() { return Module1::DataGlb; }
 Ctn_Glb::Ctn_Glb(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent, "Ctn_Glb"), m_hub(hub)
 {
     CreateControls();
-    nameFromLabels();
+    finishControls(m_device, m_hub, [this] { showStored(); });
     bindEvents();
-    m_device.setShowStored([this] { showStored(); });
-    refuseEditsDuring(m_device, m_hub);
 }
 
 Ctn_Glb::~Ctn_Glb() = default;
@@ -131,7 +128,7 @@ void Ctn_Glb::DisplayInitial()
         p->removeAll();
     for (size_t k = 0; k < Dcb_GlbMidi.size(); ++k) {
         Dcb_GlbMidi[k]->setEnabled(false);
-        Lbl_GlbMidi[k]->setTextColor(toolkit::rgb(global::kCaptionIdle));
+        Lbl_GlbMidi[k]->setTextColor(toolkit::rgb(model::kLabelOff));
     }
     const BusyGuard busy(GlbDisplaying);
     fillNames(Lbx_GlbMidi, global::midiRowNames());

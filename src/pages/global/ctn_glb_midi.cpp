@@ -35,14 +35,12 @@ QString editedCell(int offset, const QString& chosen)
 
 bool paintRow(QPainter& g, const toolkit::ListBox* list, int row, const QRect& cell)
 {
-    g.fillRect(cell, toolkit::rgb(row == list->selectedRow() ? global::kRowSelected : global::kRowOther));
-    return false;
+    return toolkit::fillRowCell(g, cell, row == list->selectedRow(), global::kRowSelected);
 }
 
 bool penRow(QPainter& g, const toolkit::ListBox* list, int row)
 {
-    g.setPen(toolkit::rgb(row == list->selectedRow() ? global::kTextSelected : global::kTextOther));
-    return false;
+    return toolkit::penRowText(g, row == list->selectedRow());
 }
 
 }  // namespace

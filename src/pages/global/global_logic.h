@@ -30,14 +30,9 @@ constexpr int kSysColumns = 17;  // the name, then the 16 bytes of a message
 constexpr int kAudioRows = 7;
 constexpr int kOthersRows = 10;
 
-// Colours of every list of the page: the selected row and its text, the other rows.
+// The selected row of every list of the page; the rest is the lists' common look
+// (toolkit::fillRowCell, toolkit::penRowText).
 constexpr uint32_t kRowSelected = 0x0080FF;
-constexpr uint32_t kRowOther = 0x000000;
-constexpr uint32_t kTextSelected = 0x000000;
-constexpr uint32_t kTextOther = 0xFFFFFF;
-// Captions of the MIDI popups while a refill leaves them unused.
-constexpr uint32_t kCaptionIdle = 0x222222;
-constexpr uint32_t kCaptionOn = 0xFFFFFF;
 
 // The two entries of a list's menu: its group read from and written to the controller.
 struct GroupMenu {

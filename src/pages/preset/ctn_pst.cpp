@@ -49,12 +49,10 @@ bool fillCell(QPainter& g, const QRect& cell, uint32_t colour)
 Ctn_Pst::Ctn_Pst(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent, "Ctn_Pst"), m_hub(hub)
 {
     CreateControls();
-    nameFromLabels();
+    finishControls(m_device, m_hub, [this] { showStored(); });
     bindEvents();
     m_routingView.attach(routingControls(), {});
     m_routingView.refusesInput = [this] { return m_device.running(); };
-    m_device.setShowStored([this] { showStored(); });
-    refuseEditsDuring(m_device, m_hub);
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
 

@@ -34,15 +34,13 @@ const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(songs
 Ctn_Ss::Ctn_Ss(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent, "Ctn_Ss"), m_hub(hub)
 {
     CreateControls();
-    nameFromLabels();
+    finishControls(m_device, m_hub, [this] { showStored(); });
     bindEvents();
     m_dragSng = {&DragSngIng, &DragSngRow, &DropSngRow};
     m_dragPis = {&DragPisIng, &DragPisRow, &DropPisRow};
     m_dragSet = {&DragSetIng, &DragSetRow, &DropSetRow};
     m_dragSis = {&DragSisIng, &DragSisRow, &DropSisRow};
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
-    m_device.setShowStored([this] { showStored(); });
-    refuseEditsDuring(m_device, m_hub);
 }
 
 Ctn_Ss::~Ctn_Ss() = default;

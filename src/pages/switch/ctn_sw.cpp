@@ -33,11 +33,9 @@ const FormEntry& entryOf(const char* name) { return toolkit::form::entryOr(form:
 Ctn_Sw::Ctn_Sw(model::MainHub& hub, QWidget* parent) : toolkit::FormPage(parent, "Ctn_Sw"), m_hub(hub)
 {
     CreateControls();
-    nameFromLabels();
+    finishControls(m_device, m_hub, [this] { showStoredAfterTransfer(); });
     bindEvents();
     bindActionEditor();
-    m_device.setShowStored([this] { showStoredAfterTransfer(); });
-    refuseEditsDuring(m_device, m_hub);
     showCopyDialog = [] { WindowCopy::instance().showModal(); };
 }
 
