@@ -33,10 +33,6 @@ constexpr Byte kEndByte = 0xF7;
 constexpr std::array<int, Module1::kAreaCount> kFirstPosition = {
     0, 191913, 255813, 273989, 287621, 287905, 289041, 289325, 289609, 289680};
 
-// Global area bytes 19..22: the modes of Func.Switch1..4 (2 "Momentary.B", 3 "Tempo Sync").
-constexpr int kFuncSwitchFirst = 19;
-constexpr int kFuncSwitchLast = 22;
-
 // Start of the chunk of block `block` of record `record` of `area` (the address must lie in
 // the image).
 constexpr int chunkPosition(int area, int record, int block)

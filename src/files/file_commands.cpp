@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "files/data_file.h"
+#include "model/global_area.h"
 #include "model/main_hub.h"
 #include "model/poll_pause.h"
 #include "model/ui_ports.h"
@@ -121,7 +122,7 @@ void FileCommands::convertOlderFile()
 {
     // A function switch mode of 2 in a file of an older editor is taken as 3 ("Tempo Sync").
     bool changed = false;
-    for (int i = kFuncSwitchFirst; i <= kFuncSwitchLast; ++i)
+    for (int i = model::glb::kFuncSwitch1; i <= model::glb::kFuncSwitch4; ++i)
         if (Module1::DataGlb[i] == 2) {
             Module1::DataGlb[i] = 3;
             changed = true;

@@ -83,6 +83,11 @@ TEST(MainPlaces, EveryControlStandsWhereTheFormDrawsIt)
     });
 #undef AT
     support::expectPlaces(m, mainPlaces(), find);
+    // The navigation buttons' captions are bold, whatever size fits them.
+    for (const QWidget* caption : {m.Label1, m.Label2, m.Label3, m.Label4, m.Label5}) {
+        SCOPED_TRACE(caption->objectName().toStdString());
+        EXPECT_TRUE(caption->font().bold());
+    }
     // The pages' own controls have their own tables.
     support::expectEveryControlPlaced(m, mainPlaces(), find, m.Pnl_Main);
     window.reset();

@@ -448,6 +448,9 @@ TEST_F(FilesCommandsTest, OpenConvertsAnOlderFileOutsideAdminMode)
         SCOPED_TRACE(testing::Message() << int(c.modes[0]) << int(c.modes[3]) << " admin " << c.admin);
         const QString file = savedFile("old.vqd", [&] {
             std::copy(c.modes.begin(), c.modes.end(), Module1::DataGlb.begin() + 19);
+            // The bytes on either side hold a 2 too: they are no function switch modes.
+            Module1::DataGlb[18] = 2;
+            Module1::DataGlb[23] = 2;
         });
         QByteArray bytes = fileBytes(file);
         bytes[289702] = 2;
@@ -457,6 +460,8 @@ TEST_F(FilesCommandsTest, OpenConvertsAnOlderFileOutsideAdminMode)
         m_dialogs.path = file;
         m_commands.open();
         EXPECT_TRUE(std::equal(c.after.begin(), c.after.end(), Module1::DataGlb.begin() + 19));
+        EXPECT_EQ(Module1::DataGlb[18], 2);
+        EXPECT_EQ(Module1::DataGlb[23], 2);
         EXPECT_EQ(Module1::DataSec[16], c.stamp[0]);
         EXPECT_EQ(Module1::DataSec[17], c.stamp[1]);
         ASSERT_EQ(m_prompt.boxes.size(), c.message ? 1u : 0u);
