@@ -594,6 +594,7 @@ TEST_F(MidiBox, DeviceListReadTakesBothTablesOrNeither)
     // Everything that shows a device title follows.
     EXPECT_EQ(page->Lbx_GlbMidi->cell(3, 1), q("Device (Unit 2)"));
     EXPECT_EQ(page->Dcb_GlbMidi[0]->text(2), q("Unit 2"));
+    EXPECT_EQ(page->Dcb_GlbMidi[0]->text(0), q("Unit 0"));  // the first device's row too
     EXPECT_EQ(page->Lbx_GlbMidi->cell(2, 2), q("Device (Unit 15)"));
     EXPECT_EQ(page->Dcb_GlbMidi[0]->text(15), q("Unit 15"));
     EXPECT_EQ(page->GlbDisplaying, 0);
