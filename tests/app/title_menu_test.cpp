@@ -101,20 +101,32 @@ protected:
     ~TitleFieldMenu() override { Module1::reset(); }
 };
 
+// The window with the case's page and record shown and its title field clicked, so that it
+// holds the focus; `first` is the first record's title, which no case may change.
+struct ClickedTitle {
+    explicit ClickedTitle(const TitleField& t) : m(connected.window)
+    {
+        support::activate(&m);
+        m.ActMainBtn(t.page);
+        t.show(m);
+        first = t.first();
+        field = t.field(m);
+        QTest::mouseClick(field, Qt::LeftButton);
+    }
+    support::ConnectedMain connected;
+    Main& m;
+    std::string first;
+    toolkit::TextField* field = nullptr;
+};
+
 // "Select All" and then "Delete" empty the field, and the empty title is stored in the shown
 // record: sixteen blanks, an empty cache entry, an empty row in its list. A paste from the menu then stores
 // the pasted text, '{' as '*' by the title rule, and leaving the field shows what is stored.
 TEST_P(TitleFieldMenu, ItsEntriesActAndTheTitleIsStored)
 {
     const TitleField& t = GetParam();
-    support::ConnectedMain connected;
-    Main& m = connected.window;
-    support::activate(&m);
-    m.ActMainBtn(t.page);
-    t.show(m);
-    const std::string first = t.first();
-    toolkit::TextField* field = t.field(m);
-    QTest::mouseClick(field, Qt::LeftButton);
+    ClickedTitle clicked(t);
+    toolkit::TextField* field = clicked.field;
     ASSERT_TRUE(field->hasFocus());
     ASSERT_FALSE(field->text().isEmpty());
 
@@ -125,7 +137,7 @@ TEST_P(TitleFieldMenu, ItsEntriesActAndTheTitleIsStored)
     EXPECT_EQ(t.cached(), "");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(t.bytes()), 16), std::string(16, ' '));
     if (t.listed) {
-        EXPECT_EQ(t.listed(m).trimmed(), QString());
+        EXPECT_EQ(t.listed(clicked.m).trimmed(), QString());
     }
 
     QApplication::clipboard()->setText(q("Low {Gain}"));
@@ -135,7 +147,7 @@ TEST_P(TitleFieldMenu, ItsEntriesActAndTheTitleIsStored)
     EXPECT_EQ(field->text(), q("Low {Gain}"));  // as typed, while the field is edited
     field->clearFocus();
     EXPECT_EQ(field->text(), q("Low *Gain*"));
-    EXPECT_EQ(t.first(), first);
+    EXPECT_EQ(t.first(), clicked.first);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTitleField, TitleFieldMenu, testing::ValuesIn(everyTitleField()),
@@ -155,14 +167,8 @@ class TitleFieldOwnPageButton : public TitleFieldMenu {};
 TEST_P(TitleFieldOwnPageButton, KeepsTheTypedTitleAndTheShownRecord)
 {
     const TitleField& t = GetParam();
-    support::ConnectedMain connected;
-    Main& m = connected.window;
-    support::activate(&m);
-    m.ActMainBtn(t.page);
-    t.show(m);
-    const std::string first = t.first();
-    toolkit::TextField* field = t.field(m);
-    QTest::mouseClick(field, Qt::LeftButton);
+    ClickedTitle clicked(t);
+    toolkit::TextField* field = clicked.field;
     ASSERT_TRUE(field->hasFocus());
     field->selectAll();
     QTest::keyClicks(field, q("Lead {x}"));
@@ -171,20 +177,20 @@ TEST_P(TitleFieldOwnPageButton, KeepsTheTypedTitleAndTheShownRecord)
 
     for (int press = 0; press < 2; ++press) {
         SCOPED_TRACE(press);
-        QTest::mouseClick(navigationButton(m, t.page), Qt::LeftButton);
-        EXPECT_EQ(m.Pnl_Main->value(), t.page);
+        QTest::mouseClick(navigationButton(clicked.m, t.page), Qt::LeftButton);
+        EXPECT_EQ(clicked.m.Pnl_Main->value(), t.page);
         EXPECT_TRUE(field->hasFocus());
         EXPECT_EQ(field->text(), q("Lead {x}"));
         EXPECT_EQ(t.cached(), "Lead *x*");
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(t.bytes()), 16), "Lead *x*        ");
         if (t.listed) {
-            EXPECT_EQ(t.listed(m).trimmed(), q("Lead *x*"));
+            EXPECT_EQ(t.listed(clicked.m).trimmed(), q("Lead *x*"));
         }
         EXPECT_EQ(model::ImageSnapshot::capture(), image);
     }
     QTest::keyClicks(QApplication::focusWidget(), q("y"));
     EXPECT_EQ(t.cached(), "Lead *x*y");
-    EXPECT_EQ(t.first(), first);
+    EXPECT_EQ(t.first(), clicked.first);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTitleField, TitleFieldOwnPageButton, testing::ValuesIn(everyTitleField()),
@@ -199,13 +205,10 @@ TEST_P(TitleFieldChosenRow, ClickedAgainKeepsTheStoredTitleAndTheRecord)
 {
     const TitleField& t = GetParam();
     ASSERT_TRUE(t.listed);
-    support::ConnectedMain connected;
-    Main& m = connected.window;
-    support::activate(&m);
-    m.ActMainBtn(t.page);
-    t.show(m);
-    toolkit::TextField* field = t.field(m);
-    QTest::mouseClick(field, Qt::LeftButton);
+    ClickedTitle clicked(t);
+    Main& m = clicked.m;
+    support::ConnectedMain& connected = clicked.connected;
+    toolkit::TextField* field = clicked.field;
     field->selectAll();
     QTest::keyClicks(field, q("Lead {x}"));
     ASSERT_EQ(t.cached(), "Lead *x*");
