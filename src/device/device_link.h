@@ -100,22 +100,22 @@ std::string firmwareText(uint8_t major, uint8_t minor);
 // bulk load, dump and firmware update.
 //
 // The window watches the gate: `onTaken` runs when a device operation claims it, `onFreed`
-// whenever a claim ends and the controller is free again. The connection poll's status
+// when that claim ends and the controller is free again. The connection poll's status
 // query claims it quietly (Kind::Poll): it is over before any event runs, so no one is
-// told it began.
+// told it began or ended.
 class OperationGate {
 public:
     enum class Kind { Operation, Poll };
 
     class Claim {
     public:
-        explicit Claim(OperationGate& gate, Kind kind = Kind::Operation) : m_gate(&gate)
+        explicit Claim(OperationGate& gate, Kind kind = Kind::Operation) : m_gate(&gate), m_kind(kind)
         {
             gate.m_busy = true;
-            if (kind == Kind::Operation && gate.onTaken)
+            if (m_kind == Kind::Operation && gate.onTaken)
                 gate.onTaken();
         }
-        Claim(Claim&& other) noexcept : m_gate(other.m_gate) { other.m_gate = nullptr; }
+        Claim(Claim&& other) noexcept : m_gate(other.m_gate), m_kind(other.m_kind) { other.m_gate = nullptr; }
         Claim(const Claim&) = delete;
         Claim& operator=(const Claim&) = delete;
         Claim& operator=(Claim&&) = delete;
@@ -124,12 +124,13 @@ public:
             if (!m_gate)
                 return;
             m_gate->m_busy = false;
-            if (m_gate->onFreed)
+            if (m_kind == Kind::Operation && m_gate->onFreed)
                 m_gate->onFreed();
         }
 
     private:
         OperationGate* m_gate;
+        Kind m_kind;
     };
     bool busy() const { return m_busy; }
     // nullopt when another operation is running.

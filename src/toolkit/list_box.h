@@ -222,16 +222,16 @@ private:
     int m_dropGap = -1;
 };
 
-// Hands a list's two cell painters to a page's handlers, named after the list:
-//     toolkit::paintCellsWith(Lbx_SsSng, this, &Ctn_Ss::Lbx_SsSng_CellBackgroundPaint,
-//                             &Ctn_Ss::Lbx_SsSng_CellTextPaint);
-// A list's cells in the look of the dialogs' and the global page's lists: the selected row filled with
-// `selectedColour` under black text, every other row black under white text. Both return
-// false, so the list goes on to draw the cell's text:
+// A list's cells in the look of the dialogs' and the global page's lists: the selected row
+// filled with `selectedColour` under black text, every other row black under white text.
+// Both return false, so the list goes on to draw the cell's text:
 //     return toolkit::fillRowCell(g, cell, row == Lbx_Copy->selectedRow(), kSelected);
 bool fillRowCell(QPainter& g, const QRect& cell, bool selected, unsigned selectedColour);
 bool penRowText(QPainter& g, bool selected);
 
+// Hands a list's two cell painters to a page's handlers, named after the list:
+//     toolkit::paintCellsWith(Lbx_SsSng, this, &Ctn_Ss::Lbx_SsSng_CellBackgroundPaint,
+//                             &Ctn_Ss::Lbx_SsSng_CellTextPaint);
 template <class Page>
 void paintCellsWith(ListBox* list, Page* page, bool (Page::*background)(QPainter&, int, int, const QRect&),
                     bool (Page::*text)(QPainter&, int, int, const QRect&))
